@@ -1,0 +1,25 @@
+#include "key_data.h"
+
+#include "tables.h"
+
+Tavrel_Key_Data::Tavrel_Key_Data() {
+  for (auto& console : console_status) {
+    for (int p = 0; p < kProfileCount; ++p) {
+      ProfileStatus& profile = console.profile_status[p];
+      profile.profile_name = "Config " + std::to_string(p + 1);
+      for (int k = 0; k < kKeyCount; ++k) {
+        profile.keys[k].key_code = k;
+        profile.keys[k].mapped_code = k;
+      }
+    }
+  }
+  layout_positions = DefaultLayoutPositions;
+}
+
+ProfileStatus& Tavrel_Key_Data::CurrentProfile() {
+  return console_status[console_type].profile_status[profile_index];
+}
+
+const ProfileStatus& Tavrel_Key_Data::CurrentProfile() const {
+  return console_status[console_type].profile_status[profile_index];
+}

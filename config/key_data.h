@@ -1,0 +1,87 @@
+// The in-memory configuration model: the chosen console family, profile and
+// direction layout, the twelve profiles of the board, the key-picture positions
+// of both layouts, and the working copies the editing screens change.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+using ConsoleType = int32_t;       // 0..2
+using ProfileIndex = int32_t;      // 0..3
+using ButtonLayoutType = int32_t;  // 0 direction buttons, 1 stick
+using ButtonCode = int32_t;        // 0..23, 22 = no function
+
+constexpr int kConsoleCount = 3;
+constexpr int kProfileCount = 4;
+constexpr int kKeyCount = 24;
+constexpr int kLayoutCount = 2;
+constexpr ButtonCode kNoFunction = 22;
+constexpr ButtonCode kOwnFunction = 23;  // remap choice: back to the key's own code
+constexpr int kNameBytes = 32;           // profile name field on the board
+
+struct KeySetting {
+  int32_t key_code = 0;
+  int32_t mapped_code = 0;
+  int32_t turbo_speed = 0;
+  bool turbo_on = false;
+  bool pressed = false;
+  bool operator==(const KeySetting&) const = default;
+};
+
+struct ProfileStatus {
+  std::string profile_name;  // bytes of the narrow code page, at most 32 from the board
+  int32_t turbo_speed = 0;
+  std::array<KeySetting, kKeyCount> keys{};
+  bool operator==(const ProfileStatus&) const = default;
+};
+
+struct ConsoleStatus {
+  std::array<ProfileStatus, kProfileCount> profile_status{};
+};
+
+struct Position {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const Position&) const = default;
+};
+using LayoutPositions = std::array<Position, kKeyCount>;
+
+enum class ProfileFileResult {
+  Written,
+  CannotWrite,   // could not create, write or replace the file
+  Accepted,
+  CannotOpen,
+  TooShort,      // fewer than 109 bytes
+  WrongMagic,    // does not start with "Korvo"
+  BadContent,    // a mapped code above 23
+};
+
+class Tavrel_Key_Data {
+ public:
+  Tavrel_Key_Data();
+
+  ConsoleType console_type = 0;
+  ProfileIndex profile_index = 0;
+  ButtonLayoutType button_layout_type = 0;
+  int32_t turbo_speed = 0;
+  std::string setting_path;
+  std::array<LayoutPositions, kLayoutCount> layout_positions{};
+  std::array<LayoutPositions, kLayoutCount> layout_draft{};
+  std::array<ConsoleStatus, kConsoleCount> console_status{};
+  std::array<KeySetting, kKeyCount> edit_keys{};
+  std::array<KeySetting, kKeyCount> output_keys{};
+
+  ProfileStatus& CurrentProfile();
+  const ProfileStatus& CurrentProfile() const;
+
+  // Settings file (setting.ini). Reads clamp every value into its range.
+  void ReadSettings(const std::string& path);
+  bool WriteProfileIndex();
+  bool WriteConsoleSelect();
+  bool WriteLayoutPositions();
+
+  // Profile export file (109 bytes, "Korvo"). Both act on the current profile.
+  ProfileFileResult WriteProfileFile(const std::string& path) const;
+  ProfileFileResult ReadProfileFile(const std::string& path);
+};

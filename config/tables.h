@@ -1,0 +1,27 @@
+// Constant tables indexed by ButtonCode, ConsoleType and turbo speed level.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "key_data.h"
+
+extern const std::array<std::string_view, kConsoleCount> ConsoleNames;
+extern const std::array<std::string_view, kKeyCount> ButtonPictureNames;
+extern const std::array<std::string_view, kKeyCount> ButtonMarkPictureNames;
+extern const std::array<std::string_view, kKeyCount> RemapSetPictureNames;
+extern const std::array<std::string_view, kKeyCount> RemapSetMarkPictureNames;
+extern const std::array<int32_t, 5> TurboSpeedValues;
+extern const std::array<std::string_view, 5> TurboSpeedLabels;
+extern const std::array<LayoutPositions, kLayoutCount> DefaultLayoutPositions;
+
+// Settings key stem of each code with a picture ("PAD_UP", "A", ...); empty for the others.
+extern const std::array<std::string_view, kKeyCount> SettingsKeyStems;
+
+// The fourteen codes with a key picture, in the order the settings file stores them.
+extern const std::array<ButtonCode, 14> SettingsKeyOrder;
+
+// True for 1, 2 and 4..15: the codes that have a key picture and a remap choice of their own.
+constexpr bool HasOwnPicture(int code) { return code == 1 || code == 2 || (code >= 4 && code <= 15); }
+constexpr bool IsValidCode(int code) { return code >= 0 && code < kKeyCount; }
+constexpr int SlotNumber(int console, int profile) { return console * 4 + profile; }

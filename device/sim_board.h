@@ -1,0 +1,50 @@
+// A simulated board that speaks the board's side of the protocol, for tests, the benchmark and the demo.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "hotplug.h"
+#include "transport.h"
+
+class SimulatedBoard {
+ public:
+  static constexpr int kSlots = 12;
+
+  SimulatedBoard();  // every slot: identity mapping, turbo off, speed 20, name bytes all 0xFF; present
+
+  // Stored configuration: 24 four-byte key records and 32 name bytes per slot.
+  std::array<std::array<std::array<uint8_t, 4>, 24>, kSlots> records{};
+  std::array<std::array<uint8_t, 32>, kSlots> names{};
+  int active_slot = 0;
+
+  // Convenience setters for a slot's content.
+  void SetKey(int slot, int key, int mapped_code, bool turbo_on, int speed);
+  void SetName(int slot, const std::string& name_bytes);
+
+  // Live state: held physical keys (bit = ButtonCode); the output mask follows the held keys'
+  // mapped functions of the active slot, with turbo keys pulsing their output on alternate polls.
+  uint32_t held_keys = 0;
+
+  // Presence. Unplug/Plug also raise the hotplug events through on_hotplug.
+  bool present() const;
+  void Unplug();
+  void Plug();
+  std::function<void(const HotplugEvent&)> on_hotplug;
+
+  // Fault injection.
+  int drop_answers = 0;       // the next N answers are not delivered (the read times out)
+  bool silent = false;        // never answers
+  bool stale_first = false;   // each answer is preceded by a foreign answer (other slot/section)
+  int short_write_after = -1; // the write with this index (0-based, counted from now) reports 10 bytes
+  int answer_delay_ms = 0;    // each read blocks this long before delivering
+
+  // Every request frame received, in order.
+  std::vector<Frame> requests;
+
+  // A transport whose OpenBoard finds this board while it is present.
+  std::unique_ptr<Transport> MakeTransport();
+};

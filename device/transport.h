@@ -1,0 +1,65 @@
+// The platform seam of the board link: find and open the board, write one
+// 65-byte frame, read one frame with a time limit, close.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+constexpr uint16_t kBoardVendorId = 0x0C12;
+constexpr uint16_t kBoardProductId = 0x0BF7;
+constexpr int kFrameSize = 65;  // byte 0 report id, bytes 1..64 the board's report
+using Frame = std::array<uint8_t, kFrameSize>;
+
+// Time limits of one read attempt, in milliseconds.
+constexpr int kConfigReadTimeoutMs = 10;
+constexpr int kLiveReadTimeoutMs = 25;
+
+// One open board interface. Closing is destruction.
+class BoardLink {
+ public:
+  virtual ~BoardLink() = default;
+  // Writes the whole frame (report id first); returns the bytes written, 65 on success, -1 on error.
+  virtual int Write(const Frame& frame) = 0;
+  // Reads one report into frame[1..64] with frame[0] = 0. False on error or when the time limit expires.
+  virtual bool Read(Frame& frame, int timeout_ms) = 0;
+};
+
+enum class OpenStatus {
+  Opened,
+  NotFound,  // no interface with the board's vendor and product
+  NoAccess,  // the board is present but none of its interfaces could be opened
+};
+
+struct OpenResult {
+  OpenStatus status = OpenStatus::NotFound;
+  std::unique_ptr<BoardLink> link;  // set when Opened
+  std::string path;                 // device path of the board (opened, or the one that failed)
+  std::string error;                // why opening failed, for NoAccess
+};
+
+class Transport {
+ public:
+  virtual ~Transport() = default;
+  // Opens the first interface, in enumeration order, that matches vendor and product and can be opened.
+  virtual OpenResult OpenBoard(uint16_t vendor_id, uint16_t product_id) = 0;
+};
+
+// Waits between exchanges go through this, so tests can count them without waiting.
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual void Sleep(int ms) = 0;
+};
+
+class RealClock final : public Clock {
+ public:
+  void Sleep(int ms) override;
+};
+
+// The single open board and the one buffer every read fills.
+struct DeviceChannel {
+  std::unique_ptr<BoardLink> board_handle;
+  Frame input_report{};
+};
