@@ -1,0 +1,166 @@
+// The main window: owns the model, the board channel, the four timers, the pages and the
+// screen state, and wires device jobs and page actions together.
+#pragma once
+
+#include <QStackedWidget>
+#include <QTimer>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "config/key_data.h"
+#include "device/hotplug.h"
+#include "device/transport.h"
+
+class PictureControl;
+class InterludeScreen;
+class ConsoleSelectScreen;
+class MainScreen;
+class RemapScreen;
+class TurboScreen;
+class LayoutScreen;
+class TForm2;
+class QSocketNotifier;
+
+enum DeviceJob : int32_t {
+  NoJob = 0,
+  LoadAll = 1,
+  SaveRemap = 2,
+  SaveTurbo = 3,
+  SaveLayout = 4,
+  WriteImported = 5,
+  WriteName = 6,
+  SelectSlot = 7,
+};
+
+enum PageAction : int32_t {
+  NoAction = 0,
+  ConsoleConfirm = 1,
+  OpenRemap = 2,
+  RemapHome = 3,
+  RemapAllDefault = 4,
+  RemapSave = 5,
+  OpenTurbo = 6,
+  TurboHome = 7,
+  TurboClean = 8,
+  TurboSpeedUp = 9,
+  TurboSpeedDown = 10,
+  TurboSave = 11,
+  OpenLayout = 12,
+  LayoutHome = 13,
+  LayoutAllDefault = 14,
+  LayoutSave = 15,
+  ExportProfile = 16,
+  ImportProfile = 17,
+  EditProfileName = 18,
+  ChooseConsole = 19,
+  SelectProfile = 20,
+};
+
+enum InterludeMode { Instructions = 0, Loading = 1, Saving = 2 };
+
+// File dialogs and message boxes, behind a seam so tests answer them without a display.
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Save dialog (filter "BIN|*.bin", default extension "bin"); the chosen path, or nothing on cancel.
+  virtual std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name) = 0;
+  // Open dialog (filter "BIN|*.bin"); the chosen path, or nothing on cancel.
+  virtual std::optional<QString> OpenFile(QWidget* parent, const QString& folder) = 0;
+  // A short message with an OK button.
+  virtual void Message(QWidget* parent, const QString& text) = 0;
+};
+std::unique_ptr<Dialogs> MakeQtDialogs();
+
+// Everything the window takes from outside: the seams of the tests and the demo.
+struct Environment {
+  Transport* transport = nullptr;     // hidapi, or the simulated board
+  Clock* clock = nullptr;             // real sleeps, or a counting clock
+  HotplugSource* hotplug = nullptr;   // udev monitor, or none
+  Dialogs* dialogs = nullptr;
+  int ui_language = 2;                // 1 Traditional Chinese, 2 English
+  QString start_directory;            // the current directory at start-up
+};
+
+// 1 when the user's interface language is Chinese as used in Taiwan, else 2.
+int DetectUiLanguage();
+
+class TForm1 : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TForm1(const Environment& env, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // Opens the board and shows the first screen.
+  void FormCreate();
+  // Releases the board.
+  void FormClose();
+
+  // --- state shared by the screens ---
+  Tavrel_Key_Data model;
+  DeviceChannel channel;
+  int UiLanguage = 2;
+  int32_t pending_job = NoJob;
+  int32_t pending_action = NoAction;
+  bool changes_pending = false;
+  bool key_selected = false;
+  int selected_key = -1;
+  int turbo_speed_level = 0;
+  QString start_directory;
+  QString settings_file_path;
+  std::string load_error;
+  // The outcome of the last search for the board: tells "no board" from "no permission".
+  OpenStatus board_status = OpenStatus::NotFound;
+  std::string board_error;
+  std::string board_path;
+
+  QTimer* Timer1 = nullptr;  // 30 ms, live poll of the main screen
+  QTimer* Timer2 = nullptr;  // 250 ms one shot, device jobs
+  QTimer* Timer3 = nullptr;  // 50 ms one shot, page actions
+  QTimer* Timer4 = nullptr;  // 30 ms, live poll of the layout screen
+  QStackedWidget* PageControl1 = nullptr;
+
+  std::unique_ptr<InterludeScreen> interlude;
+  std::unique_ptr<ConsoleSelectScreen> console_select;
+  std::unique_ptr<MainScreen> main_screen;
+  std::unique_ptr<RemapScreen> remap;
+  std::unique_ptr<TurboScreen> turbo;
+  std::unique_ptr<LayoutScreen> layout;
+  TForm2* Form2 = nullptr;  // the profile name dialog, created after the window
+
+  const Environment& environment() const { return env_; }
+  Dialogs& dialogs() { return *env_.dialogs; }
+  Clock& clock() { return *env_.clock; }
+
+  // --- screen set-ups called from several places ---
+  void ShowInterlude(int mode);
+  void ShowConsoleSelect(int console, int direction);
+  void ShowMainScreen(int console, int profile, int direction);
+
+  // --- scheduling ---
+  // Shows the interlude in the mode, stores the job and starts Timer2.
+  void RequestJob(DeviceJob job, int interlude_mode);
+  // Press feedback: unless Timer3 runs, shows mark_picture on control (when given), stores the
+  // action and starts Timer3. Returns false when the click was dropped.
+  bool RequestAction(PageAction action, PictureControl* control, std::string_view mark_picture);
+
+  // Makes the current slot active on the board, then shows the main screen.
+  void SelectActiveSlot();
+
+  // Device-change handling for arrival and removal of HID interfaces.
+  void OnDeviceChange(uint32_t event, uint32_t device_type);
+
+  void Timer1Timer();
+  void Timer2Timer();
+  void Timer3Timer();
+  void Timer4Timer();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  Environment env_;
+  QSocketNotifier* hotplug_notifier_ = nullptr;
+};

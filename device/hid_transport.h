@@ -1,0 +1,8 @@
+// The board over hidapi (hidraw backend).
+#pragma once
+
+#include <memory>
+
+#include "transport.h"
+
+std::unique_ptr<Transport> MakeHidTransport();

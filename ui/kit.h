@@ -1,0 +1,87 @@
+// The screen kit: picture controls, labels, named pictures and the label fonts of both languages.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <string_view>
+
+// A named picture resource (":/PNG_..."), decoded once and then served from a cache.
+QPixmap NamedPicture(std::string_view name);
+// A picture stored with the window's design (":/form/Image20", ":/form/Main_Image_Mask", ...).
+QPixmap FormPicture(std::string_view name);
+// A key picture with the turbo ring drawn over it at its top-left corner when ring is set.
+QPixmap KeyPicture(std::string_view name, bool ring);
+
+// An image control: sized to its picture, painted with transparency over what lies beneath.
+class PictureControl : public QWidget {
+  Q_OBJECT
+ public:
+  PictureControl(QWidget* page, const char* name, int left, int top, int tag = 0);
+  void SetPicture(const QPixmap& picture);  // the control takes the picture's size
+  const QPixmap& picture() const { return picture_; }
+  int Tag = 0;
+
+ signals:
+  void clicked();
+  void mouseDown(Qt::MouseButton button, QPoint pos);
+  void mouseMove(QPoint pos);
+  void mouseUp(Qt::MouseButton button, QPoint pos);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  QPixmap picture_;
+  bool pressed_inside_ = false;
+};
+
+// Loads the named picture and puts it on the control.
+void SetNamedPicture(PictureControl* control, std::string_view name);
+
+// A label with a fixed box, alignment, transparent background; takes clicks over its box.
+class LabelControl : public QWidget {
+  Q_OBJECT
+ public:
+  LabelControl(QWidget* page, const char* name, QRect box, Qt::Alignment alignment, QColor color);
+  void SetText(const QString& text);
+  QString text() const { return text_; }
+  void SetColor(QColor color);
+  QColor color() const { return color_; }
+  int Tag = 0;
+
+ signals:
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+
+ private:
+  QString text_;
+  QColor color_;
+  Qt::Alignment alignment_;
+};
+
+// Font of a label in one language: family, size in points (at 96 dpi), bold.
+struct LabelFont {
+  const char* family;
+  int points;
+  bool bold;
+};
+
+// Text and font of one label in both languages (UiLanguage 1 Chinese, else English).
+struct LabelText {
+  const char* name;  // objectName of the label
+  const char* zh;    // UTF-8
+  LabelFont zh_font;
+  const char* en;
+  LabelFont en_font;
+};
+
+// Sets the text and font of the language on a label. Point sizes become pixel sizes at 96 dpi,
+// so the layout is the same on every screen density.
+void ApplyLabelText(LabelControl* label, int ui_language, const LabelText& text);
