@@ -1,0 +1,19 @@
+// The interlude screen: connection instructions, "Loading", "Saving".
+#pragma once
+
+class TForm1;
+class QWidget;
+class PictureControl;
+class LabelControl;
+
+class InterludeScreen {
+ public:
+  InterludeScreen(TForm1& form, QWidget* page);  // builds Interlude_Image_BKG and Interlude_Label_Hint
+  void SetUp(int mode);                           // ShowInterlude: 0 instructions, 1 loading, 2 saving
+
+ private:
+  TForm1& form_;
+  QWidget* page_;
+  PictureControl* Interlude_Image_BKG = nullptr;
+  LabelControl* Interlude_Label_Hint = nullptr;
+};
