@@ -3,11 +3,13 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "commands.h"
 #include "hotplug.h"
 #include "transport.h"
 
@@ -16,6 +18,9 @@ class SimulatedBoard {
   static constexpr int kSlots = 12;
 
   SimulatedBoard();  // every slot: identity mapping, turbo off, speed 20, name bytes all 0xFF; present
+  ~SimulatedBoard();  // links and transports that outlive the board fail from then on
+  SimulatedBoard(const SimulatedBoard&) = delete;
+  SimulatedBoard& operator=(const SimulatedBoard&) = delete;
 
   // Stored configuration: 24 four-byte key records and 32 name bytes per slot.
   std::array<std::array<std::array<uint8_t, 4>, 24>, kSlots> records{};
@@ -25,6 +30,9 @@ class SimulatedBoard {
   // Convenience setters for a slot's content.
   void SetKey(int slot, int key, int mapped_code, bool turbo_on, int speed);
   void SetName(int slot, const std::string& name_bytes);
+  // What a slot holds, decoded as the tool reads it.
+  KeyRecord Key(int slot, int key) const;
+  std::string Name(int slot) const;
 
   // Live state: held physical keys (bit = ButtonCode); the output mask follows the held keys'
   // mapped functions of the active slot, with turbo keys pulsing their output on alternate polls.
@@ -48,4 +56,21 @@ class SimulatedBoard {
 
   // A transport whose OpenBoard finds this board while it is present.
   std::unique_ptr<Transport> MakeTransport();
+
+  // The board's side of one exchange, used by the links it hands out.
+  int Receive(const Frame& request);
+  bool Answer(Frame& frame);
+  // Each Plug/Unplug starts a new connection; links of an earlier one stay dead.
+  int connection() const { return connection_; }
+
+ private:
+  void Respond(const Frame& request);
+  Frame LiveAnswer();
+  Frame ForeignAnswer(const Frame& answer) const;
+
+  bool present_ = true;
+  int connection_ = 0;
+  int live_polls_ = 0;
+  std::deque<Frame> pending_;  // answers waiting to be read
+  std::shared_ptr<SimulatedBoard*> self_;  // cleared on destruction; held by links and transports
 };
