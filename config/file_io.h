@@ -1,0 +1,18 @@
+// Whole-file reads and crash-safe whole-file replacement for the settings and
+// profile files. Plain POSIX; no Qt.
+#pragma once
+
+#include <optional>
+#include <string>
+
+enum class ReadStatus { Ok, Missing, Failed };
+
+// Reads the whole file into `bytes`. A file that does not exist is Missing
+// (bytes left empty); any other failure (permission, a directory, I/O) is Failed.
+ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
+
+// Replaces the file at `path` with `bytes`: writes a temporary file in the same
+// folder, flushes it to disk, then renames it over the old file, so readers see
+// either the old or the new contents, never a partial file. On failure the old
+// file is untouched and the temporary file is removed.
+bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
