@@ -1,9 +1,92 @@
-// Placeholder until the device link lands.
 #include "hid_transport.h"
+
+#include <fcntl.h>
+#include <hidapi/hidapi.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
 namespace {
-class NoTransport final : public Transport {
+
+constexpr size_t kReportSize = kFrameSize - 1;  // the board's report without the report id
+
+std::string Narrow(const wchar_t* text) {
+  std::string out;
+  for (; text && *text; ++text) out.push_back(*text < 0x80 ? static_cast<char>(*text) : '?');
+  return out;
+}
+
+// Why a path cannot be opened: hidapi's own text, else what open() says about the node.
+std::string OpenFailureText(const char* path) {
+  std::string text = Narrow(hid_error(nullptr));
+  const int fd = ::open(path, O_RDWR | O_CLOEXEC);
+  if (fd >= 0) {
+    ::close(fd);
+  } else {
+    const std::string os_text = std::strerror(errno);
+    text = text.empty() ? os_text : text + " (" + os_text + ")";
+  }
+  return text;
+}
+
+class HidLink final : public BoardLink {
  public:
-  OpenResult OpenBoard(uint16_t, uint16_t) override { return {}; }
+  explicit HidLink(hid_device* device) : device_(device) {}
+  ~HidLink() override { hid_close(device_); }
+  HidLink(const HidLink&) = delete;
+  HidLink& operator=(const HidLink&) = delete;
+
+  int Write(const Frame& frame) override { return hid_write(device_, frame.data(), frame.size()); }
+
+  bool Read(Frame& frame, int timeout_ms) override {
+    return ReadReport(
+        [this](uint8_t* buffer, size_t length, int limit) { return hid_read_timeout(device_, buffer, length, limit); },
+        frame, timeout_ms);
+  }
+
+ private:
+  hid_device* device_;
 };
+
+class HidTransport final : public Transport {
+ public:
+  OpenResult OpenBoard(uint16_t vendor_id, uint16_t product_id) override {
+    OpenResult result;
+    if (hid_init() != 0) {
+      result.error = Narrow(hid_error(nullptr));
+      return result;
+    }
+    hid_device_info* all = hid_enumerate(0, 0);
+    for (const hid_device_info* info = all; info; info = info->next) {
+      if (info->vendor_id != vendor_id || info->product_id != product_id || !info->path) continue;
+      if (hid_device* device = hid_open_path(info->path)) {
+        result = {OpenStatus::Opened, std::make_unique<HidLink>(device), info->path, {}};
+        break;
+      }
+      // Keep the first interface that refused, so the caller can say why.
+      if (result.status == OpenStatus::NotFound) {
+        result.status = OpenStatus::NoAccess;
+        result.path = info->path;
+        result.error = OpenFailureText(info->path);
+      }
+    }
+    hid_free_enumeration(all);
+    return result;
+  }
+};
+
 }  // namespace
-std::unique_ptr<Transport> MakeHidTransport() { return std::make_unique<NoTransport>(); }
+
+bool ReadReport(const ReportReader& read, Frame& frame, int timeout_ms) {
+  uint8_t report[kReportSize] = {};
+  const int count = read(report, kReportSize, timeout_ms);
+  if (count <= 0) return false;
+  frame.fill(0);
+  std::copy_n(report, std::min<size_t>(static_cast<size_t>(count), kReportSize), frame.begin() + 1);
+  return true;
+}
+
+std::unique_ptr<Transport> MakeHidTransport() { return std::make_unique<HidTransport>(); }
