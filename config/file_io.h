@@ -2,14 +2,20 @@
 // profile files. Plain POSIX; no Qt.
 #pragma once
 
-#include <optional>
+#include <cstddef>
+#include <limits>
 #include <string>
 
 enum class ReadStatus { Ok, Missing, Failed };
 
-// Reads the whole file into `bytes`. A file that does not exist is Missing
-// (bytes left empty); any other failure (permission, a directory, I/O) is Failed.
-ReadStatus ReadWholeFile(const std::string& path, std::string& bytes);
+// Reads the file into `bytes`, at most `limit` bytes from its start. A file that
+// does not exist is Missing (bytes left empty); any other failure (permission, a
+// directory, I/O) is Failed.
+ReadStatus ReadFilePrefix(const std::string& path, std::string& bytes, size_t limit);
+
+inline ReadStatus ReadWholeFile(const std::string& path, std::string& bytes) {
+  return ReadFilePrefix(path, bytes, std::numeric_limits<size_t>::max());
+}
 
 // Replaces the file at `path` with `bytes`: writes a temporary file in the same
 // folder, flushes it to disk, then renames it over the old file, so readers see

@@ -1,4 +1,97 @@
+// The profile export file: 109 bytes, "Korvo", the name, then three bytes per key.
+//
+//   0   "Korvo"
+//   5   name bytes, zero padded (a name of 32+ bytes loses its 32nd byte to key 0)
+//   36  24 entries of (mapped code, turbo speed, turbo on 1/0)
+//   108 zero
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "file_io.h"
 #include "key_data.h"
-// Placeholder until the profile file lands.
-ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string&) const { return ProfileFileResult::CannotWrite; }
-ProfileFileResult Tavrel_Key_Data::ReadProfileFile(const std::string&) { return ProfileFileResult::CannotOpen; }
+
+namespace {
+
+constexpr size_t kFileSize = 109;
+constexpr std::string_view kMagic = "Korvo";
+constexpr size_t kNameOffset = 5;
+constexpr size_t kKeysOffset = 36;
+constexpr size_t kEntrySize = 3;
+
+// Turbo speeds the board accepts; anything else is read as the slowest setting,
+// the way the board read treats it.
+constexpr int32_t kSlowestTurbo = 20;
+constexpr int32_t kFastestTurbo = 100;
+
+using Record = std::array<uint8_t, kFileSize>;
+
+size_t EntryOffset(int key) { return kKeysOffset + kEntrySize * key; }
+
+Record Encode(const ProfileStatus& profile) {
+  Record record{};
+  std::memcpy(record.data(), kMagic.data(), kMagic.size());
+  const size_t name_bytes = std::min<size_t>(profile.profile_name.size(), kNameBytes);
+  std::memcpy(record.data() + kNameOffset, profile.profile_name.data(), name_bytes);
+  for (int k = 0; k < kKeyCount; ++k) {
+    const KeySetting& key = profile.keys[k];
+    uint8_t* entry = record.data() + EntryOffset(k);
+    entry[0] = static_cast<uint8_t>(key.mapped_code);
+    entry[1] = static_cast<uint8_t>(key.turbo_speed);
+    entry[2] = key.turbo_on ? 1 : 0;
+  }
+  return record;
+}
+
+int32_t TurboSpeedOrSlowest(int32_t speed) {
+  return speed >= kSlowestTurbo && speed <= kFastestTurbo ? speed : kSlowestTurbo;
+}
+
+// The decoded content of an accepted file.
+struct Imported {
+  std::string name;
+  std::array<KeySetting, kKeyCount> keys{};  // only mapped_code, turbo_speed, turbo_on
+};
+
+ProfileFileResult Decode(const std::string& bytes, Imported& out) {
+  if (bytes.size() < kFileSize) return ProfileFileResult::TooShort;
+  if (bytes.compare(0, kMagic.size(), kMagic) != 0) return ProfileFileResult::WrongMagic;
+  const std::string_view field(bytes.data() + kNameOffset, kNameBytes);
+  out.name = std::string(field.substr(0, field.find('\0')));
+  for (int k = 0; k < kKeyCount; ++k) {
+    const auto* entry = reinterpret_cast<const uint8_t*>(bytes.data() + EntryOffset(k));
+    if (entry[0] >= kKeyCount) return ProfileFileResult::BadContent;  // no such button code
+    out.keys[k].mapped_code = entry[0];
+    out.keys[k].turbo_speed = TurboSpeedOrSlowest(entry[1]);
+    out.keys[k].turbo_on = entry[2] != 0;
+  }
+  return ProfileFileResult::Accepted;
+}
+
+}  // namespace
+
+ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path) const {
+  const Record record = Encode(CurrentProfile());
+  const std::string bytes(record.begin(), record.end());
+  return ReplaceFileAtomically(path, bytes) ? ProfileFileResult::Written : ProfileFileResult::CannotWrite;
+}
+
+// Reads the whole file first and changes the model only when all of it is valid.
+ProfileFileResult Tavrel_Key_Data::ReadProfileFile(const std::string& path) {
+  std::string bytes;
+  if (ReadFilePrefix(path, bytes, kFileSize) != ReadStatus::Ok) return ProfileFileResult::CannotOpen;
+  Imported imported;
+  const ProfileFileResult result = Decode(bytes, imported);
+  if (result != ProfileFileResult::Accepted) return result;
+
+  ProfileStatus& profile = CurrentProfile();
+  profile.profile_name = imported.name;
+  for (int k = 0; k < kKeyCount; ++k) {
+    profile.keys[k].mapped_code = imported.keys[k].mapped_code;
+    profile.keys[k].turbo_speed = imported.keys[k].turbo_speed;
+    profile.keys[k].turbo_on = imported.keys[k].turbo_on;
+  }
+  edit_keys = profile.keys;
+  return ProfileFileResult::Accepted;
+}
