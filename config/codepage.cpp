@@ -1,6 +1,127 @@
+// Conversions between profile-name bytes and UTF-8 through glibc's iconv.
+// Both directions go on past a bad character instead of giving up.
 #include "codepage.h"
-// Placeholder until the code page conversion lands.
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD in UTF-8
+constexpr char kUnmappable = '?';
+
+// Short names: 10 bytes or more are cut to 8 and marked.
+constexpr size_t kShortLimit = 10;
+constexpr size_t kShortKeep = 8;
+constexpr std::string_view kEllipsis = "...";
+
+// An iconv descriptor closed with its scope. Invalid when glibc lacks the code page.
+class Converter {
+ public:
+  Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
+  ~Converter() {
+    if (valid()) iconv_close(cd_);
+  }
+  Converter(const Converter&) = delete;
+  Converter& operator=(const Converter&) = delete;
+  bool valid() const { return cd_ != reinterpret_cast<iconv_t>(-1); }
+
+  // Converts as much of `in` as it can, appending to `out`; returns 0 when all of
+  // it went through, else the errno that stopped it (EILSEQ, EINVAL), with `in`
+  // advanced to the offending character.
+  int Run(std::string_view& in, std::string& out) {
+    char buffer[256];
+    while (!in.empty()) {
+      char* src = const_cast<char*>(in.data());
+      size_t src_left = in.size();
+      char* dst = buffer;
+      size_t dst_left = sizeof buffer;
+      const size_t rc = iconv(cd_, &src, &src_left, &dst, &dst_left);
+      const int error = rc == static_cast<size_t>(-1) ? errno : 0;
+      out.append(buffer, static_cast<size_t>(dst - buffer));
+      in.remove_prefix(in.size() - src_left);
+      if (error != 0 && error != E2BIG) {
+        iconv(cd_, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        return error;
+      }
+    }
+    return 0;
+  }
+
+ private:
+  iconv_t cd_;
+};
+
+// Length of the UTF-8 sequence a lead byte announces; 1 for a stray byte.
+size_t Utf8Length(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
+
+// Bytes of the character at the front of `in`: its lead byte and the continuation
+// bytes that follow it, so a broken sequence never swallows the next character.
+size_t Utf8CharBytes(std::string_view in) {
+  const size_t expected = Utf8Length(static_cast<unsigned char>(in.front()));
+  size_t n = 1;
+  while (n < expected && n < in.size() && (static_cast<unsigned char>(in[n]) & 0xC0) == 0x80) ++n;
+  return n;
+}
+
+// Code page 950: a lead byte and a trail byte make one character.
+bool IsLeadByte950(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
+bool IsTrailByte950(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFE); }
+
+// Width of the character starting at `i` in the given code page.
+size_t CharWidth(const std::string& bytes, size_t i, int ui_language) {
+  const bool double_byte = ui_language == 1 && IsLeadByte950(bytes[i]) && i + 1 < bytes.size() &&
+                           IsTrailByte950(bytes[i + 1]);
+  return double_byte ? 2 : 1;
+}
+
+// The longest prefix of at most `limit` bytes that ends on a character boundary.
+size_t BoundaryAtOrBefore(const std::string& bytes, size_t limit, int ui_language) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    const size_t next = i + CharWidth(bytes, i, ui_language);
+    if (next > limit) break;
+    i = next;
+  }
+  return i;
+}
+
+}  // namespace
+
 const char* NarrowCodePageName(int ui_language) { return ui_language == 1 ? "CP950" : "WINDOWS-1252"; }
-std::string NarrowToUtf8(const std::string& bytes, int) { return bytes; }
-std::string Utf8ToNarrow(const std::string& utf8, int) { return utf8; }
-std::string ShortProfileName(const std::string& bytes, int) { return bytes.size() >= 10 ? bytes.substr(0, 8) + "..." : bytes; }
+
+std::string NarrowToUtf8(const std::string& bytes, int ui_language) {
+  Converter converter("UTF-8", NarrowCodePageName(ui_language));
+  if (!converter.valid()) return std::string(bytes);
+  std::string out;
+  std::string_view in(bytes);
+  while (converter.Run(in, out) != 0) {
+    out += kReplacement;  // one undecodable byte, then go on with the next
+    in.remove_prefix(1);
+  }
+  return out;
+}
+
+std::string Utf8ToNarrow(const std::string& utf8, int ui_language) {
+  Converter converter(NarrowCodePageName(ui_language), "UTF-8");
+  if (!converter.valid()) return std::string(utf8);
+  std::string out;
+  std::string_view in(utf8);
+  while (converter.Run(in, out) != 0) {
+    out += kUnmappable;  // a character the code page lacks, or broken UTF-8
+    in.remove_prefix(Utf8CharBytes(in));
+  }
+  return out;
+}
+
+std::string ShortProfileName(const std::string& bytes, int ui_language) {
+  if (bytes.size() < kShortLimit) return bytes;
+  return bytes.substr(0, BoundaryAtOrBefore(bytes, kShortKeep, ui_language)) + std::string(kEllipsis);
+}

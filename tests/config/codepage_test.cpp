@@ -1,1 +1,76 @@
 #include <gtest/gtest.h>
+
+#include "config/codepage.h"
+
+namespace {
+constexpr int kChinese = 1;
+constexpr int kEnglish = 2;
+}  // namespace
+
+TEST(CodePage, NamesOfTheConversions) {
+  EXPECT_STREQ(NarrowCodePageName(kChinese), "CP950");
+  EXPECT_STREQ(NarrowCodePageName(kEnglish), "WINDOWS-1252");
+  EXPECT_STREQ(NarrowCodePageName(0), "WINDOWS-1252");
+}
+
+TEST(CodePage, RoundTrips) {
+  struct Case {
+    int language;
+    std::string utf8;
+    std::string narrow;
+  };
+  const Case cases[] = {
+      {kChinese, "設定一", "\xB3\x5D\xA9\x77\xA4\x40"},
+      {kChinese, "Pro 連發", "Pro \xB3\x73\xB5\x6F"},
+      {kEnglish, "Café Ñandú", "Caf\xE9 \xD1\x61nd\xFA"},
+      {kEnglish, "€5", "\x80\x35"},
+      {kEnglish, "Config 1", "Config 1"},
+      {kChinese, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    EXPECT_EQ(Utf8ToNarrow(c.utf8, c.language), c.narrow);
+    EXPECT_EQ(NarrowToUtf8(c.narrow, c.language), c.utf8);
+  }
+}
+
+TEST(CodePage, SixteenChineseCharactersFillTheNameField) {
+  const std::string name = "中文名稱測試設定檔案一二三四五六";
+  const std::string narrow = Utf8ToNarrow(name, kChinese);
+  EXPECT_EQ(narrow.size(), 32u);
+  EXPECT_EQ(NarrowToUtf8(narrow, kChinese), name);
+}
+
+// Conversion goes on past a bad character.
+TEST(CodePage, BadCharactersAreReplacedOneByOne) {
+  EXPECT_EQ(Utf8ToNarrow("A日B", kEnglish), "A?B");
+  EXPECT_EQ(Utf8ToNarrow("中😀文", kChinese), "\xA4\xA4?\xA4\xE5");
+  EXPECT_EQ(Utf8ToNarrow("x\xE4y", kEnglish), "x?y") << "broken UTF-8 costs only itself";
+  EXPECT_EQ(NarrowToUtf8("a\x81z", kEnglish), "a\uFFFDz");
+  EXPECT_EQ(NarrowToUtf8("ab\xA4", kChinese), "ab\uFFFD") << "a lead byte cut off at the end";
+  EXPECT_EQ(NarrowToUtf8("\xFF\xA4\xA4", kChinese).substr(3), "中");
+}
+
+TEST(ShortName, CutsLongNamesAtACharacterBoundary) {
+  struct Case {
+    int language;
+    std::string name;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {kEnglish, "123456789", "123456789"},
+      {kEnglish, "1234567890", "12345678..."},
+      {kEnglish, "Config 1", "Config 1"},
+      {kChinese, "123456789", "123456789"},
+      {kChinese, "1234567890", "12345678..."},
+      // five double-byte characters: the fifth would straddle byte 8
+      {kChinese, "\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9\xB4\xFA", "\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9..."},
+      {kChinese, "a\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9\xB4\xFA", "a\xA4\xA4\xA4\xE5\xA6\x57..."},
+      {kChinese, "abc\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9", "abc\xA4\xA4\xA4\xE5..."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ShortProfileName(c.name, c.language), c.shown);
+  }
+  EXPECT_EQ(NarrowToUtf8(ShortProfileName(Utf8ToNarrow("中文名稱測", kChinese), kChinese), kChinese), "中文名稱...");
+}
