@@ -1,6 +1,7 @@
 // The screen kit: picture controls, labels, named pictures and the label fonts of both languages.
 #pragma once
 
+#include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -12,6 +13,8 @@ QPixmap NamedPicture(std::string_view name);
 QPixmap FormPicture(std::string_view name);
 // A key picture with the turbo ring drawn over it at its top-left corner when ring is set.
 QPixmap KeyPicture(std::string_view name, bool ring);
+// How many pictures have been decoded from the resources so far (each name once).
+int NamedPictureDecodeCount();
 
 // An image control: sized to its picture, painted with transparency over what lies beneath.
 class PictureControl : public QWidget {
@@ -21,6 +24,7 @@ class PictureControl : public QWidget {
   void SetPicture(const QPixmap& picture);  // the control takes the picture's size
   const QPixmap& picture() const { return picture_; }
   int Tag = 0;
+  QString pictureName;  // name of the picture shown, set by SetNamedPicture and SetKeyPicture
 
  signals:
   void clicked();
@@ -41,6 +45,9 @@ class PictureControl : public QWidget {
 
 // Loads the named picture and puts it on the control.
 void SetNamedPicture(PictureControl* control, std::string_view name);
+// Puts a key picture on the control, with the turbo ring when ring is set
+// (pictureName becomes the name, followed by "+RING" with the ring).
+void SetKeyPicture(PictureControl* control, std::string_view name, bool ring);
 
 // A label with a fixed box, alignment, transparent background; takes clicks over its box.
 class LabelControl : public QWidget {
@@ -58,6 +65,7 @@ class LabelControl : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
@@ -85,3 +93,7 @@ struct LabelText {
 // Sets the text and font of the language on a label. Point sizes become pixel sizes at 96 dpi,
 // so the layout is the same on every screen density.
 void ApplyLabelText(LabelControl* label, int ui_language, const LabelText& text);
+// A label font: the family with its stand-ins on this system, a pixel size, bold or not.
+QFont LabelFontOf(const char* family, int pixel_size, bool bold);
+// The pixel size of a point size at 96 dpi.
+int PointsToPixels(int points);
