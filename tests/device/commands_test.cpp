@@ -1,0 +1,338 @@
+// The commands against the simulated board and a scripted link: request bytes, waits,
+// attempts, matching, and what lands in the model.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "device_fixture.h"
+
+namespace {
+
+// A frame whose leading bytes are given and whose other bytes are 0.
+Frame Request(std::vector<uint8_t> head) {
+  Frame frame{};
+  std::copy(head.begin(), head.end(), frame.begin());
+  return frame;
+}
+
+std::vector<uint8_t> Concat(std::vector<uint8_t> a, const std::vector<uint8_t>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+std::vector<uint8_t> Repeat(std::vector<uint8_t> unit, int times) {
+  std::vector<uint8_t> out;
+  for (int i = 0; i < times; ++i) out.insert(out.end(), unit.begin(), unit.end());
+  return out;
+}
+
+const std::vector<uint8_t> kNone{0x00, 0x00, 0x00, 0x14};  // code 22, off, speed 20
+
+void PrepareEditKeys(Tavrel_Key_Data& model) {
+  for (auto& key : model.edit_keys) key = {0, kNoFunction, 20, false, false};
+  model.edit_keys[0] = {0, 14, 33, true, false};
+  model.edit_keys[9] = {9, 0, 100, false, false};
+  model.edit_keys[23] = {23, 23, 25, false, false};
+}
+
+struct GoldenRow {
+  const char* name;
+  std::function<void(DeviceChannel&, Clock&, Tavrel_Key_Data&)> run;
+  std::vector<Frame> requests;
+};
+
+class GoldenFrames : public SimBoardTest {};
+
+TEST_F(GoldenFrames, EveryCommandSendsExactlyTheseBytes) {
+  const std::vector<GoldenRow> rows = {
+      {"key pages of console 1, profile 2",
+       [](auto& ch, auto& clock, auto& model) { ReadKeyData(ch, clock, model, 1, 2); },
+       {Request({0, 0xE1, 0x80, 6, 0}), Request({0, 0xE1, 0x80, 6, 1}), Request({0, 0xE1, 0x80, 6, 2})}},
+      {"name of console 2, profile 3",
+       [](auto& ch, auto& clock, auto& model) { ReadProfileName(ch, clock, model, 2, 3); },
+       {Request({0, 0xE1, 0x80, 11, 3})}},
+      {"slot selection of console 1, profile 3",
+       [](auto& ch, auto& clock, auto& model) {
+         model.console_type = 1;
+         model.profile_index = 3;
+         SelectActiveSlotExchange(ch, clock, model);
+       },
+       {Request({0, 0xE1, 0x80, 7, 0})}},
+      {"name write ABC to console 0, profile 1",
+       [](auto& ch, auto& clock, auto& model) {
+         model.console_status[0].profile_status[1].profile_name = "ABC";
+         WriteProfileName(ch, clock, model, 0, 1);
+       },
+       {Request(Concat({0, 0xE1, 0x00, 1, 3, 0x41, 0x42, 0x43}, std::vector<uint8_t>(29, 0xFF)))}},
+      {"key pages written to console 2, profile 0",
+       [](auto& ch, auto& clock, auto& model) {
+         PrepareEditKeys(model);
+         WriteKeyData(ch, clock, model, 2, 0);
+       },
+       {Request(Concat(Concat({0, 0xE1, 0x00, 8, 0}, {0x00, 0x40, 0x80, 0x21}), Repeat(kNone, 7))),
+        Request(Concat(Concat(Concat({0, 0xE1, 0x00, 8, 1}, kNone), {0x01, 0x00, 0x00, 0x64}), Repeat(kNone, 6))),
+        Request(Concat(Concat({0, 0xE1, 0x00, 8, 2}, Repeat(kNone, 7)), {0x00, 0x00, 0x80, 0x19}))}},
+      {"live query", [](auto& ch, auto&, auto& model) { PollInputState(ch, model); },
+       {Request({0, 0xD2, 0x80, 0, 0})}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    board.requests.clear();
+    Tavrel_Key_Data fresh;
+    row.run(ch, clock, fresh);
+    EXPECT_EQ(board.requests, row.requests);
+  }
+}
+
+// Waits of each command, with a board that answers the first read.
+TEST_F(SimBoardTest, EachCommandWaitsAsItsExchangeRuleSays) {
+  ReadKeyData(ch, clock, model, 0, 0);
+  EXPECT_EQ(clock.waits, (std::vector<int>{10, 10, 10, 10, 10, 10}));  // before and after each send
+  clock.waits.clear();
+  ReadProfileName(ch, clock, model, 0, 0);
+  EXPECT_EQ(clock.waits, (std::vector<int>{10}));  // after the send
+  clock.waits.clear();
+  SelectActiveSlotExchange(ch, clock, model);
+  EXPECT_EQ(clock.waits, (std::vector<int>{10}));
+  clock.waits.clear();
+  WriteProfileName(ch, clock, model, 0, 0);
+  EXPECT_TRUE(clock.waits.empty());
+  WriteKeyData(ch, clock, model, 0, 0);
+  EXPECT_EQ(clock.waits, (std::vector<int>{10, 10, 10}));  // before each acknowledgement read
+  clock.waits.clear();
+  PollInputState(ch, model);
+  EXPECT_TRUE(clock.waits.empty());
+}
+
+class SilentLinkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto owned = std::make_unique<ScriptedLink>();
+    link = owned.get();
+    ch.board_handle = std::move(owned);
+  }
+  ScriptedLink* link = nullptr;
+  DeviceChannel ch;
+  CountingClock clock;
+  Tavrel_Key_Data model;
+};
+
+TEST_F(SilentLinkTest, AnExchangeGivesUpAfter101Reads) {
+  EXPECT_FALSE(ReadProfileName(ch, clock, model, 1, 1));
+  EXPECT_EQ(link->reads, 101);
+  EXPECT_EQ(link->last_timeout_ms, kConfigReadTimeoutMs);
+  EXPECT_EQ(model.console_status[1].profile_status[1].profile_name, "Config 2");
+}
+
+TEST_F(SilentLinkTest, KeyWriteWaitsBeforeEachOf101ReadsPerPageAndSendsAllPages) {
+  WriteKeyData(ch, clock, model, 0, 0);
+  EXPECT_EQ(link->writes, 3);
+  EXPECT_EQ(link->reads, 3 * 101);
+  EXPECT_EQ(clock.waits, std::vector<int>(3 * 101, 10));
+}
+
+TEST_F(SilentLinkTest, AShortSendEndsTheExchangeWithoutReading) {
+  link->write_result = 64;
+  EXPECT_FALSE(ReadProfileName(ch, clock, model, 0, 0));
+  EXPECT_FALSE(WriteProfileName(ch, clock, model, 0, 0));
+  WriteKeyData(ch, clock, model, 0, 0);  // stops at the first page
+  EXPECT_EQ(link->writes, 3);
+  EXPECT_EQ(link->reads, 0);
+}
+
+TEST_F(SilentLinkTest, LivePollReadsOnceWithItsOwnLimitAndIgnoresTheSendResult) {
+  link->write_result = -1;
+  Frame answer = Request({0, 0xD2, 0x80, 0, 0});
+  answer[37] = 0x01;
+  link->answers.push_back(answer);
+  EXPECT_TRUE(PollInputState(ch, model));
+  EXPECT_EQ(link->reads, 1);
+  EXPECT_EQ(link->last_timeout_ms, kLiveReadTimeoutMs);
+  EXPECT_FALSE(PollInputState(ch, model));  // nothing more to read: no second attempt
+  EXPECT_EQ(link->reads, 2);
+}
+
+TEST_F(SimBoardTest, AForeignAnswerIsSkippedAndTheRightOneUsed) {
+  board.SetName(5, "Right");
+  board.SetName(6, "Wrong");
+  board.stale_first = true;
+  EXPECT_TRUE(ReadProfileName(ch, clock, model, 1, 1));
+  EXPECT_EQ(model.console_status[1].profile_status[1].profile_name, "Right");
+}
+
+TEST_F(SimBoardTest, AForeignLiveAnswerMakesThePollFail) {
+  board.stale_first = true;
+  model.CurrentProfile().keys[3].pressed = true;
+  board.held_keys = 0;
+  EXPECT_FALSE(PollInputState(ch, model));
+  EXPECT_TRUE(model.CurrentProfile().keys[3].pressed);  // unchanged on a failed tick
+}
+
+TEST_F(SimBoardTest, SlotsAbove11SendNothing) {
+  EXPECT_FALSE(ReadKeyData(ch, clock, model, 3, 0));
+  EXPECT_FALSE(ReadProfileName(ch, clock, model, 2, 4));
+  EXPECT_FALSE(WriteProfileName(ch, clock, model, 3, 0));
+  WriteKeyData(ch, clock, model, 2, 4);
+  EXPECT_TRUE(board.requests.empty());
+}
+
+TEST_F(SimBoardTest, ProfileFourOfConsoleZeroIsSlotFour) {
+  board.SetName(4, "Four");
+  board.SetKey(4, 0, 9, true, 50);
+  EXPECT_TRUE(ReadKeyData(ch, clock, model, 0, 4));
+  EXPECT_TRUE(ReadProfileName(ch, clock, model, 0, 4));
+  EXPECT_EQ(board.requests.back()[3], 4);
+  const ProfileStatus& slot4 = model.console_status[1].profile_status[0];
+  EXPECT_EQ(slot4.profile_name, "Four");
+  EXPECT_EQ(slot4.keys[0].mapped_code, 9);
+}
+
+TEST_F(SimBoardTest, SlotSelectionSendsTheLow8BitsWithoutRangeTest) {
+  model.console_type = 70;  // 70 * 4 + 1 = 281 = 0x119
+  model.profile_index = 1;
+  SelectActiveSlotExchange(ch, clock, model);
+  ASSERT_EQ(board.requests.size(), 1u);
+  EXPECT_EQ(board.requests[0][3], 0x19);
+}
+
+TEST_F(SimBoardTest, WithoutAHandleNothingIsSent) {
+  ch.board_handle.reset();
+  WriteKeyData(ch, clock, model, 0, 0);
+  SelectActiveSlotExchange(ch, clock, model);
+  EXPECT_FALSE(PollInputState(ch, model));
+  EXPECT_FALSE(ReadProfileName(ch, clock, model, 0, 0));
+  EXPECT_FALSE(WriteProfileName(ch, clock, model, 0, 0));
+  EXPECT_FALSE(ReadKeyData(ch, clock, model, 0, 0));
+  EXPECT_TRUE(board.requests.empty());
+}
+
+TEST_F(SimBoardTest, OnlyThePage2AnswerDecidesTheKeyReadResult) {
+  for (int key = 0; key < kKeyCount; ++key) board.SetKey(3, key, 5, false, 50);
+
+  board.drop_answers = 2;  // pages 0 and 1 unanswered
+  EXPECT_TRUE(ReadKeyData(ch, clock, model, 0, 3));
+  const auto& keys = model.console_status[0].profile_status[3].keys;
+  EXPECT_EQ(keys[7].mapped_code, 7);  // untouched
+  EXPECT_EQ(keys[16].mapped_code, 5);
+
+  board.requests.clear();
+  board.short_write_after = 2;  // page 2 fails at its send
+  EXPECT_FALSE(ReadKeyData(ch, clock, model, 0, 3));
+  EXPECT_EQ(keys[0].mapped_code, 5);
+  EXPECT_EQ(keys[15].mapped_code, 5);
+}
+
+TEST_F(SimBoardTest, DecodedKeysLeaveTheLastKeysSpeedOnTheProfile) {
+  for (int key = 0; key < kKeyCount; ++key) board.SetKey(2, key, key, false, 20 + key);
+  ASSERT_TRUE(ReadKeyData(ch, clock, model, 0, 2));
+  const ProfileStatus& profile = model.console_status[0].profile_status[2];
+  EXPECT_EQ(profile.turbo_speed, 43);
+  EXPECT_EQ(profile.keys[10].turbo_speed, 30);
+  EXPECT_EQ(profile.keys[10].key_code, 10);  // key_code is not the board's
+}
+
+TEST_F(SimBoardTest, AnAllFFNameLeavesTheNameAndSucceeds) {
+  model.console_status[2].profile_status[0].profile_name = "Kept";
+  EXPECT_TRUE(ReadProfileName(ch, clock, model, 2, 0));
+  EXPECT_EQ(model.console_status[2].profile_status[0].profile_name, "Kept");
+}
+
+TEST_F(SimBoardTest, FullLoadFillsAllTwelveProfilesIn48Exchanges) {
+  for (int slot = 0; slot < SimulatedBoard::kSlots; ++slot) {
+    board.SetName(slot, "Slot " + std::to_string(slot));
+    for (int key = 0; key < kKeyCount; ++key) board.SetKey(slot, key, (key + slot) % 22, slot % 2 == 1, 25);
+  }
+  std::string load_error;
+  LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+  EXPECT_EQ(load_error, "");
+  ASSERT_EQ(board.requests.size(), 48u);
+  EXPECT_EQ(board.requests.front(), Request({0, 0xE1, 0x80, 0, 0}));
+  EXPECT_EQ(board.requests.back(), Request({0, 0xE1, 0x80, 11, 3}));
+  for (int slot = 0; slot < SimulatedBoard::kSlots; ++slot) {
+    const ProfileStatus& profile = model.console_status[slot / 4].profile_status[slot % 4];
+    EXPECT_EQ(profile.profile_name, "Slot " + std::to_string(slot));
+    EXPECT_EQ(profile.keys[3].mapped_code, (3 + slot) % 22);
+    EXPECT_EQ(profile.keys[3].turbo_on, slot % 2 == 1);
+    EXPECT_EQ(profile.turbo_speed, 25);
+  }
+}
+
+// Passes frames on to the board and pulls the plug after a given number of sends.
+class UnplugAfter final : public BoardLink {
+ public:
+  UnplugAfter(std::unique_ptr<BoardLink> inner, SimulatedBoard& board, int sends)
+      : inner_(std::move(inner)), board_(board), sends_left_(sends) {}
+  int Write(const Frame& frame) override {
+    if (sends_left_-- == 0) board_.Unplug();
+    return inner_->Write(frame);
+  }
+  bool Read(Frame& frame, int timeout_ms) override { return inner_->Read(frame, timeout_ms); }
+
+ private:
+  std::unique_ptr<BoardLink> inner_;
+  SimulatedBoard& board_;
+  int sends_left_;
+};
+
+TEST_F(SimBoardTest, UnpluggingHalfWayStillRunsTheLoadToItsEnd) {
+  ch.board_handle = std::make_unique<UnplugAfter>(std::move(ch.board_handle), board, 20);
+  std::string load_error;
+  LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+  EXPECT_EQ(load_error, "Load Console 2,Profile 3,ProfileName Error");
+  EXPECT_EQ(board.requests.size(), 20u);
+}
+
+TEST_F(SimBoardTest, WrittenKeysAndNamesReadBackFromTheBoard) {
+  PrepareEditKeys(model);
+  model.console_status[1].profile_status[2].profile_name = "Round trip";
+  WriteKeyData(ch, clock, model, 1, 2);
+  EXPECT_TRUE(WriteProfileName(ch, clock, model, 1, 2));
+
+  Tavrel_Key_Data fresh;
+  EXPECT_TRUE(ReadKeyData(ch, clock, fresh, 1, 2));
+  EXPECT_TRUE(ReadProfileName(ch, clock, fresh, 1, 2));
+  const ProfileStatus& profile = fresh.console_status[1].profile_status[2];
+  EXPECT_EQ(profile.profile_name, "Round trip");
+  EXPECT_EQ(profile.keys[0].mapped_code, 14);
+  EXPECT_TRUE(profile.keys[0].turbo_on);
+  EXPECT_EQ(profile.keys[0].turbo_speed, 33);
+  EXPECT_EQ(profile.keys[9].mapped_code, 0);
+  EXPECT_EQ(profile.keys[5].mapped_code, kNoFunction);
+}
+
+TEST_F(SimBoardTest, SaveEditedKeysStampsOneSpeedAndWritesTheCurrentSlot) {
+  model.console_type = 2;
+  model.profile_index = 1;
+  model.turbo_speed = 33;
+  PrepareEditKeys(model);
+  model.edit_keys[4].turbo_speed = 77;
+  SaveEditedKeys(ch, clock, model);
+
+  const ProfileStatus& profile = model.CurrentProfile();
+  EXPECT_EQ(profile.turbo_speed, 33);
+  for (int k = 0; k < kKeyCount; ++k) {
+    EXPECT_EQ(profile.keys[k].turbo_speed, 33);
+    EXPECT_EQ(model.edit_keys[k].turbo_speed, 33);
+    EXPECT_EQ(board.Key(9, k).turbo_speed, 33);
+  }
+  EXPECT_EQ(profile.keys[0].mapped_code, 14);
+  EXPECT_EQ(board.requests.size(), 3u);
+  EXPECT_EQ(board.requests[2][3], 9);
+}
+
+TEST_F(SimBoardTest, LiveAnswerMarksExactlyTheHeldKeys) {
+  for (auto& key : model.CurrentProfile().keys) key.pressed = true;
+  board.held_keys = 0x10;  // bytes 37..39 = 0x10, 0x00, 0x00
+  ASSERT_TRUE(PollInputState(ch, model));
+  EXPECT_EQ(ch.input_report[37], 0x10);
+  EXPECT_EQ(ch.input_report[38], 0x00);
+  EXPECT_EQ(ch.input_report[39], 0x00);
+  for (int k = 0; k < kKeyCount; ++k) {
+    EXPECT_EQ(model.CurrentProfile().keys[k].pressed, k == 4) << k;
+    EXPECT_EQ(model.output_keys[k].pressed, k == 4) << k;  // identity mapping
+  }
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Shared pieces of the device tests: a clock that only records, a link that never answers,
+// and a channel opened on a simulated board.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <vector>
+
+#include "device/commands.h"
+#include "device/sim_board.h"
+
+class CountingClock final : public Clock {
+ public:
+  void Sleep(int ms) override { waits.push_back(ms); }
+  std::vector<int> waits;
+};
+
+// Accepts every write, counts reads, and answers only from its script.
+class ScriptedLink final : public BoardLink {
+ public:
+  int Write(const Frame&) override {
+    ++writes;
+    return write_result;
+  }
+  bool Read(Frame& frame, int timeout_ms) override {
+    ++reads;
+    last_timeout_ms = timeout_ms;
+    if (answers.empty()) return false;
+    frame = answers.front();
+    answers.pop_front();
+    return true;
+  }
+  int write_result = kFrameSize;
+  int writes = 0;
+  int reads = 0;
+  int last_timeout_ms = -1;
+  std::deque<Frame> answers;
+};
+
+class SimBoardTest : public ::testing::Test {
+ protected:
+  void SetUp() override { Reopen(); }
+  void Reopen() {
+    auto transport = board.MakeTransport();
+    OpenResult opened = transport->OpenBoard(kBoardVendorId, kBoardProductId);
+    ASSERT_EQ(opened.status, OpenStatus::Opened);
+    ch.board_handle = std::move(opened.link);
+  }
+
+  SimulatedBoard board;
+  DeviceChannel ch;
+  CountingClock clock;
+  Tavrel_Key_Data model;
+};

@@ -1,0 +1,62 @@
+// The hidapi link's report mapping, and the real transports on a machine without the board.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "device/hid_transport.h"
+#include "device/hotplug.h"
+
+namespace {
+
+TEST(ReadReport, Stores64ReportBytesAfterAZeroReportId) {
+  int asked_length = 0, asked_timeout = 0;
+  auto reader = [&](uint8_t* buffer, size_t length, int timeout_ms) {
+    asked_length = static_cast<int>(length);
+    asked_timeout = timeout_ms;
+    for (size_t i = 0; i < length; ++i) buffer[i] = static_cast<uint8_t>(i + 1);
+    return static_cast<int>(length);
+  };
+  Frame frame;
+  frame.fill(0xEE);
+  ASSERT_TRUE(ReadReport(reader, frame, kLiveReadTimeoutMs));
+  EXPECT_EQ(asked_length, 64);
+  EXPECT_EQ(asked_timeout, kLiveReadTimeoutMs);
+  EXPECT_EQ(frame[0], 0);
+  for (int i = 1; i < kFrameSize; ++i) EXPECT_EQ(frame[i], i) << i;
+}
+
+TEST(ReadReport, ExpiredOrFailedReadsAreFailedAttempts) {
+  Frame frame{};
+  frame[1] = 0xE1;
+  EXPECT_FALSE(ReadReport([](uint8_t*, size_t, int) { return 0; }, frame, kConfigReadTimeoutMs));
+  EXPECT_FALSE(ReadReport([](uint8_t*, size_t, int) { return -1; }, frame, kConfigReadTimeoutMs));
+  EXPECT_EQ(frame[1], 0xE1);  // left alone
+}
+
+TEST(ReadReport, AShortReportLeavesTheRestZero) {
+  Frame frame;
+  frame.fill(0xEE);
+  ASSERT_TRUE(ReadReport(
+      [](uint8_t* buffer, size_t, int) {
+        std::memset(buffer, 0xD2, 4);
+        return 4;
+      },
+      frame, kConfigReadTimeoutMs));
+  EXPECT_EQ(frame[4], 0xD2);
+  EXPECT_EQ(frame[5], 0);
+  EXPECT_EQ(frame[64], 0);
+}
+
+TEST(HidTransport, FindsNoBoardHere) {
+  OpenResult result = MakeHidTransport()->OpenBoard(kBoardVendorId, kBoardProductId);
+  EXPECT_EQ(result.status, OpenStatus::NotFound);
+  EXPECT_EQ(result.link, nullptr);
+}
+
+TEST(UdevHotplug, HasNothingToDrainAtRest) {
+  auto source = MakeUdevHotplugSource();
+  EXPECT_GE(source->fd(), -1);
+  EXPECT_TRUE(source->Drain().empty());
+}
+
+}  // namespace
