@@ -2,6 +2,7 @@
 // positions of both layouts. Names match without regard to letter case; an
 // existing key keeps its place and spelling, a new key goes to the end of its
 // section and a new section to the end of the file.
+
 // Debian's SimpleIni.h keeps the template bodies behind SI_IMPLEMENTATION; this is
 // the only file that uses it, so the bodies are compiled here.
 #define SI_IMPLEMENTATION
