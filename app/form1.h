@@ -86,6 +86,8 @@ struct Environment {
 
 // 1 when the user's interface language is Chinese as used in Taiwan, else 2.
 int DetectUiLanguage();
+// The same rule for one locale name ("zh_TW.UTF-8", "zh-Hant-TW", "en_US", ...).
+int UiLanguageFromLocaleName(const QString& name);
 
 class TForm1 : public QWidget {
   Q_OBJECT
@@ -161,6 +163,20 @@ class TForm1 : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  void BuildPages();
+  void BuildTimers();
+  void CentreOnScreen();
+  void WatchHotplug();
+  void DrainHotplug();
+  // Searches for the board and records the outcome in board_status, board_path and board_error.
+  OpenResult SearchBoard();
+  // After a board was opened: loading with LoadAll armed when the settings file exists,
+  // else the console select screen (forcing console 2 at start-up only).
+  void ShowScreenForNewBoard(bool first_start);
+  // The permission hint, shown at most once per run.
+  void ReportNoAccess();
+
   Environment env_;
   QSocketNotifier* hotplug_notifier_ = nullptr;
+  bool no_access_reported_ = false;
 };

@@ -1,0 +1,19 @@
+#include "app/application.h"
+
+#include <QMessageBox>
+#include <exception>
+
+KorvoApplication::KorvoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool KorvoApplication::notify(QObject* receiver, QEvent* event) {
+  QString text;
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    text = QString::fromLocal8Bit(e.what());
+  } catch (...) {
+    // anything thrown that is not an exception object is shown with an empty message
+  }
+  QMessageBox::critical(nullptr, applicationName(), text);
+  return false;
+}

@@ -1,0 +1,37 @@
+// korvo-tavrel: the configuration tool for the Korvo fight-stick board.
+#include <QDir>
+
+#include "app/application.h"
+#include "app/form1.h"
+#include "app/single_instance.h"
+#include "device/hid_transport.h"
+
+int main(int argc, char** argv) {
+  KorvoApplication app(argc, argv);
+  QApplication::setApplicationName("Korvo_Tavrel");
+  QGuiApplication::setDesktopFileName(KORVO_APP_ID);
+
+  SingleInstance instance("Korvo_Tavrel");
+  if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
+  instance.Listen();
+
+  std::unique_ptr<Transport> transport = MakeHidTransport();
+  RealClock clock;
+  std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
+  std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
+
+  Environment env;
+  env.transport = transport.get();
+  env.clock = &clock;
+  env.hotplug = hotplug.get();
+  env.dialogs = dialogs.get();
+  env.ui_language = DetectUiLanguage();
+  env.start_directory = QDir::currentPath();
+
+  TForm1 form(env);
+  instance.SetWindow(&form);
+  form.FormCreate();
+  form.show();
+  app.exec();
+  return 0;
+}
