@@ -1,0 +1,198 @@
+#!/usr/bin/env bash
+# Checks of the install tree, the desktop data and the Debian package.
+#
+#   packaging_test.sh install|validate|deb <build dir> <app id> [<tool binary>]
+#
+# install   cmake --install into a temporary prefix: every file in its place, the
+#           desktop entry pointing at the launcher, and the launcher starting the
+#           tool in ~/.config/korvo-arcade.
+# validate  desktop-file-validate and appstreamcli on the generated files.
+# deb       cpack builds the package; its file list and control fields are checked.
+#           With KORVO_PACKAGE_INSTALL_TEST=1 and root, the package is also installed
+#           with dpkg, the installed tool is started offscreen, and the package is
+#           removed again if it was not installed before.
+#
+# Exit code 77 means skipped.
+set -euo pipefail
+
+check=$1
+build=$2
+app_id=$3
+binary=${4:-}
+
+work=$(mktemp -d)
+cleanup_steps=()
+cleanup() {
+  local step
+  for step in "${cleanup_steps[@]}"; do eval "$step" || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+skip() { echo "SKIP: $*"; exit 77; }
+
+need_binary() {
+  [ -n "$binary" ] || skip "the tool target korvo-tavrel is not part of this build"
+  [ -x "$binary" ] || skip "the tool is not built yet: $binary"
+}
+
+# Files the package owns, relative to the install prefix.
+expected_files() {
+  echo "bin/korvo-tavrel"
+  echo "bin/korvo-tavrel-launch"
+  echo "lib/udev/rules.d/70-korvo-arcade.rules"
+  echo "share/applications/$app_id.desktop"
+  echo "share/metainfo/$app_id.metainfo.xml"
+  local n
+  for n in 16 32 48 64 128 256; do
+    echo "share/icons/hicolor/${n}x${n}/apps/$app_id.png"
+  done
+}
+
+# Starts a command in a folder with no board attached, checks that it is still
+# running after three seconds (it started and shows the instructions), that it
+# runs the expected program in the expected folder, then closes it with SIGTERM.
+#   run_tool <start folder> <expected working folder> <expected program> <command...>
+run_tool() {
+  local dir=$1 want_cwd=$2 program=$3
+  shift 3
+  local rt="$work/runtime" out="$work/tool.log"
+  mkdir -p "$rt" && chmod 700 "$rt"
+  # A private runtime and temp folder keep the single-instance marker of this
+  # run apart from any other copy of the tool on the machine.
+  (cd "$dir" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$rt" TMPDIR="$rt" "$@") \
+    >"$out" 2>&1 &
+  local pid=$!
+  sleep 3
+  if ! kill -0 "$pid" 2>/dev/null; then
+    local rc=0
+    wait "$pid" || rc=$?
+    cat "$out" >&2
+    fail "$* ended within three seconds (exit code $rc)"
+  fi
+  local cwd exe
+  cwd=$(readlink "/proc/$pid/cwd")
+  exe=$(readlink "/proc/$pid/exe")
+  kill -TERM "$pid"
+  local rc=0
+  wait "$pid" || rc=$?
+  [ "$exe" = "$(readlink -f "$program")" ] || fail "expected $program to run, found $exe"
+  [ "$cwd" = "$(readlink -f "$want_cwd")" ] || fail "the tool runs in $cwd, not in $want_cwd"
+  case $rc in
+    0|143) ;;
+    *) cat "$out" >&2; fail "$* exited with code $rc on SIGTERM" ;;
+  esac
+  if grep -Eiq 'segmentation fault|aborted|terminate called|AddressSanitizer' "$out"; then
+    cat "$out" >&2
+    fail "$* reported a crash"
+  fi
+}
+
+# The tool, started in an empty folder with no board, must not write setting.ini.
+check_tool_runs() {
+  local tool=$1 dir="$work/run"
+  mkdir -p "$dir"
+  run_tool "$dir" "$dir" "$tool" "$tool"
+  [ ! -e "$dir/setting.ini" ] || fail "$tool wrote setting.ini without a board"
+}
+
+# The launcher must create ~/.config/korvo-arcade and exec the tool there.
+check_launcher() {
+  local launcher=$1 tool=$2 home="$work/home"
+  mkdir -p "$home"
+  run_tool "$home" "$home/.config/korvo-arcade" "$tool" env -u XDG_CONFIG_HOME HOME="$home" "$launcher"
+  [ -d "$home/.config/korvo-arcade" ] || fail "the launcher did not create ~/.config/korvo-arcade"
+  [ ! -e "$home/setting.ini" ] && [ ! -e "$home/.config/korvo-arcade/setting.ini" ] \
+    || fail "setting.ini written without a board"
+}
+
+case $check in
+install)
+  need_binary
+  prefix="$work/prefix"
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" \
+    || { cat "$work/install.log" >&2; fail "cmake --install failed"; }
+  while read -r f; do
+    [ -f "$prefix/$f" ] || fail "missing after install: $f"
+  done < <(expected_files)
+  for f in bin/korvo-tavrel bin/korvo-tavrel-launch; do
+    [ -x "$prefix/$f" ] || fail "not executable: $f"
+  done
+  for f in "$prefix"/bin/*; do
+    grep -qx "bin/$(basename "$f")" < <(expected_files) || fail "unexpected program installed: $f"
+  done
+  grep -Eq '^KERNEL=="hidraw\*", ATTRS\{idVendor\}=="0c12", ATTRS\{idProduct\}=="0bf7", TAG\+="uaccess"$' \
+    "$prefix/lib/udev/rules.d/70-korvo-arcade.rules" || fail "the udev rule does not match the board"
+  desktop="$prefix/share/applications/$app_id.desktop"
+  exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
+  [ -x "$prefix/bin/$exec_cmd" ] || fail "the desktop entry runs '$exec_cmd', which is not installed"
+  grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
+  grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
+    "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
+  for n in 16 32 48 64 128 256; do
+    icon="$prefix/share/icons/hicolor/${n}x${n}/apps/$app_id.png"
+    file -b "$icon" | grep -q "PNG image data, $n x $n" || fail "$icon is not a ${n}x${n} PNG"
+  done
+  check_launcher "$prefix/bin/korvo-tavrel-launch" "$prefix/bin/korvo-tavrel"
+  ;;
+
+validate)
+  checked=0
+  desktop="$build/packaging/$app_id.desktop"
+  metainfo="$build/packaging/$app_id.metainfo.xml"
+  if command -v desktop-file-validate >/dev/null; then
+    desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $desktop"
+    checked=1
+  fi
+  if command -v appstreamcli >/dev/null; then
+    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+    checked=1
+  fi
+  [ "$checked" -eq 1 ] || skip "neither desktop-file-validate nor appstreamcli is installed"
+  ;;
+
+deb)
+  need_binary
+  command -v cpack >/dev/null && command -v dpkg-deb >/dev/null || skip "cpack or dpkg-deb missing"
+  (cd "$build" && cpack -G DEB --config CPackConfig.cmake -B "$work/out") >"$work/cpack.log" 2>&1 \
+    || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
+  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+  debs=("$work"/out/korvo-arcade_"$version"_*.deb)
+  [ -f "${debs[0]}" ] || fail "no korvo-arcade_${version}_<arch>.deb in the cpack output"
+  deb=${debs[0]}
+
+  dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/have"
+  expected_files | sed 's|^|usr/|' | sort >"$work/want"
+  diff -u "$work/want" "$work/have" || fail "the package's files differ from the expected list"
+
+  [ "$(dpkg-deb -f "$deb" Package)" = "korvo-arcade" ] || fail "wrong package name"
+  [ "$(dpkg-deb -f "$deb" Section)" = "utils" ] || fail "wrong section"
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for p in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 libudev1; do
+    re="(^|[ ,])$p([ ,(]|\$)"
+    [[ $depends =~ $re ]] || fail "Depends lacks $p: $depends"
+  done
+  dpkg-deb --ctrl-tarfile "$deb" | tar -tv >"$work/control"
+  grep -Eq '^-rwxr-xr-x .* \./postinst$' "$work/control" || fail "no executable postinst"
+  grep -Eq '^-rwxr-xr-x .* \./postrm$' "$work/control" || fail "no executable postrm"
+
+  if [ "${KORVO_PACKAGE_INSTALL_TEST:-0}" != 1 ] || [ "$(id -u)" -ne 0 ]; then
+    echo "package contents checked; set KORVO_PACKAGE_INSTALL_TEST=1 and run as root to install it"
+    exit 0
+  fi
+  if ! dpkg-query -W -f='${Status}' korvo-arcade 2>/dev/null | grep -q 'install ok installed'; then
+    cleanup_steps+=("dpkg -r korvo-arcade >/dev/null")
+  fi
+  dpkg -i "$deb" || fail "dpkg -i failed"
+  dpkg -L korvo-arcade >"$work/listed"
+  grep -qx /usr/bin/korvo-tavrel "$work/listed" || fail "dpkg does not list /usr/bin/korvo-tavrel"
+  check_tool_runs /usr/bin/korvo-tavrel
+  check_launcher /usr/bin/korvo-tavrel-launch /usr/bin/korvo-tavrel
+  echo "package installed, started offscreen and closed"
+  ;;
+
+*)
+  fail "unknown check: $check"
+  ;;
+esac
