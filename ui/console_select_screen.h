@@ -1,8 +1,11 @@
 // The console select screen: console family and direction-control type.
 #pragma once
 
+#include <array>
+
 class TForm1;
 class QWidget;
+class PictureControl;
 
 class ConsoleSelectScreen {
  public:
@@ -13,6 +16,16 @@ class ConsoleSelectScreen {
   void ConsoleSelect_Label_ConfirmClick();
 
  private:
+  void ConsoleSelect_Image_OriginalMouseDown(PictureControl* sender);
+  void ConsoleSelect_Image_DButtonMouseDown(PictureControl* sender);
+  void HighlightConsole(int console);        // the one picture whose value matches, the others normal
+  void HighlightDirection(int direction);
+  void ApplyLanguage();                      // texts, fonts, title colours and tops
+
   TForm1& form_;
   QWidget* page_;
+  PictureControl* ConsoleSelect_Image_BKG = nullptr;
+  PictureControl* ConsoleSelect_Image_Confirm = nullptr;
+  std::array<PictureControl*, 3> console_pictures_{};    // Original, X360, X1
+  std::array<PictureControl*, 2> direction_pictures_{};  // DButton, DStick
 };

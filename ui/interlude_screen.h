@@ -12,6 +12,8 @@ class InterludeScreen {
   void SetUp(int mode);                           // ShowInterlude: 0 instructions, 1 loading, 2 saving
 
  private:
+  void ShowHint(int mode);  // text, font and left edge of the hint for mode 0..2
+
   TForm1& form_;
   QWidget* page_;
   PictureControl* Interlude_Image_BKG = nullptr;

@@ -1,0 +1,188 @@
+#include "console_select_screen.h"
+
+#include <QStackedWidget>
+#include <array>
+
+#include "app/form1.h"
+#include "kit.h"
+
+namespace {
+
+constexpr int kPageIndex = 1;
+const QColor kTitleColor(0, 0, 0);
+const QColor kSubtitleColor(255, 236, 200);
+
+// A choice picture: the value it stands for and its two looks.
+struct ChoicePicture {
+  const char* name;
+  int left;
+  int top;
+  int value;  // its Tag
+  const char* highlighted;
+  const char* normal;
+};
+
+const std::array<ChoicePicture, 3> kConsolePictures = {{
+    {"ConsoleSelect_Image_Original", 271, 171, 2, "PNG_ORIGINAL_BUTTON_MARK", "PNG_ORIGINAL_BUTTON_NORMAL"},
+    {"ConsoleSelect_Image_X360", 436, 171, 1, "PNG_X360_BUTTON_MARK", "PNG_X360_BUTTON_NORMAL"},
+    {"ConsoleSelect_Image_X1", 608, 171, 0, "PNG_X1_BUTTON_MARK_3", "PNG_X1_BUTTON_NORMAL_3"},
+}};
+
+const std::array<ChoicePicture, 2> kDirectionPictures = {{
+    {"ConsoleSelect_Image_DButton", 356, 385, 0, "PNG_D_BUTTON_MARK_2", "PNG_D_BUTTON_NORMAL_2"},
+    {"ConsoleSelect_Image_DStick", 520, 385, 1, "PNG_D_STICK_BUTTON_MARK", "PNG_D_STICK_BUTTON_NORMAL"},
+}};
+
+// Labels in design order: box, alignment, designed colour and font, and whether hidden.
+struct LabelDesign {
+  const char* name;
+  QRect box;
+  Qt::Alignment alignment;
+  QColor color;
+  const char* family;
+  int pixels;
+  bool bold;
+  bool hidden;
+};
+
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
+
+const std::array<LabelDesign, 9> kLabels = {{
+    {"ConsoleSelect_Label_XOriginal", {271, 313, 150, 66}, kCentred, Qt::white, "Arial Black", 24, false, false},
+    {"ConsoleSelect_Label_X360", {436, 313, 150, 66}, kCentred, Qt::white, "Arial Black", 24, false, false},
+    {"ConsoleSelect_Label_X1", {608, 313, 150, 66}, kCentred, Qt::white, "Arial Black", 24, false, false},
+    // The two direction labels cross over: each names the picture it lies under.
+    {"ConsoleSelect_Label_DButton", {520, 532, 150, 33}, kCentredTop, Qt::white, "Arial Black", 24, false, false},
+    {"ConsoleSelect_Label_DStick", {356, 532, 150, 33}, kCentredTop, Qt::white, "Arial Black", 24, false, false},
+    {"ConsoleSelect_Label_Title1", {200, 56, 617, 65}, kCentred, Qt::black, "微軟正黑體", 21, true, false},
+    {"ConsoleSelect_Label_Title2", {10, 278, 225, 33}, Qt::AlignRight | Qt::AlignTop, Qt::white, "Arial", 15, false,
+     true},
+    {"ConsoleSelect_Label_Title3", {713, 474, 462, 33}, Qt::AlignLeft | Qt::AlignTop, Qt::white, "Arial", 13, false,
+     true},
+    {"ConsoleSelect_Label_Confirm", {400, 592, 225, 57}, kCentred, Qt::white, "Arial Black", 24, false, false},
+}};
+
+const char* const kConsoleNameTwoLines = "Xbox One\nSeries X|S";
+
+const std::array<LabelText, 9> kTexts = {{
+    {"ConsoleSelect_Label_Title1", "選擇主機與面板布局種類", {"微軟正黑體", 20, true},
+     "Choose the type of console and panel layout", {"Arial", 18, true}},
+    {"ConsoleSelect_Label_Title2", "選擇一個遊戲機", {"微軟正黑體", 10, true}, "Choose a game console",
+     {"Arial", 10, false}},
+    {"ConsoleSelect_Label_Title3", "選擇方向控制類型", {"微軟正黑體", 10, true},
+     "Select the type of direction control", {"Arial", 10, false}},
+    {"ConsoleSelect_Label_XOriginal", "Xbox Original", {"微軟正黑體", 14, true}, "Xbox Original",
+     {"Arial Black", 14, false}},
+    {"ConsoleSelect_Label_X360", "Xbox 360", {"微軟正黑體", 14, true}, "Xbox 360", {"Arial Black", 14, false}},
+    {"ConsoleSelect_Label_X1", kConsoleNameTwoLines, {"微軟正黑體", 14, true}, kConsoleNameTwoLines,
+     {"Arial Black", 14, false}},
+    {"ConsoleSelect_Label_DButton", "以搖桿操控方向", {"微軟正黑體", 14, true}, "Stick", {"Arial Black", 14, false}},
+    {"ConsoleSelect_Label_DStick", "以按鍵操控方向", {"微軟正黑體", 14, true}, "Button", {"Arial Black", 14, false}},
+    {"ConsoleSelect_Label_Confirm", "確認", {"微軟正黑體", 18, true}, "Confirm", {"Arial Black", 18, false}},
+}};
+
+// Colour and top set with the texts; a top of -1 keeps the designed one.
+struct TitleStyle {
+  const char* name;
+  QColor color;
+  int zh_top;
+  int en_top;
+};
+
+const std::array<TitleStyle, 3> kTitleStyles = {{
+    {"ConsoleSelect_Label_Title1", kTitleColor, -1, -1},
+    {"ConsoleSelect_Label_Title2", kSubtitleColor, 275, 276},
+    {"ConsoleSelect_Label_Title3", kSubtitleColor, 472, 472},
+}};
+
+}  // namespace
+
+ConsoleSelectScreen::ConsoleSelectScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+  ConsoleSelect_Image_BKG = new PictureControl(page, "ConsoleSelect_Image_BKG", 0, 0);
+  SetNamedPicture(ConsoleSelect_Image_BKG, "PNG_BKG_4");
+  for (size_t i = 0; i < kConsolePictures.size(); ++i) {
+    const ChoicePicture& choice = kConsolePictures[i];
+    auto* picture = new PictureControl(page, choice.name, choice.left, choice.top, choice.value);
+    SetNamedPicture(picture, choice.normal);
+    QObject::connect(picture, &PictureControl::mouseDown, picture,
+                     [this, picture] { ConsoleSelect_Image_OriginalMouseDown(picture); });
+    console_pictures_[i] = picture;
+  }
+  for (size_t i = 0; i < kDirectionPictures.size(); ++i) {
+    const ChoicePicture& choice = kDirectionPictures[i];
+    auto* picture = new PictureControl(page, choice.name, choice.left, choice.top, choice.value);
+    SetNamedPicture(picture, choice.normal);
+    QObject::connect(picture, &PictureControl::mouseDown, picture,
+                     [this, picture] { ConsoleSelect_Image_DButtonMouseDown(picture); });
+    direction_pictures_[i] = picture;
+  }
+  ConsoleSelect_Image_Confirm = new PictureControl(page, "ConsoleSelect_Image_Confirm", 376, 577);
+  SetNamedPicture(ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_NORMAL");
+
+  for (const LabelDesign& design : kLabels) {
+    auto* label = new LabelControl(page, design.name, design.box, design.alignment, design.color);
+    label->setFont(LabelFontOf(design.family, design.pixels, design.bold));
+    label->SetText(design.name);
+    label->setVisible(!design.hidden);
+  }
+  auto* confirm = page->findChild<LabelControl*>("ConsoleSelect_Label_Confirm");
+  QObject::connect(confirm, &LabelControl::clicked, confirm, [this] { ConsoleSelect_Label_ConfirmClick(); });
+}
+
+void ConsoleSelectScreen::SetUp(int console, int direction) {
+  SetNamedPicture(ConsoleSelect_Image_BKG, "PNG_BKG_4");
+  HighlightConsole(console);
+  HighlightDirection(direction);
+  SetNamedPicture(ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_NORMAL");
+  ApplyLanguage();
+  form_.PageControl1->setCurrentIndex(kPageIndex);
+}
+
+void ConsoleSelectScreen::PickConsole(int value) {
+  HighlightConsole(value);
+  form_.model.console_type = value;
+}
+
+void ConsoleSelectScreen::PickDirectionType(int value) {
+  HighlightDirection(value);
+  form_.model.button_layout_type = value;
+}
+
+void ConsoleSelectScreen::ConsoleSelect_Label_ConfirmClick() {
+  if (form_.Timer3->isActive()) return;
+  form_.model.profile_index = 0;
+  form_.RequestAction(ConsoleConfirm, ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_MARK");
+}
+
+void ConsoleSelectScreen::ConsoleSelect_Image_OriginalMouseDown(PictureControl* sender) { PickConsole(sender->Tag); }
+
+void ConsoleSelectScreen::ConsoleSelect_Image_DButtonMouseDown(PictureControl* sender) {
+  PickDirectionType(sender->Tag);
+}
+
+void ConsoleSelectScreen::HighlightConsole(int console) {
+  for (size_t i = 0; i < kConsolePictures.size(); ++i) {
+    const ChoicePicture& choice = kConsolePictures[i];
+    SetNamedPicture(console_pictures_[i], choice.value == console ? choice.highlighted : choice.normal);
+  }
+}
+
+void ConsoleSelectScreen::HighlightDirection(int direction) {
+  for (size_t i = 0; i < kDirectionPictures.size(); ++i) {
+    const ChoicePicture& choice = kDirectionPictures[i];
+    SetNamedPicture(direction_pictures_[i], choice.value == direction ? choice.highlighted : choice.normal);
+  }
+}
+
+void ConsoleSelectScreen::ApplyLanguage() {
+  const bool chinese = form_.UiLanguage == 1;
+  for (const LabelText& text : kTexts)
+    ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+  for (const TitleStyle& style : kTitleStyles) {
+    auto* label = page_->findChild<LabelControl*>(style.name);
+    label->SetColor(style.color);
+    const int top = chinese ? style.zh_top : style.en_top;
+    if (top >= 0) label->move(label->x(), top);
+  }
+}

@@ -1,0 +1,286 @@
+#include "main_screen.h"
+
+#include <QStackedWidget>
+#include <optional>
+
+#include "app/form1.h"
+#include "config/codepage.h"
+#include "config/tables.h"
+#include "kit.h"
+
+namespace {
+
+constexpr int kPageIndex = 2;
+const QColor kHighlightText = Qt::white;
+const QColor kWindowText = Qt::black;
+
+// The picture buttons that lead somewhere: normal and pressed picture, and the action requested.
+struct FunctionButton {
+  const char* name;
+  int left;
+  int top;
+  const char* normal;
+  const char* pressed;
+  PageAction action;
+};
+
+enum ButtonIndex { Remap, Turbo, Expro, Import, Layout, Save, Edit };
+
+const std::array<FunctionButton, 7> kButtons = {{
+    {"Main_Image_Remap", 52, 572, "PNG_BUTTON_REMAP", "PNG_BUTTON_REMAP_MARK", OpenRemap},
+    {"Main_Image_Turbo", 180, 572, "PNG_BUTTON_TURBO", "PNG_BUTTON_TURBO_MARK", OpenTurbo},
+    // Export shows the "IMPORT" pair and Import the "EXPRO" pair.
+    {"Main_Image_Expro", 310, 572, "PNG_BUTTON_IMPORT", "PNG_BUTTON_IMPORT_MARK", ExportProfile},
+    {"Main_Image_Import", 440, 572, "PNG_BUTTON_EXPRO", "PNG_BUTTON_EXPRO_MARK", ImportProfile},
+    {"Main_Image_Layout", 570, 572, "PNG_BUTTON_LAYOUT", "PNG_BUTTON_LAYOUT_MARK", OpenLayout},
+    {"Main_Image_Save", 736, 590, "PNG_BUTTON_SAVE", "PNG_BUTTON_SAVE_MARK", ChooseConsole},
+    {"Main_Image_Edit", 652, 48, "PNG_BUTTON_EDIT", "PNG_BUTTON_EDIT_MARK", EditProfileName},
+}};
+
+struct KeyPictureDesign {
+  const char* name;
+  ButtonCode code;  // own code of the key the picture stands for
+  int left;
+  int top;
+};
+
+const std::array<KeyPictureDesign, 14> kKeyPictures = {{
+    {"Main_Image_D_Up", 4, 138, 257},
+    {"Main_Image_D_Left", 7, 68, 332},
+    {"Main_Image_D_Down", 6, 138, 407},
+    {"Main_Image_D_Right", 5, 214, 332},
+    {"Main_Image_X", 15, 344, 300},
+    {"Main_Image_Y", 12, 426, 282},
+    {"Main_Image_A", 14, 344, 384},
+    {"Main_Image_B", 13, 426, 366},
+    {"Main_Image_RB", 11, 508, 280},
+    {"Main_Image_LB", 10, 592, 294},
+    {"Main_Image_RT", 9, 508, 363},
+    {"Main_Image_LT", 8, 592, 377},
+    {"Main_Image_RSB", 2, 530, 168},
+    {"Main_Image_LSB", 1, 440, 178},
+}};
+
+const std::array<QPoint, 4> kProfilePictures = {{{709, 33}, {712, 145}, {712, 259}, {712, 373}}};
+const std::array<const char*, 4> kProfilePictureNames = {"Main_Image_Profile1", "Main_Image_Profile2",
+                                                         "Main_Image_Profile3", "Main_Image_Profile4"};
+const std::array<QRect, 4> kProfileLabels = {{{774, 68, 185, 45}, {774, 181, 185, 45}, {774, 294, 185, 45},
+                                              {774, 408, 185, 45}}};
+const std::array<const char*, 4> kProfileLabelNames = {"Main_Label_Profile1", "Main_Label_Profile2",
+                                                       "Main_Label_Profile3", "Main_Label_Profile4"};
+
+// The captions under the function buttons, in design order.
+struct CaptionDesign {
+  const char* name;
+  QRect box;
+};
+const std::array<CaptionDesign, 5> kCaptions = {{
+    {"Main_Label_Remap", {52, 692, 117, 30}},
+    {"Main_Label_Turbo", {180, 692, 117, 30}},
+    {"Main_Label_Export", {310, 692, 117, 30}},
+    {"Main_Label_Import", {440, 692, 117, 30}},
+    {"Main_Label_Layout", {570, 692, 117, 30}},
+}};
+
+constexpr LabelFont kChineseCaption = {"微軟正黑體", 16, true};
+constexpr LabelFont kEnglishCaption = {"Arial Black", 16, false};
+
+const std::array<LabelText, 7> kTexts = {{
+    {"Main_Label_Function_Hint",
+     "1. 搖台操作測試，調整按鈕擺設。\n2. 選擇配置與修改名稱。\n3. 進行功能設定操作。",
+     {"微軟正黑體", 11, true},
+     "1. Arcade operation test, adjust button layout.\n2. Select the configuration and modify the name.\n"
+     "3. Perform function setting operations.",
+     {"Arial Black", 10, false}},
+    {"Main_Label_Remap", "按鈕定義", kChineseCaption, "Remap", kEnglishCaption},
+    {"Main_Label_Turbo", "連發設定", kChineseCaption, "Turbo", kEnglishCaption},
+    {"Main_Label_Export", "資料匯出", kChineseCaption, "Export", kEnglishCaption},
+    {"Main_Label_Import", "資料匯入", kChineseCaption, "Import", kEnglishCaption},
+    {"Main_Label_Layout", "按鈕擺設", kChineseCaption, "Layout", kEnglishCaption},
+    {"Main_Label_ChooseConsole", "選擇主機", {"微軟正黑體", 24, true}, "Choose\nConsole", {"Arial Black", 24, false}},
+}};
+
+// A mapped code outside the table's range shows as "no function".
+int Shown(int code) { return IsValidCode(code) ? code : kNoFunction; }
+
+QString DisplayName(const std::string& bytes, int ui_language) {
+  return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
+}
+
+// What a key picture should show after a live poll, or nothing when it stays as it is.
+struct LiveLook {
+  bool lit;
+  bool ring;
+};
+
+std::optional<LiveLook> NextLiveLook(const KeySetting& key, bool output_on, int tag) {
+  const bool shows_lit = tag == 1;
+  if (key.pressed && !key.turbo_on && !shows_lit) return LiveLook{true, false};
+  if (key.pressed && key.turbo_on && output_on && !shows_lit) return LiveLook{true, true};
+  if (key.pressed && key.turbo_on && !output_on && shows_lit) return LiveLook{false, true};
+  if (!key.pressed && shows_lit) return LiveLook{false, key.turbo_on};
+  return std::nullopt;
+}
+
+}  // namespace
+
+MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+  Main_Image_BKG = new PictureControl(page, "Main_Image_BKG", 0, 0);
+  SetNamedPicture(Main_Image_BKG, "PNG_MAIN_BKG");
+  Main_Image_Logo = new PictureControl(page, "Main_Image_Logo", 52, 54);
+  SetNamedPicture(Main_Image_Logo, "PNG_LOGO");
+
+  for (int i = 0; i < 4; ++i) {
+    auto* picture = new PictureControl(page, kProfilePictureNames[i], kProfilePictures[i].x(),
+                                       kProfilePictures[i].y(), i);
+    SetNamedPicture(picture, "PNG_PROFILE");
+    QObject::connect(picture, &PictureControl::clicked, picture,
+                     [this, picture] { Main_Image_Profile1Click(picture); });
+    profile_pictures_[i] = picture;
+  }
+
+  const std::array<void (MainScreen::*)(), 7> handlers = {
+      &MainScreen::Main_Image_RemapClick,  &MainScreen::Main_Image_TurboClick, &MainScreen::Main_Image_ExproClick,
+      &MainScreen::Main_Image_ImportClick, &MainScreen::Main_Image_LayoutClick, nullptr,
+      &MainScreen::Main_Image_EditClick};
+  auto make_button = [&](int i) {
+    const FunctionButton& design = kButtons[i];
+    auto* button = new PictureControl(page, design.name, design.left, design.top);
+    SetNamedPicture(button, design.normal);
+    if (auto handler = handlers[i])
+      QObject::connect(button, &PictureControl::clicked, button, [this, handler] { (this->*handler)(); });
+    return button;
+  };
+  for (int i = Remap; i <= Save; ++i) make_button(i);
+  Main_Image_Save = page->findChild<PictureControl*>(kButtons[Save].name);
+
+  for (size_t i = 0; i < kKeyPictures.size(); ++i) {
+    const KeyPictureDesign& design = kKeyPictures[i];
+    key_pictures_[i] = new PictureControl(page, design.name, design.left, design.top);
+  }
+
+  for (int i = 0; i < 4; ++i) {
+    auto* label = new LabelControl(page, kProfileLabelNames[i], kProfileLabels[i], Qt::AlignLeft | Qt::AlignVCenter,
+                                   kWindowText);
+    label->Tag = i;
+    label->setFont(LabelFontOf("Courier New", 29, true));
+    QObject::connect(label, &LabelControl::clicked, label, [this, label] { Main_Label_Profile1Click(label); });
+    profile_labels_[i] = label;
+  }
+  for (const CaptionDesign& caption : kCaptions) {
+    auto* label = new LabelControl(page, caption.name, caption.box, Qt::AlignHCenter | Qt::AlignTop, Qt::white);
+    label->setFont(LabelFontOf("Arial Black", 17, false));
+  }
+  auto* choose_console =
+      new LabelControl(page, "Main_Label_ChooseConsole", {736, 590, 230, 90}, Qt::AlignCenter, Qt::white);
+  choose_console->setFont(LabelFontOf("Arial Black", 32, false));
+  QObject::connect(choose_console, &LabelControl::clicked, choose_console,
+                   [this] { Main_Label_ChooseConsoleClick(); });
+
+  make_button(Edit);
+
+  Main_Label_ProfileName = new LabelControl(page, "Main_Label_ProfileName", {380, 54, 270, 27},
+                                            Qt::AlignRight | Qt::AlignTop, kHighlightText);
+  Main_Label_ProfileName->setFont(LabelFontOf("Arial Black", 16, false));
+  Main_Label_ConsoleName = new LabelControl(page, "Main_Label_ConsoleName", {152, 54, 268, 27},
+                                            Qt::AlignLeft | Qt::AlignTop, kHighlightText);
+  Main_Label_ConsoleName->setFont(LabelFontOf("Arial Black", 19, false));
+  auto* hint = new LabelControl(page, "Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
+                                kHighlightText);
+  hint->setFont(LabelFontOf("Arial", 12, false));
+
+  // Topmost: while shown it takes every click on the page.
+  Main_Image_Mask = new PictureControl(page, "Main_Image_Mask", 0, 0);
+  Main_Image_Mask->SetPicture(FormPicture("Main_Image_Mask"));
+  Main_Image_Mask->pictureName = "Main_Image_Mask";
+  Main_Image_Mask->hide();
+}
+
+void MainScreen::SetUp(int console, int profile, int direction) {
+  SetNamedPicture(Main_Image_BKG, "PNG_MAIN_BKG");
+  SetNamedPicture(Main_Image_Logo, "PNG_LOGO");
+  Main_Label_ConsoleName->SetText(QString::fromUtf8(ConsoleNames[console].data(), ConsoleNames[console].size()));
+  const LayoutPositions& positions = form_.model.layout_positions[direction];
+  for (size_t i = 0; i < kKeyPictures.size(); ++i) {
+    const Position& at = positions[kKeyPictures[i].code];
+    key_pictures_[i]->move(at.x, at.y);
+  }
+  ChooseProfile(profile);
+  const ConsoleStatus& family = form_.model.console_status[console];
+  for (int n = 0; n < 4; ++n)
+    profile_labels_[n]->SetText(
+        DisplayName(ShortProfileName(family.profile_status[n].profile_name, form_.UiLanguage), form_.UiLanguage));
+  ApplyLanguage();
+  form_.PageControl1->setCurrentIndex(kPageIndex);
+}
+
+void MainScreen::ChooseProfile(int profile) {
+  // Tags and the model keep the index within 0..3; anything else would select no profile at all.
+  if (profile < 0 || profile >= kProfileCount) return;
+  Tavrel_Key_Data& model = form_.model;
+  model.profile_index = profile;
+  model.WriteProfileIndex();
+  for (PictureControl* picture : profile_pictures_) SetNamedPicture(picture, "PNG_PROFILE");
+  SetNamedPicture(profile_pictures_[profile], "PNG_PROFILE_MARK");
+  Main_Label_ProfileName->SetText(DisplayName(model.CurrentProfile().profile_name, form_.UiLanguage));
+  for (size_t i = 0; i < kKeyPictures.size(); ++i) DrawKeyPicture(key_pictures_[i], kKeyPictures[i].code);
+}
+
+void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
+  const KeySetting& key = form_.model.CurrentProfile().keys[code];
+  SetKeyPicture(picture, ButtonPictureNames[Shown(key.mapped_code)], key.turbo_on);
+  picture->Tag = 0;
+}
+
+void MainScreen::RefreshLiveKeyPictures() {
+  const Tavrel_Key_Data& model = form_.model;
+  for (size_t i = 0; i < kKeyPictures.size(); ++i) {
+    PictureControl* picture = key_pictures_[i];
+    const KeySetting& key = model.CurrentProfile().keys[kKeyPictures[i].code];
+    const int function = Shown(key.mapped_code);
+    const auto look = NextLiveLook(key, model.output_keys[function].pressed, picture->Tag);
+    if (!look) continue;
+    const auto& names = look->lit ? ButtonMarkPictureNames : ButtonPictureNames;
+    SetKeyPicture(picture, names[function], look->ring);
+    picture->Tag = look->lit ? 1 : 0;
+  }
+}
+
+void MainScreen::SetMaskVisible(bool visible) { Main_Image_Mask->setVisible(visible); }
+
+void MainScreen::ApplyLanguage() {
+  for (const LabelText& text : kTexts)
+    ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+}
+
+// --- clicks ---
+
+namespace {
+void RequestButton(TForm1& form, QWidget* page, ButtonIndex index) {
+  const FunctionButton& button = kButtons[index];
+  form.RequestAction(button.action, page->findChild<PictureControl*>(button.name), button.pressed);
+}
+}  // namespace
+
+void MainScreen::Main_Image_RemapClick() { RequestButton(form_, page_, Remap); }
+void MainScreen::Main_Image_TurboClick() { RequestButton(form_, page_, Turbo); }
+void MainScreen::Main_Image_ExproClick() { RequestButton(form_, page_, Expro); }
+void MainScreen::Main_Image_ImportClick() { RequestButton(form_, page_, Import); }
+void MainScreen::Main_Image_LayoutClick() { RequestButton(form_, page_, Layout); }
+void MainScreen::Main_Image_EditClick() { RequestButton(form_, page_, Edit); }
+
+// Stops the live poll even when the click is then dropped.
+void MainScreen::Main_Label_ChooseConsoleClick() {
+  form_.Timer1->stop();
+  RequestButton(form_, page_, Save);
+}
+
+void MainScreen::Main_Image_Profile1Click(PictureControl* sender) { ProfileClick(sender->Tag); }
+void MainScreen::Main_Label_Profile1Click(LabelControl* sender) { ProfileClick(sender->Tag); }
+
+void MainScreen::ProfileClick(int profile) {
+  if (form_.Timer3->isActive()) return;
+  form_.Timer1->stop();
+  ChooseProfile(profile);
+  form_.RequestAction(SelectProfile, nullptr, {});
+}
