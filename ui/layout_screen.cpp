@@ -1,13 +1,382 @@
 #include "layout_screen.h"
 
-#include "app/form1.h"
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTimer>
 
-// Placeholder until the layout screen lands.
-LayoutScreen::LayoutScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {}
+#include "app/form1.h"
+#include "config/codepage.h"
+#include "config/tables.h"
+#include "kit.h"
+
+// The picture that follows the cursor during a drag: a see-through copy of the dragged key.
+// It never takes the mouse, so the arrangement area keeps receiving the drag's events.
+class DragImage : public QWidget {
+ public:
+  explicit DragImage(QWidget* page) : QWidget(page) {
+    setObjectName("m_imgDrag");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+  void Start(const QPixmap& picture, QSize size, QPoint top_left) {
+    picture_ = picture;
+    setGeometry(QRect(top_left, size));
+    raise();
+    show();
+    update();
+  }
+  void End() {
+    hide();
+    picture_ = QPixmap();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    if (picture_.isNull()) return;
+    QPainter painter(this);
+    painter.setOpacity(kOpacity);
+    painter.drawPixmap(0, 0, picture_);
+  }
+
+ private:
+  static constexpr double kOpacity = 0.6;
+  QPixmap picture_;
+};
+
+namespace {
+
+constexpr int kPageIndex = 5;
+
+// The arrangement area, in page coordinates.
+constexpr QRect kMoveZone(48, 152, 641, 385);
+// Margins that keep a dragged picture inside the area.
+constexpr int kLeftTopMargin = 10;
+constexpr int kRightMargin = 50;
+constexpr int kMoveBottomMargin = 32;
+constexpr int kDropBottomMargin = 50;
+
+// The key pictures in hit-test and search order, with the ButtonCode each shows.
+struct KeyPictureSpec {
+  const char* name;
+  ButtonCode code;
+};
+constexpr std::array<KeyPictureSpec, LayoutScreen::kKeyPictures> kKeyPictureSpecs = {{
+    {"Layout_Image_DUp", 4},
+    {"Layout_Image_DLeft", 7},
+    {"Layout_Image_DDown", 6},
+    {"Layout_Image_DRight", 5},
+    {"Layout_Image_X", 15},
+    {"Layout_Image_Y", 12},
+    {"Layout_Image_A", 14},
+    {"Layout_Image_B", 13},
+    {"Layout_Image_RB", 11},
+    {"Layout_Image_LB", 10},
+    {"Layout_Image_RT", 9},
+    {"Layout_Image_LT", 8},
+    {"Layout_Image_RSB", 2},
+    {"Layout_Image_LSB", 1},
+}};
+
+const std::array<LabelText, 5> kTexts = {{
+    {"Layout_Label_Function_Hint",
+     "1.按住按鈕能夠移動調整佈局。\n2.重疊按鈕能夠交換佈局位置。", {"微軟正黑體", 11, true},
+     "1. Press and hold the button to move and adjust the layout.\n"
+     "2. Overlapping buttons can swap layout positions.",
+     {"Arial Black", 10, false}},
+    {"Layout_Label_Home", "回主頁", {"微軟正黑體", 16, true}, "Home", {"Arial Black", 16, false}},
+    {"Layout_Label_All_Default", "默認設定", {"微軟正黑體", 16, true}, "All Default", {"Arial Black", 16, false}},
+    {"Layout_Label_Save", "確認", {"微軟正黑體", 24, true}, "Confirm", {"Arial Black", 24, false}},
+    {"Layout_Label_Swappable", "可交換", {"微軟正黑體", 24, true}, "Swappable", {"Arial Black", 24, true}},
+}};
+
+// A mapped code from the board or an imported file may be out of range; it shows as "no function".
+int PictureCode(int code) { return IsValidCode(code) ? code : kNoFunction; }
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// Bounds with right = left + width and bottom = top + height.
+struct Box {
+  int left, top, right, bottom;
+};
+
+Box BoxAt(QPoint top_left, int width, int height) {
+  return {top_left.x(), top_left.y(), top_left.x() + width, top_left.y() + height};
+}
+
+Box BoxOf(const QWidget* control) { return BoxAt(control->pos(), control->width(), control->height()); }
+
+// Rectangles that only touch along an edge overlap as well.
+bool Overlaps(const Box& a, const Box& b) {
+  return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
+}
+
+bool Contains(const Box& box, QPoint p) {
+  return box.left <= p.x() && p.x() < box.right && box.top <= p.y() && p.y() < box.bottom;
+}
+
+}  // namespace
+
+LayoutScreen::LayoutScreen(TForm1& form, QWidget* page) : form_(form), page_(page) { BuildControls(); }
+
+// Controls in design order: later ones lie above earlier ones.
+void LayoutScreen::BuildControls() {
+  const QColor highlight_text = Qt::white;
+  Layout_Image_BKG = new PictureControl(page_, "Layout_Image_BKG", 0, 0);
+  SetNamedPicture(Layout_Image_BKG, "PNG_MAIN_BKG");
+  Layout_Image_Logo = new PictureControl(page_, "Layout_Image_Logo", 57, 57);
+  SetNamedPicture(Layout_Image_Logo, "PNG_LAYOUT_LOGO");
+  Layout_Label_Console = new LabelControl(page_, "Layout_Label_Console", QRect(153, 53, 268, 27),
+                                          Qt::AlignLeft | Qt::AlignTop, highlight_text);
+  Layout_Label_Console->setFont(LabelFontOf("Arial Black", 19, false));
+  Layout_Label_Profile = new LabelControl(page_, "Layout_Label_Profile", QRect(380, 55, 270, 27),
+                                          Qt::AlignRight | Qt::AlignTop, highlight_text);
+  Layout_Label_Profile->hide();
+  Layout_Label_Function_Hint = new LabelControl(page_, "Layout_Label_Function_Hint", QRect(155, 86, 513, 58),
+                                                Qt::AlignLeft | Qt::AlignTop, highlight_text);
+  Layout_Label_Function_Hint->setFont(LabelFontOf("Arial", 12, false));
+
+  const LayoutPositions& start = DefaultLayoutPositions[0];
+  for (size_t i = 0; i < kKeyPictureSpecs.size(); ++i) {
+    const KeyPictureSpec& spec = kKeyPictureSpecs[i];
+    auto* picture = new PictureControl(page_, spec.name, start[spec.code].x, start[spec.code].y, spec.code);
+    SetNamedPicture(picture, ButtonPictureNames[spec.code]);
+    layout_key_images[i] = picture;
+  }
+
+  // No picture: it paints nothing, so the key pictures beneath show through.
+  Layout_Image_MoveZone = new PictureControl(page_, "Layout_Image_MoveZone", kMoveZone.left(), kMoveZone.top());
+  Layout_Image_MoveZone->resize(kMoveZone.size());
+  QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseDown, page_,
+                   [this](Qt::MouseButton b, QPoint p) { Layout_Image_MoveZoneMouseDown(b, p.x(), p.y()); });
+  QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseMove, page_,
+                   [this](QPoint p) { Layout_Image_MoveZoneMouseMove(p.x(), p.y()); });
+  QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseUp, page_,
+                   [this](Qt::MouseButton b, QPoint p) { Layout_Image_MoveZoneMouseUp(b, p.x(), p.y()); });
+
+  Layout_Image_Home = new PictureControl(page_, "Layout_Image_Home", 52, 572);
+  SetNamedPicture(Layout_Image_Home, "PNG_REMAP_HOME");
+  QObject::connect(Layout_Image_Home, &PictureControl::clicked, page_, [this] { Layout_Image_HomeClick(); });
+  Layout_Image_All_Default = new PictureControl(page_, "Layout_Image_All_Default", 182, 572);
+  SetNamedPicture(Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT");
+  QObject::connect(Layout_Image_All_Default, &PictureControl::clicked, page_,
+                   [this] { Layout_Image_All_DefaultClick(); });
+  Layout_Label_Home =
+      new LabelControl(page_, "Layout_Label_Home", QRect(52, 695, 117, 24), Qt::AlignHCenter | Qt::AlignTop, Qt::white);
+  Layout_Label_All_Default = new LabelControl(page_, "Layout_Label_All_Default", QRect(182, 695, 117, 24),
+                                              Qt::AlignHCenter | Qt::AlignTop, Qt::white);
+
+  Layout_Image_Save = new PictureControl(page_, "Layout_Image_Save", 744, 595);
+  SetNamedPicture(Layout_Image_Save, "PNG_BUTTON_SAVE");
+  Layout_Label_Save =
+      new LabelControl(page_, "Layout_Label_Save", QRect(744, 598, 230, 90), Qt::AlignCenter, Qt::white);
+  QObject::connect(Layout_Label_Save, &LabelControl::clicked, page_, [this] { Layout_Label_SaveClick(); });
+
+  Layout_Image_Swap = new PictureControl(page_, "Layout_Image_Swap", 708, 152);
+  Layout_Image_Swap->SetPicture(FormPicture("Layout_Image_Swap"));
+  Layout_Label_Swappable =
+      new LabelControl(page_, "Layout_Label_Swappable", QRect(723, 159, 251, 71), Qt::AlignCenter, Qt::white);
+  Layout_Image_Src = new PictureControl(page_, "Layout_Image_Src", 723, 236);
+  Layout_Image_Dec = new PictureControl(page_, "Layout_Image_Dec", 898, 236);
+  SetSwapIndicatorVisible(false);
+
+  m_imgDrag = new DragImage(page_);
+  ApplyTexts();
+}
+
+void LayoutScreen::ApplyTexts() {
+  for (const LabelText& text : kTexts)
+    if (auto* label = page_->findChild<LabelControl*>(text.name)) ApplyLabelText(label, form_.UiLanguage, text);
+}
+
 void LayoutScreen::SetUp() {
   form_.Timer1->stop();
-  form_.PageControl1->setCurrentIndex(5);
+  SetSwapIndicatorVisible(false);
+  EndDragImage();
+  Tavrel_Key_Data& model = form_.model;
+  model.layout_draft = model.layout_positions;
+  SetNamedPicture(Layout_Image_BKG, "PNG_MAIN_BKG");
+  SetNamedPicture(Layout_Image_Logo, "PNG_LAYOUT_LOGO");
+  Layout_Label_Console->SetText(FromUtf8(ConsoleNames[model.console_type]));
+  Layout_Label_Profile->SetText(
+      QString::fromStdString(NarrowToUtf8(model.CurrentProfile().profile_name, form_.UiLanguage)));
+  PlacePictures(model.button_layout_type);
+  for (size_t i = 0; i < layout_key_images.size(); ++i) layout_key_images[i]->Tag = kKeyPictureSpecs[i].code;
+  DrawPictures(false);
+  SetNamedPicture(Layout_Image_Home, "PNG_REMAP_HOME");
+  SetNamedPicture(Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT");
+  ApplyTexts();
+  form_.key_selected = false;
+  form_.changes_pending = false;
+  form_.selected_key = -1;
+  form_.PageControl1->setCurrentIndex(kPageIndex);
   form_.Timer4->start();
 }
-void LayoutScreen::AllDefault() {}
-void LayoutScreen::LiveTick() {}
+
+void LayoutScreen::AllDefault() {
+  form_.model.layout_draft = DefaultLayoutPositions;  // both layouts, also the one not shown
+  PlacePictures(form_.model.button_layout_type);
+  form_.key_selected = false;
+  form_.selected_key = -1;
+}
+
+void LayoutScreen::LiveTick() {
+  if (form_.selected_key == -1) DrawPictures(true);
+}
+
+void LayoutScreen::PlacePictures(int layout_type) {
+  const LayoutPositions& positions = form_.model.layout_draft[layout_type];
+  for (PictureControl* picture : layout_key_images) {
+    const Position& at = positions[PictureCode(picture->Tag)];
+    picture->move(at.x, at.y);
+  }
+}
+
+// Each key shows the picture of the function it sends; held keys show its "_MARK" form when
+// the live highlight is asked for.
+void LayoutScreen::DrawPictures(bool live_highlight) {
+  const auto& keys = form_.model.CurrentProfile().keys;
+  for (PictureControl* picture : layout_key_images) {
+    const KeySetting& key = keys[PictureCode(picture->Tag)];
+    const int shown = PictureCode(key.mapped_code);
+    SetNamedPicture(picture, live_highlight && key.pressed ? ButtonMarkPictureNames[shown] : ButtonPictureNames[shown]);
+  }
+}
+
+int LayoutScreen::HitPicture(QPoint page_point) const {
+  for (size_t i = 0; i < layout_key_images.size(); ++i)
+    if (Contains(BoxOf(layout_key_images[i]), page_point)) return int(i);
+  return -1;
+}
+
+QPoint LayoutScreen::ClampedTopLeft(int x, int y, int bottom_margin) const {
+  const int L = kMoveZone.left(), T = kMoveZone.top(), W = kMoveZone.width(), H = kMoveZone.height();
+  int left = L + x - drag_half_width;
+  int top = T + y - drag_half_height;
+  if (left < L + kLeftTopMargin)
+    left = L + kLeftTopMargin;
+  else if (left > L + W - drag_half_width - kRightMargin)
+    left = L + W - drag_half_width - kRightMargin;
+  if (top < T + kLeftTopMargin)
+    top = T + kLeftTopMargin;
+  else if (top > T + H - drag_half_height - bottom_margin)
+    top = T + H - drag_half_height - bottom_margin;
+  return {left, top};
+}
+
+void LayoutScreen::Layout_Image_MoveZoneMouseDown(Qt::MouseButton button, int x, int y) {
+  if (button != Qt::LeftButton) return;
+  form_.selected_key = -1;
+  swap_target = -1;
+  dragging = false;
+  swap_pending = false;
+  const int hit = HitPicture(kMoveZone.topLeft() + QPoint(x, y));
+  if (hit < 0) return;
+  DrawPictures(false);
+  PictureControl* picture = layout_key_images[hit];
+  const QSize image = picture->picture().deviceIndependentSize().toSize();
+  form_.selected_key = hit;
+  drag_half_width = image.width() / 2;
+  drag_half_height = image.height() / 2;
+  dragging = true;
+  StartDragImage(picture);
+  drag_moved = false;
+}
+
+void LayoutScreen::Layout_Image_MoveZoneMouseMove(int x, int y) {
+  if (!dragging) return;
+  drag_moved = true;
+  const QPoint top_left = ClampedTopLeft(x, y, kMoveBottomMargin);
+  form_.changes_pending = true;
+  UpdateSwapTarget(top_left);
+  m_imgDrag->move(top_left);
+}
+
+// The first target stays while the dragged rectangle still covers it; coming back over the
+// dragged picture's own place withdraws the offer; otherwise the first picture covered wins.
+void LayoutScreen::UpdateSwapTarget(QPoint top_left) {
+  const Box dragged = BoxAt(top_left, 2 * drag_half_width, 2 * drag_half_height);
+  if (swap_pending && Overlaps(dragged, BoxOf(layout_key_images[swap_target]))) return;
+  if (swap_pending && Overlaps(dragged, BoxOf(layout_key_images[form_.selected_key]))) {
+    WithdrawSwap();
+    return;
+  }
+  for (size_t j = 0; j < layout_key_images.size(); ++j) {
+    if (int(j) == form_.selected_key) continue;
+    if (Overlaps(dragged, BoxOf(layout_key_images[j]))) {
+      OfferSwap(int(j));
+      return;
+    }
+  }
+  WithdrawSwap();
+}
+
+void LayoutScreen::OfferSwap(int target) {
+  swap_target = target;
+  swap_pending = true;
+  // The keys' own pictures (by Tag), not the functions they are mapped to.
+  SetNamedPicture(Layout_Image_Src, ButtonPictureNames[PictureCode(layout_key_images[form_.selected_key]->Tag)]);
+  SetNamedPicture(Layout_Image_Dec, ButtonPictureNames[PictureCode(layout_key_images[target]->Tag)]);
+  SetSwapIndicatorVisible(true);
+}
+
+void LayoutScreen::WithdrawSwap() {
+  swap_target = -1;
+  swap_pending = false;
+  SetSwapIndicatorVisible(false);
+}
+
+void LayoutScreen::SetSwapIndicatorVisible(bool visible) {
+  for (QWidget* control : {static_cast<QWidget*>(Layout_Image_Src), static_cast<QWidget*>(Layout_Image_Dec),
+                           static_cast<QWidget*>(Layout_Image_Swap), static_cast<QWidget*>(Layout_Label_Swappable)})
+    control->setVisible(visible);
+}
+
+void LayoutScreen::Layout_Image_MoveZoneMouseUp(Qt::MouseButton button, int x, int y) {
+  if (!dragging || button != Qt::LeftButton) return;
+  dragging = false;
+  if (!drag_moved) {  // a click without movement moves nothing
+    EndDragImage();
+    swap_pending = false;
+    form_.selected_key = -1;
+    return;
+  }
+  drag_moved = false;
+  SetSwapIndicatorVisible(false);
+  PictureControl* dragged = layout_key_images[form_.selected_key];
+  if (swap_pending) {  // the release point plays no part in a swap
+    swap_pending = false;
+    EndDragImage();
+    PictureControl* target = layout_key_images[swap_target];
+    const QPoint former = dragged->pos();
+    dragged->move(target->pos());
+    target->move(former);
+  } else {
+    swap_target = -1;
+    dragged->move(ClampedTopLeft(x, y, kDropBottomMargin));
+    EndDragImage();
+  }
+  form_.selected_key = -1;
+}
+
+void LayoutScreen::StartDragImage(PictureControl* picture) {
+  m_imgDrag->Start(picture->picture(), picture->size(), picture->pos());
+}
+
+void LayoutScreen::EndDragImage() { m_imgDrag->End(); }
+
+void LayoutScreen::Layout_Image_HomeClick() {
+  form_.RequestAction(LayoutHome, Layout_Image_Home, "PNG_REMAP_HOME_MARK");
+}
+
+void LayoutScreen::Layout_Image_All_DefaultClick() {
+  form_.RequestAction(LayoutAllDefault, Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT_MARK");
+}
+
+// Confirm: the positions shown become the draft of the layout in use, under each key's own code.
+void LayoutScreen::Layout_Label_SaveClick() {
+  if (!form_.changes_pending || form_.Timer3->isActive()) return;
+  auto& draft = form_.model.layout_draft[form_.model.button_layout_type];
+  for (const PictureControl* picture : layout_key_images)
+    draft[PictureCode(picture->Tag)] = {picture->x(), picture->y()};
+  form_.RequestAction(LayoutSave, Layout_Image_Save, "PNG_BUTTON_SAVE_MARK");
+}

@@ -1,17 +1,75 @@
 // The layout screen: drag key pictures, swap two by dropping one on the other.
 #pragma once
 
+#include <QPoint>
+#include <array>
+
 class TForm1;
 class QWidget;
+class PictureControl;
+class LabelControl;
+class DragImage;
 
 class LayoutScreen {
  public:
-  LayoutScreen(TForm1& form, QWidget* page);
-  void SetUp();       // OpenLayout; starts Timer4
-  void AllDefault();  // LayoutAllDefault
+  static constexpr int kKeyPictures = 14;
+
+  LayoutScreen(TForm1& form, QWidget* page);  // builds the page's controls
+  void SetUp();       // OpenLayout; stops Timer1, starts Timer4
+  void AllDefault();  // LayoutAllDefault: default positions in both drafts
   void LiveTick();    // after a successful poll on Timer4: redraw with the live highlight unless dragging
 
+  // Handlers of the arrangement area; x and y are relative to the area.
+  void Layout_Image_MoveZoneMouseDown(Qt::MouseButton button, int x, int y);
+  void Layout_Image_MoveZoneMouseMove(int x, int y);
+  void Layout_Image_MoveZoneMouseUp(Qt::MouseButton button, int x, int y);
+  void Layout_Image_HomeClick();
+  void Layout_Image_All_DefaultClick();
+  void Layout_Label_SaveClick();
+
+  // Drag state (selected_key, the dragged picture's position in layout_key_images, is TForm1's).
+  std::array<PictureControl*, kKeyPictures> layout_key_images{};  // hit-test and search order
+  int swap_target = -1;
+  bool dragging = false;
+  bool drag_moved = false;
+  bool swap_pending = false;
+  int drag_half_width = 0;
+  int drag_half_height = 0;
+
  private:
+  void BuildControls();
+  void ApplyTexts();
+  void PlacePictures(int layout_type);
+  void DrawPictures(bool live_highlight);
+  int HitPicture(QPoint page_point) const;
+  // Top-left of the dragged picture held by its centre at (x, y) of the area, kept inside the
+  // area's margins; bottom_margin is 32 while moving and 50 at the drop.
+  QPoint ClampedTopLeft(int x, int y, int bottom_margin) const;
+  void UpdateSwapTarget(QPoint top_left);
+  void OfferSwap(int target);
+  void WithdrawSwap();
+  void SetSwapIndicatorVisible(bool visible);
+  void StartDragImage(PictureControl* picture);
+  void EndDragImage();
+
   TForm1& form_;
   QWidget* page_;
+
+  PictureControl* Layout_Image_BKG = nullptr;
+  PictureControl* Layout_Image_Logo = nullptr;
+  LabelControl* Layout_Label_Console = nullptr;
+  LabelControl* Layout_Label_Profile = nullptr;
+  LabelControl* Layout_Label_Function_Hint = nullptr;
+  PictureControl* Layout_Image_MoveZone = nullptr;
+  PictureControl* Layout_Image_Home = nullptr;
+  PictureControl* Layout_Image_All_Default = nullptr;
+  LabelControl* Layout_Label_Home = nullptr;
+  LabelControl* Layout_Label_All_Default = nullptr;
+  PictureControl* Layout_Image_Save = nullptr;
+  LabelControl* Layout_Label_Save = nullptr;
+  PictureControl* Layout_Image_Swap = nullptr;
+  LabelControl* Layout_Label_Swappable = nullptr;
+  PictureControl* Layout_Image_Src = nullptr;
+  PictureControl* Layout_Image_Dec = nullptr;
+  DragImage* m_imgDrag = nullptr;
 };
