@@ -24,4 +24,6 @@ extern const std::array<ButtonCode, 14> SettingsKeyOrder;
 // True for 1, 2 and 4..15: the codes that have a key picture and a remap choice of their own.
 constexpr bool HasOwnPicture(int code) { return code == 1 || code == 2 || (code >= 4 && code <= 15); }
 constexpr bool IsValidCode(int code) { return code >= 0 && code < kKeyCount; }
+// The code whose pictures a key shows: a mapped code outside 0..23 shows as no function.
+constexpr ButtonCode ShownCode(int code) { return IsValidCode(code) ? code : kNoFunction; }
 constexpr int SlotNumber(int console, int profile) { return console * 4 + profile; }

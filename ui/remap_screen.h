@@ -1,8 +1,14 @@
 // The remap screen: choose a key, then the function it sends.
 #pragma once
 
+#include <array>
+
+#include "config/key_data.h"
+
 class TForm1;
 class QWidget;
+class PictureControl;
+class LabelControl;
 
 class RemapScreen {
  public:
@@ -10,7 +16,32 @@ class RemapScreen {
   void SetUp();                              // OpenRemap
   void AllDefault();                         // RemapAllDefault, before the picture goes back
 
+  void ChooseKey(int code);  // the key whose function changes next
+  void Assign(int code);     // gives the chosen key the function of a choice (23: its own)
+  void RefreshKeyPictures();
+  void RefreshChoicePictures();
+
+  // Click handlers of the page's controls.
+  void Remap_Image_DLeftClick(PictureControl* sender);     // every key picture
+  void Remap_Image_Set_DUpClick(PictureControl* sender);   // every choice picture
+  void Remap_Image_HomeClick();
+  void Remap_Image_All_DefaultClick();
+  void Remap_Label_SaveClick();
+
  private:
+  void ApplyLanguage();
+  void HighlightKey(int code);     // the key's picture in its marked form
+  void HighlightChoice(int code);  // the choice of the code in its marked form, when it has one
+
   TForm1& form_;
   QWidget* page_;
+  PictureControl* Remap_Image_BKG = nullptr;
+  PictureControl* Remap_Image_Logo = nullptr;
+  LabelControl* Remap_Label_Console = nullptr;
+  LabelControl* Remap_Label_Profile = nullptr;
+  PictureControl* Remap_Image_Home = nullptr;
+  PictureControl* Remap_Image_All_Default = nullptr;
+  PictureControl* Remap_Image_Save = nullptr;
+  std::array<PictureControl*, kKeyCount> key_pictures_{};     // by ButtonCode; null where none is shown
+  std::array<PictureControl*, kKeyCount> choice_pictures_{};  // by the code they assign
 };

@@ -1,13 +1,262 @@
 #include "turbo_screen.h"
 
-#include "app/form1.h"
+#include <QStackedWidget>
+#include <algorithm>
 
-// Placeholder until the turbo screen lands.
-TurboScreen::TurboScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {}
+#include "app/form1.h"
+#include "config/codepage.h"
+#include "config/tables.h"
+#include "kit.h"
+
+namespace {
+
+constexpr int kPageIndex = 4;
+constexpr int kSlowestLevel = 0;
+constexpr int kFastestLevel = 4;  // also the level of a stored speed the scale does not know
+const QColor kHighlightText = Qt::white;
+const QColor kMoneyGreen(192, 220, 192);
+
+// The fourteen key pictures by the code of their key, in the order they are drawn.
+struct KeyPlace {
+  const char* name;
+  ButtonCode code;
+};
+
+constexpr KeyPlace kKeyPictures[] = {
+    {"Turbo_Image_DUp", 4}, {"Turbo_Image_DLeft", 7}, {"Turbo_Image_DDown", 6}, {"Turbo_Image_DRight", 5},
+    {"Turbo_Image_X", 15},  {"Turbo_Image_Y", 12},    {"Turbo_Image_A", 14},    {"Turbo_Image_B", 13},
+    {"Turbo_Image_RB", 11}, {"Turbo_Image_LB", 10},   {"Turbo_Image_RT", 9},    {"Turbo_Image_LT", 8},
+    {"Turbo_Image_RSB", 2}, {"Turbo_Image_LSB", 1},
+};
+
+// A label as designed: box, alignment, colour and font (family, character height in px).
+struct LabelDesign {
+  const char* name;
+  QRect box;
+  Qt::Alignment alignment;
+  QColor color;
+  const char* family;
+  int pixels;
+};
+
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+
+const LabelDesign kHeaderLabels[] = {
+    {"Turbo_Label_Console", {154, 52, 268, 27}, kLeft, kHighlightText, "Arial Black", 19},
+    {"Turbo_Label_Profile", {380, 55, 270, 27}, kRight, kHighlightText, "Arial Black", 16},
+    {"Turbo_Label_Function_Hint", {156, 85, 513, 58}, kLeft, kHighlightText, "Arial", 12},
+};
+
+const LabelDesign kButtonLabels[] = {
+    {"Turbo_Label_Home", {51, 687, 117, 24}, kCentredTop, Qt::white, "Arial Black", 17},
+    {"Turbo_Label_All_Clean", {182, 687, 117, 24}, kCentredTop, Qt::white, "Arial Black", 17},
+};
+
+const LabelDesign kSaveLabel = {"Turbo_Label_Save", {736, 590, 230, 90}, kCentred, Qt::white, "Arial Black", 32};
+
+// Over the legend panel (Image20).
+const LabelDesign kLegendLabels[] = {
+    {"Turbo_Label_Note", {705, 74, 268, 27}, kCentred, kHighlightText, "Arial Black", 19},
+    {"Turbo_Label_TurnOff", {752, 194, 89, 27}, kCentred, kHighlightText, "Arial Black", 19},
+    {"Turbo_Label_TurnOn", {847, 194, 89, 27}, kCentred, kHighlightText, "Arial Black", 19},
+};
+
+// Over the speed panel (Image1).
+const LabelDesign kSpeedLabels[] = {
+    {"Turbo_Label_SpeedHint1", {712, 304, 268, 27}, kCentred, kHighlightText, "Arial Black", 19},
+    {"Turbo_Label_SpeedValue", {752, 377, 99, 27}, kCentred, kHighlightText, "Arial Black", 19},
+    {"Turbo_Label_SpeedHint2", {857, 377, 99, 27}, kCentred, kMoneyGreen, "Arial Black", 16},
+};
+
+constexpr LabelFont kChinese(int points) { return {"微軟正黑體", points, true}; }
+constexpr LabelFont kEnglish(int points) { return {"Arial Black", points, false}; }
+constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in both languages
+
+// The English hint keeps the board maker's wording, "toubo" included.
+const LabelText kTexts[] = {
+    {"Turbo_Label_Function_Hint", "1.單擊該按鈕可以開啟或關閉連發功能。\n2.調整按鈕的連發速度。", kChinese(11),
+     "1.Click the button to turn on or off the turbo function.\n2.Adjust the toubo speed of the buttons.",
+     kEnglish(10)},
+    {"Turbo_Label_Home", "回主頁", kChinese(16), "Home", kEnglish(16)},
+    {"Turbo_Label_All_Clean", "全關閉", kChinese(16), "All Clean", kEnglish(16)},
+    {"Turbo_Label_Save", "儲存", kChinese(24), "Save", kEnglish(24)},
+    {"Turbo_Label_Note", "注意：", kChinese(16), "Note:", kEnglish(16)},
+    {"Turbo_Label_TurnOff", "關閉", kChinese(16), "Turn Off", kEnglish(14)},
+    {"Turbo_Label_TurnOn", "開啟", kChinese(16), "Turn On", kEnglish(14)},
+    {"Turbo_Label_SpeedHint1", "速度選擇", kChinese(16), "Speed Select", kEnglish(16)},
+    {"Turbo_Label_SpeedHint2", "Hit/Sec.", kHitsPerSecond, "Hit/Sec.", kHitsPerSecond},
+};
+
+LabelControl* AddLabel(QWidget* page, const LabelDesign& design) {
+  auto* label = new LabelControl(page, design.name, design.box, design.alignment, design.color);
+  label->setFont(LabelFontOf(design.family, design.pixels, false));
+  return label;
+}
+
+PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, const QPixmap& picture) {
+  auto* control = new PictureControl(page, name, left, top);
+  control->SetPicture(picture);
+  return control;
+}
+
+PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, std::string_view picture) {
+  auto* control = new PictureControl(page, name, left, top);
+  SetNamedPicture(control, picture);
+  return control;
+}
+
+QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// The level of a stored speed on the scale, or none.
+int LevelOf(int32_t speed) {
+  const auto* found = std::find(TurboSpeedValues.begin(), TurboSpeedValues.end(), speed);
+  return found == TurboSpeedValues.end() ? -1 : int(found - TurboSpeedValues.begin());
+}
+
+}  // namespace
+
+TurboScreen::TurboScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+  Turbo_Image_BKG = AddPicture(page, "Turbo_Image_BKG", 0, 0, "PNG_MAIN_BKG");
+  Turbo_Image_Logo = AddPicture(page, "Turbo_Image_Logo", 58, 55, "PNG_TURBO_LOGO");
+  Turbo_Label_Console = AddLabel(page, kHeaderLabels[0]);
+  Turbo_Label_Profile = AddLabel(page, kHeaderLabels[1]);
+  AddLabel(page, kHeaderLabels[2]);
+
+  for (const KeyPlace& key : kKeyPictures) {
+    const Position at = DefaultLayoutPositions[0][key.code];
+    auto* picture = AddPicture(page, key.name, at.x, at.y, ButtonPictureNames[key.code]);
+    picture->Tag = key.code;
+    QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { Turbo_Image_DRightClick(picture); });
+    key_pictures_[key.code] = picture;
+  }
+
+  Turbo_Image_Home = AddPicture(page, "Turbo_Image_Home", 51, 572, "PNG_REMAP_HOME");
+  QObject::connect(Turbo_Image_Home, &PictureControl::clicked, Turbo_Image_Home, [this] { Turbo_Image_HomeClick(); });
+  Turbo_Image_Clean = AddPicture(page, "Turbo_Image_Clean", 182, 572, "PNG_BUTTON_CLEAN");
+  QObject::connect(Turbo_Image_Clean, &PictureControl::clicked, Turbo_Image_Clean, [this] { Turbo_Image_CleanClick(); });
+  for (const LabelDesign& design : kButtonLabels) AddLabel(page, design);
+
+  Turbo_Image_Save = AddPicture(page, "Turbo_Image_Save", 736, 587, "PNG_BUTTON_SAVE");
+  LabelControl* save = AddLabel(page, kSaveLabel);
+  QObject::connect(save, &LabelControl::clicked, save, [this] { Turbo_Label_SaveClick(); });
+
+  AddPicture(page, "Image20", 712, 52, FormPicture("Image20"));
+  for (const LabelDesign& design : kLegendLabels) AddLabel(page, design);
+
+  AddPicture(page, "Image1", 719, 280, FormPicture("Image1"));
+  for (const LabelDesign& design : kSpeedLabels) AddLabel(page, design);
+  Turbo_Label_SpeedValue = page->findChild<LabelControl*>("Turbo_Label_SpeedValue");
+
+  Turbo_Image_SpeedAdd = AddPicture(page, "Turbo_Image_SpeedAdd", 740, 440, "PNG_TURBO_ADD");
+  QObject::connect(Turbo_Image_SpeedAdd, &PictureControl::clicked, Turbo_Image_SpeedAdd,
+                   [this] { Turbo_Image_SpeedAddClick(); });
+  Turbo_Image_SpeedDec = AddPicture(page, "Turbo_Image_SpeedDec", 854, 440, "PNG_TURBO_DEC");
+  QObject::connect(Turbo_Image_SpeedDec, &PictureControl::clicked, Turbo_Image_SpeedDec,
+                   [this] { Turbo_Image_SpeedDecClick(); });
+}
+
 void TurboScreen::SetUp() {
   form_.Timer1->stop();
-  form_.PageControl1->setCurrentIndex(4);
+  Tavrel_Key_Data& model = form_.model;
+  const ProfileStatus& profile = model.CurrentProfile();
+  model.turbo_speed = profile.turbo_speed;
+  const int level = LevelOf(model.turbo_speed);
+  form_.turbo_speed_level = level < 0 ? kFastestLevel : level;
+  model.turbo_speed = TurboSpeedValues[form_.turbo_speed_level];  // an unknown speed becomes the fastest
+  model.edit_keys = profile.keys;
+
+  SetNamedPicture(Turbo_Image_BKG, "PNG_MAIN_BKG");
+  SetNamedPicture(Turbo_Image_Logo, "PNG_TURBO_LOGO");
+  SetNamedPicture(Turbo_Image_SpeedAdd, "PNG_TURBO_ADD");
+  SetNamedPicture(Turbo_Image_SpeedDec, "PNG_TURBO_DEC");
+  Turbo_Label_Console->SetText(Text(ConsoleNames[model.console_type]));
+  Turbo_Label_Profile->SetText(QString::fromStdString(NarrowToUtf8(profile.profile_name, form_.UiLanguage)));
+  Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[form_.turbo_speed_level]));
+
+  const LayoutPositions& positions = model.layout_positions[model.button_layout_type];
+  for (const KeyPlace& key : kKeyPictures) key_pictures_[key.code]->move(positions[key.code].x, positions[key.code].y);
+  DrawAllKeys();
+
+  SetNamedPicture(Turbo_Image_Home, "PNG_REMAP_HOME");
+  SetNamedPicture(Turbo_Image_Clean, "PNG_BUTTON_CLEAN");
+  ApplyLanguage();
+
+  form_.key_selected = false;
+  form_.changes_pending = false;
+  form_.selected_key = -1;
+  form_.PageControl1->setCurrentIndex(kPageIndex);
 }
-void TurboScreen::Clean() {}
-void TurboScreen::SpeedUp() {}
-void TurboScreen::SpeedDown() {}
+
+void TurboScreen::DrawKey(PictureControl* picture, int code) {
+  const KeySetting& key = form_.model.edit_keys[code];
+  SetKeyPicture(picture, ButtonPictureNames[ShownCode(key.mapped_code)], key.turbo_on);
+  picture->Tag = code;
+}
+
+void TurboScreen::DrawAllKeys() {
+  for (const KeyPlace& key : kKeyPictures) DrawKey(key_pictures_[key.code], key.code);
+}
+
+void TurboScreen::ToggleTurbo(int code) {
+  form_.changes_pending = true;
+  form_.selected_key = code;
+  KeySetting& key = form_.model.edit_keys[code];
+  key.turbo_on = !key.turbo_on;
+  DrawAllKeys();
+}
+
+void TurboScreen::Clean() {
+  for (KeySetting& key : form_.model.edit_keys) key.turbo_on = false;  // hidden keys too
+  DrawAllKeys();
+  form_.key_selected = false;
+  form_.changes_pending = true;
+  form_.selected_key = -1;
+}
+
+// A press at either end of the scale changes nothing but still counts as a change.
+void TurboScreen::SpeedUp() {
+  form_.changes_pending = true;
+  if (form_.turbo_speed_level >= kFastestLevel) return;
+  ShowSpeedLevel(form_.turbo_speed_level + 1);
+}
+
+void TurboScreen::SpeedDown() {
+  form_.changes_pending = true;
+  if (form_.turbo_speed_level <= kSlowestLevel) return;
+  ShowSpeedLevel(form_.turbo_speed_level - 1);
+}
+
+void TurboScreen::ShowSpeedLevel(int level) {
+  form_.turbo_speed_level = level;
+  Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[level]));
+  form_.model.turbo_speed = TurboSpeedValues[level];
+}
+
+void TurboScreen::ApplyLanguage() {
+  for (const LabelText& text : kTexts)
+    ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+}
+
+void TurboScreen::Turbo_Image_DRightClick(PictureControl* sender) { ToggleTurbo(sender->Tag); }
+
+void TurboScreen::Turbo_Image_HomeClick() { form_.RequestAction(TurboHome, Turbo_Image_Home, "PNG_REMAP_HOME_MARK"); }
+
+void TurboScreen::Turbo_Image_CleanClick() {
+  form_.RequestAction(TurboClean, Turbo_Image_Clean, "PNG_BUTTON_CLEAN_MARK");
+}
+
+void TurboScreen::Turbo_Image_SpeedAddClick() {
+  form_.RequestAction(TurboSpeedUp, Turbo_Image_SpeedAdd, "PNG_TURBO_ADD_MARK");
+}
+
+void TurboScreen::Turbo_Image_SpeedDecClick() {
+  form_.RequestAction(TurboSpeedDown, Turbo_Image_SpeedDec, "PNG_TURBO_DEC_MARK");
+}
+
+void TurboScreen::Turbo_Label_SaveClick() {
+  if (!form_.changes_pending) return;  // nothing to save: not even the pressed picture
+  form_.RequestAction(TurboSave, Turbo_Image_Save, "PNG_BUTTON_SAVE_MARK");
+}

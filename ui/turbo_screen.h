@@ -1,8 +1,14 @@
 // The turbo screen: turbo per key and one speed for the profile.
 #pragma once
 
+#include <array>
+
+#include "config/key_data.h"
+
 class TForm1;
 class QWidget;
+class PictureControl;
+class LabelControl;
 
 class TurboScreen {
  public:
@@ -12,7 +18,33 @@ class TurboScreen {
   void SpeedUp();    // TurboSpeedUp
   void SpeedDown();  // TurboSpeedDown
 
+  void DrawKey(PictureControl* picture, int code);  // the key's function picture, ringed when turbo is on
+  void DrawAllKeys();
+  void ToggleTurbo(int code);
+
+  // Click handlers of the page's controls.
+  void Turbo_Image_DRightClick(PictureControl* sender);  // every key picture
+  void Turbo_Image_HomeClick();
+  void Turbo_Image_CleanClick();
+  void Turbo_Image_SpeedAddClick();
+  void Turbo_Image_SpeedDecClick();
+  void Turbo_Label_SaveClick();
+
  private:
+  void ApplyLanguage();
+  void ShowSpeedLevel(int level);  // level, its label and the model speed
+
   TForm1& form_;
   QWidget* page_;
+  PictureControl* Turbo_Image_BKG = nullptr;
+  PictureControl* Turbo_Image_Logo = nullptr;
+  LabelControl* Turbo_Label_Console = nullptr;
+  LabelControl* Turbo_Label_Profile = nullptr;
+  PictureControl* Turbo_Image_Home = nullptr;
+  PictureControl* Turbo_Image_Clean = nullptr;
+  PictureControl* Turbo_Image_Save = nullptr;
+  LabelControl* Turbo_Label_SpeedValue = nullptr;
+  PictureControl* Turbo_Image_SpeedAdd = nullptr;
+  PictureControl* Turbo_Image_SpeedDec = nullptr;
+  std::array<PictureControl*, kKeyCount> key_pictures_{};  // by ButtonCode; null where none is shown
 };
