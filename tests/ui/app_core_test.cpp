@@ -1,0 +1,375 @@
+// The window's core: first screens, the job scheduler, the navigator, device arrival and
+// removal, the single-instance rule and the language choice.
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "app/single_instance.h"
+#include "device/commands.h"
+#include "ui/kit.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The board's configuration requests (0xE1) since `from`, as "R<page>" for reads and slot
+// selections (the same report for page 0), "W<page>" for key page writes, "N" for name writes.
+std::vector<std::string> ConfigRequests(const SimulatedBoard& board, size_t from = 0) {
+  std::vector<std::string> out;
+  for (size_t i = from; i < board.requests.size(); ++i) {
+    const Frame& f = board.requests[i];
+    if (f[1] != ConfigCommand) continue;
+    if (f[2] == kDirWrite) out.push_back(f[4] == kNameSection ? "N" : "W" + std::to_string(f[4]));
+    else out.push_back("R" + std::to_string(f[4]));
+  }
+  return out;
+}
+
+}  // namespace
+
+class AppCoreTest : public WindowFixture {
+ protected:
+  // Board and settings file present; runs the load to the main screen.
+  void StartOnMainScreen(const QByteArray& settings = "[ConsoleSelect]\nconsole_type=0\nprofile_Index=0\n") {
+    WriteSettings(settings);
+    Start();
+    Settle();
+    ASSERT_EQ(Page(), 2);
+  }
+  QString Hint() const {
+    auto* hint = Find<LabelControl>("Interlude_Label_Hint");
+    return hint ? hint->text() : QString();
+  }
+};
+
+// --- first screens ---
+
+TEST_F(AppCoreTest, NoBoardShowsTheInstructions) {
+  board.Unplug();
+  Start();
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(form->channel.board_handle, nullptr);
+  EXPECT_EQ(form->board_status, OpenStatus::NotFound);
+  EXPECT_TRUE(Hint().contains("Device connection instructions"));
+  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  Grab("interlude_instructions");
+}
+
+TEST_F(AppCoreTest, BoardWithoutSettingsFileShowsConsoleSelectForConsole2) {
+  Start();
+  EXPECT_EQ(Page(), 1);
+  EXPECT_EQ(form->model.console_type, 2);
+  EXPECT_EQ(QString::fromStdString(form->model.setting_path), SettingsPath());
+  EXPECT_NE(form->channel.board_handle, nullptr);
+  EXPECT_FALSE(form->Timer2->isActive());
+  Grab("console_select");
+}
+
+TEST_F(AppCoreTest, BoardWithSettingsFileArmsTheLoad) {
+  WriteSettings("[ConsoleSelect]\nconsole_type=1\n");
+  Start();
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(Hint(), "Loading   ......");
+  EXPECT_TRUE(form->Timer2->isActive());
+  EXPECT_EQ(form->pending_job, LoadAll);
+  EXPECT_TRUE(ConfigRequests(board).empty());  // nothing is read before the job's tick
+  Grab("interlude_loading");
+}
+
+TEST_F(AppCoreTest, WindowIsFixedSizeWithSixPagesAndIdleTimers) {
+  board.Unplug();
+  Start();
+  EXPECT_EQ(form->size(), QSize(1031, 779));
+  EXPECT_EQ(form->minimumSize(), form->maximumSize());
+  EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_EQ(form->windowTitle(), "Korvo Arcade Configuration Tool");
+  const char* pages[] = {"InterludeTabSheet", "ConsoleSelectTabSheet", "MainTabSheet",
+                         "RemapTabSheet",     "TurboTabSheet",         "LayoutTabSheet"};
+  ASSERT_EQ(form->PageControl1->count(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(form->PageControl1->widget(i)->objectName(), pages[i]);
+  const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer2, 250}, {form->Timer3, 50}, {form->Timer4, 30}};
+  for (auto [timer, interval] : timers) {
+    EXPECT_EQ(timer->interval(), interval) << timer->objectName().toStdString();
+    EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
+  }
+}
+
+// --- user flows ---
+
+TEST_F(AppCoreTest, FirstRunConsoleConfirmLoadsEverythingAndShowsTheMainScreen) {
+  board.SetName(8, "Street");
+  Start();
+  ASSERT_EQ(Page(), 1);
+
+  Click("ConsoleSelect_Label_Confirm");
+  EXPECT_TRUE(Shows("ConsoleSelect_Image_Confirm", "PNG_CONFIRM_BUTTON_MARK"));
+  EXPECT_EQ(form->pending_action, ConsoleConfirm);
+  EXPECT_FALSE(QFile::exists(SettingsPath()));  // the work waits for the tick
+
+  ASSERT_TRUE(Tick(form->Timer3));
+  EXPECT_TRUE(QFile::exists(SettingsPath()));
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(Hint(), "Loading   ......");
+  EXPECT_TRUE(form->Timer2->isActive());
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_EQ(form->pending_action, NoAction);
+  EXPECT_TRUE(Shows("ConsoleSelect_Image_Confirm", "PNG_CONFIRM_BUTTON_NORMAL"));
+
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->model.console_type, 2);
+  EXPECT_EQ(form->model.profile_index, 0);
+  EXPECT_EQ(form->model.console_status[2].profile_status[0].profile_name, "Street");
+  const std::vector<std::string> requests = ConfigRequests(board);
+  EXPECT_EQ(requests.size(), 49u);  // 12 slots x (3 key pages + name), then the slot selection
+  EXPECT_EQ(requests.back(), "R0");
+  EXPECT_EQ(board.active_slot, 8);
+  Grab("main_screen");
+}
+
+TEST_F(AppCoreTest, LoadTakesTheProfileFromTheSettingsFile) {
+  StartOnMainScreen("[ConsoleSelect]\nconsole_type=1\nprofile_Index=3\n");
+  EXPECT_EQ(form->model.console_type, 1);
+  EXPECT_EQ(form->model.profile_index, 3);
+  EXPECT_EQ(board.active_slot, 7);
+  EXPECT_EQ(ConfigRequests(board).size(), 49u);
+}
+
+TEST_F(AppCoreTest, ProfileClickSelectsTheSlotThroughTheLoadingInterlude) {
+  StartOnMainScreen();
+  const size_t from = board.requests.size();
+
+  Click("Main_Label_Profile3");
+  EXPECT_EQ(form->pending_action, SelectProfile);
+  EXPECT_TRUE(Shows("Main_Image_Profile3", "PNG_PROFILE_MARK"));  // the choice, not a pressed button
+  EXPECT_FALSE(form->Timer1->isActive());
+  ASSERT_TRUE(Tick(form->Timer3));
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(Hint(), "Loading   ......");
+  EXPECT_EQ(form->pending_job, SelectSlot);
+  Settle();
+
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(form->model.profile_index, 2);
+  EXPECT_EQ(ConfigRequests(board, from), std::vector<std::string>{"R0"});
+  EXPECT_EQ(board.active_slot, 2);
+  EXPECT_TRUE(form->Timer1->isActive());
+  Tavrel_Key_Data stored;
+  stored.ReadSettings(SettingsPath().toStdString());
+  EXPECT_EQ(stored.profile_index, 2);
+}
+
+TEST_F(AppCoreTest, SecondClickWithinOneNavigatorTickLeavesNoTrace) {
+  StartOnMainScreen();
+  Click("Main_Image_Remap");
+  Click("Main_Image_Turbo");
+  EXPECT_EQ(form->pending_action, OpenRemap);
+  EXPECT_TRUE(Shows("Main_Image_Remap", "PNG_BUTTON_REMAP_MARK"));
+  EXPECT_TRUE(Shows("Main_Image_Turbo", "PNG_BUTTON_TURBO"));
+
+  ASSERT_TRUE(Tick(form->Timer3));
+  EXPECT_EQ(Page(), 3);
+  EXPECT_TRUE(Shows("Main_Image_Remap", "PNG_BUTTON_REMAP"));
+  EXPECT_FALSE(Tick(form->Timer3));  // nothing left waiting
+}
+
+// Each job sends exactly its requests and ends on the main screen.
+struct JobCase {
+  DeviceJob job;
+  std::vector<std::string> requests;
+};
+
+class JobTest : public AppCoreTest, public ::testing::WithParamInterface<JobCase> {};
+
+TEST_P(JobTest, SendsItsRequestsAndEndsOnTheMainScreen) {
+  StartOnMainScreen();
+  const size_t from = board.requests.size();
+  form->changes_pending = true;
+  form->RequestJob(GetParam().job, Saving);
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(Hint(), "Saving    ......");
+  Settle();
+  EXPECT_EQ(ConfigRequests(board, from), GetParam().requests);
+  EXPECT_EQ(Page(), 2);
+  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->pending_job, GetParam().job);  // kept until the next request
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, JobTest,
+    ::testing::Values(JobCase{SaveRemap, {"W0", "W1", "W2", "R0"}}, JobCase{SaveTurbo, {"W0", "W1", "W2", "R0"}},
+                      JobCase{SaveLayout, {"R0"}}, JobCase{WriteImported, {"W0", "W1", "W2", "N", "R0"}},
+                      JobCase{WriteName, {"N", "R0"}}, JobCase{SelectSlot, {"R0"}}));
+
+TEST_F(AppCoreTest, SaveJobsClearChangesPendingAndLayoutSaveStoresBothLayouts) {
+  StartOnMainScreen();
+  form->model.layout_draft[0][4] = {111, 222};
+  form->model.layout_draft[1][5] = {333, 444};
+  form->changes_pending = true;
+  form->RequestJob(SaveLayout, Saving);
+  Settle();
+  EXPECT_FALSE(form->changes_pending);
+  EXPECT_EQ(form->model.layout_positions, form->model.layout_draft);
+  Tavrel_Key_Data stored;
+  stored.ReadSettings(SettingsPath().toStdString());
+  EXPECT_EQ(stored.layout_positions[0][4], (Position{111, 222}));
+  EXPECT_EQ(stored.layout_positions[1][5], (Position{333, 444}));
+}
+
+// --- a board this user may not open ---
+
+class NoAccessTransport final : public Transport {
+ public:
+  OpenResult OpenBoard(uint16_t, uint16_t) override {
+    OpenResult r;
+    r.status = OpenStatus::NoAccess;
+    r.path = "/dev/hidraw3";
+    r.error = "Permission denied";
+    return r;
+  }
+};
+
+class NoAccessTest : public AppCoreTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NoAccessTest, SaysSoOnceAndAddsThePermissionLine) {
+  transport = std::make_unique<NoAccessTransport>();
+  Start(GetParam());
+  EXPECT_EQ(Page(), 0);
+  EXPECT_EQ(form->board_status, OpenStatus::NoAccess);
+  EXPECT_TRUE(Hint().contains("README")) << Hint().toStdString();
+  QCoreApplication::processEvents();  // the message is posted, so start-up does not block on it
+  form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].contains(GetParam() == 1 ? "udev 規則" : "Install the udev rule"))
+      << dialogs.messages[0].toStdString();
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(Hint().contains("README"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, NoAccessTest, ::testing::Values(1, 2));
+
+// --- device arrival and removal ---
+
+class HotplugTest : public AppCoreTest {
+ public:
+  void PlugBoard() { board.Plug(); }
+  void UnplugBoard() { board.Unplug(); }
+  void MouseArrives() { form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface); }
+  void OtherTypeArrives() {
+    board.on_hotplug = nullptr;
+    board.Plug();  // present, but the event is not a device interface
+    form->OnDeviceChange(kDeviceArrival, 2);
+  }
+  void OtherDeviceRemoved() { form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface); }
+  void ConsoleChangedThenPlug() {
+    form->model.console_type = 1;
+    board.Plug();
+  }
+};
+
+enum class Before { NoBoard, NoBoardNoFile, MainScreen };
+
+struct HotplugCase {
+  const char* name;
+  Before before;
+  void (HotplugTest::*event)();
+  int page;
+  bool held;
+  bool load_armed;
+};
+
+class HotplugTableTest : public HotplugTest, public ::testing::WithParamInterface<HotplugCase> {};
+
+TEST_P(HotplugTableTest, FollowsTheStateTable) {
+  const HotplugCase& c = GetParam();
+  if (c.before != Before::NoBoardNoFile) WriteSettings("[ConsoleSelect]\nconsole_type=0\n");
+  if (c.before != Before::MainScreen) board.Unplug();
+  Start();
+  if (c.before == Before::MainScreen) Settle();
+  const BoardLink* held_before = form->channel.board_handle.get();
+
+  (this->*c.event)();
+
+  EXPECT_EQ(Page(), c.page);
+  EXPECT_EQ(form->channel.board_handle != nullptr, c.held);
+  EXPECT_EQ(form->Timer2->isActive(), c.load_armed);
+  if (c.load_armed) EXPECT_EQ(form->pending_job, LoadAll);
+  if (c.before == Before::MainScreen && c.held) EXPECT_EQ(form->channel.board_handle.get(), held_before);
+  if (c.before == Before::NoBoardNoFile && c.held) {
+    EXPECT_EQ(form->model.console_type, 1);  // not forced to 2 after start-up
+    EXPECT_EQ(QString::fromStdString(form->model.setting_path), SettingsPath());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    States, HotplugTableTest,
+    ::testing::Values(
+        HotplugCase{"ArrivalWithSettingsFileLoads", Before::NoBoard, &HotplugTest::PlugBoard, 0, true, true},
+        HotplugCase{"ArrivalWithoutFileShowsConsoleSelect", Before::NoBoardNoFile,
+                    &HotplugTest::ConsoleChangedThenPlug, 1, true, false},
+        HotplugCase{"ArrivalOfAnotherDeviceFindsNothing", Before::NoBoard, &HotplugTest::MouseArrives, 0, false,
+                    false},
+        HotplugCase{"ArrivalOfAnotherTypeIsIgnored", Before::NoBoard, &HotplugTest::OtherTypeArrives, 0, false,
+                    false},
+        HotplugCase{"ArrivalWhileHeldIsIgnored", Before::MainScreen, &HotplugTest::MouseArrives, 2, true, false},
+        HotplugCase{"RemovalOfTheBoardShowsInstructions", Before::MainScreen, &HotplugTest::UnplugBoard, 0, false,
+                    false},
+        HotplugCase{"RemovalOfAnotherDeviceKeepsTheBoard", Before::MainScreen, &HotplugTest::OtherDeviceRemoved, 2,
+                    true, false},
+        HotplugCase{"RemovalWithoutBoardIsIgnored", Before::NoBoard, &HotplugTest::OtherDeviceRemoved, 0, false,
+                    false}),
+    [](const ::testing::TestParamInfo<HotplugCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HotplugTest, UnplugAndReplugReloadsEverything) {
+  StartOnMainScreen();
+  board.Unplug();
+  ASSERT_EQ(Page(), 0);
+  const size_t from = board.requests.size();
+  board.Plug();
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(ConfigRequests(board, from).size(), 49u);
+}
+
+// --- single instance ---
+
+TEST(SingleInstanceTest, SecondInstanceHandsItsTokenToTheFirst) {
+  const QString base = QString("KorvoTest_%1_%2").arg(QCoreApplication::applicationPid()).arg(quintptr(&base));
+  const QByteArray saved_token = qgetenv("XDG_ACTIVATION_TOKEN");
+
+  SingleInstance first(base);
+  ASSERT_TRUE(first.Listen());
+  QWidget window;
+  window.showMinimized();
+  first.SetWindow(&window);
+  QSignalSpy spy(&first, &SingleInstance::activated);
+
+  SingleInstance second(base);
+  EXPECT_EQ(second.name(), first.name());
+  EXPECT_TRUE(second.NotifyRunning("token-42"));
+  ASSERT_TRUE(spy.wait(2000));
+  EXPECT_EQ(spy.at(0).at(0).toByteArray(), "token-42");
+  EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-42");
+  EXPECT_FALSE(window.isMinimized());
+
+  SingleInstance other(base + "_other");
+  EXPECT_FALSE(other.NotifyRunning("x", 200));
+
+  if (saved_token.isNull()) qunsetenv("XDG_ACTIVATION_TOKEN");
+  else qputenv("XDG_ACTIVATION_TOKEN", saved_token);
+}
+
+// --- interface language ---
+
+TEST(UiLanguageTest, OnlyChineseAsUsedInTaiwanGivesChinese) {
+  const std::pair<const char*, int> cases[] = {
+      {"zh_TW.UTF-8", 1}, {"zh_TW", 1},       {"zh-TW", 1}, {"zh-Hant-TW", 1}, {"zh_TW.Big5@x", 1},
+      {"zh_CN.UTF-8", 2}, {"zh_HK.UTF-8", 2}, {"zh", 2},    {"en_US.UTF-8", 2}, {"", 2},
+  };
+  for (auto [name, expected] : cases) EXPECT_EQ(UiLanguageFromLocaleName(name), expected) << name;
+}

@@ -1,0 +1,100 @@
+#include "window_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "ui/kit.h"
+
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const QString& folder, const QString& file_name) {
+  save_offers.push_back({folder, file_name});
+  if (save_answers.empty()) return std::nullopt;
+  std::optional<QString> answer = save_answers.front();
+  save_answers.pop_front();
+  return answer;
+}
+
+std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const QString& folder) {
+  open_folders << folder;
+  if (open_answers.empty()) return std::nullopt;
+  std::optional<QString> answer = open_answers.front();
+  open_answers.pop_front();
+  return answer;
+}
+
+void ScriptedDialogs::Message(QWidget*, const QString& text) { messages << text; }
+
+void WindowFixture::SetUp() {
+  ASSERT_TRUE(folder.isValid());
+  previous_directory = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  transport = board.MakeTransport();
+}
+
+void WindowFixture::TearDown() {
+  board.on_hotplug = nullptr;
+  form.reset();
+  QDir::setCurrent(previous_directory);
+}
+
+void WindowFixture::Start(int ui_language) {
+  Environment env;
+  env.transport = transport.get();
+  env.clock = &clock;
+  env.dialogs = &dialogs;
+  env.ui_language = ui_language;
+  env.start_directory = QDir::currentPath();
+  form = std::make_unique<TForm1>(env);
+  board.on_hotplug = [this](const HotplugEvent& e) { form->OnDeviceChange(e.event, e.device_type); };
+  form->FormCreate();
+  form->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void WindowFixture::Click(const char* name) {
+  QWidget* control = Find<QWidget>(name);
+  ASSERT_NE(control, nullptr) << name;
+  // Through the window, so the topmost control under the point takes the click.
+  const QPoint at = control->mapTo(form.get(), control->rect().center());
+  QWidget* target = form->childAt(at);
+  ASSERT_NE(target, nullptr) << name;
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.get(), at));
+}
+
+bool WindowFixture::Tick(QTimer* timer) {
+  if (!timer->isActive()) return false;
+  if (timer == form->Timer1) form->Timer1Timer();
+  else if (timer == form->Timer2) form->Timer2Timer();
+  else if (timer == form->Timer3) form->Timer3Timer();
+  else if (timer == form->Timer4) form->Timer4Timer();
+  else return false;
+  return true;
+}
+
+void WindowFixture::Settle() {
+  for (int round = 0; round < 20; ++round)
+    if (!Tick(form->Timer3) && !Tick(form->Timer2)) return;
+  ADD_FAILURE() << "Timer2 and Timer3 keep re-arming each other";
+}
+
+bool WindowFixture::Shows(const char* control, std::string_view picture) const {
+  const auto* c = Find<PictureControl>(control);
+  return c && c->picture().toImage() == NamedPicture(picture).toImage();
+}
+
+int WindowFixture::Page() const { return form->PageControl1->currentIndex(); }
+
+QString WindowFixture::Grab(const QString& name) const {
+  QDir().mkpath(KORVO_SCREENSHOT_DIR);
+  const QString path = QString(KORVO_SCREENSHOT_DIR) + "/" + name + ".png";
+  form->grab().save(path);
+  return path;
+}
+
+QString WindowFixture::SettingsPath() const { return folder.path() + "/setting.ini"; }
+
+void WindowFixture::WriteSettings(const QByteArray& text) const {
+  QFile file(SettingsPath());
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(text);
+}

@@ -1,0 +1,103 @@
+// WindowFixture: the main window against a simulated board, offscreen, in a temporary folder.
+//
+//   class RemapTest : public WindowFixture {};
+//   TEST_F(RemapTest, SavesAKey) {
+//     WriteSettings("[ConsoleSelect]\nconsole_type=0\n");  // optional: "setting.ini" in the folder
+//     board.SetKey(0, 4, 14, false, 20);                   // optional: the board's content
+//     Start();                    // builds TForm1 (UiLanguage 2 unless Start(1)), shows it, FormCreate
+//     Settle();                   // runs the armed Timer3 action and Timer2 job until both are idle
+//     Click("Main_Image_Remap");  // a real mouse click on the centre of the named control
+//     Settle();
+//     EXPECT_EQ(Page(), 3);
+//   }
+//
+// What it gives:
+//   folder        a QTemporaryDir that is the current directory while the test runs
+//   board         SimulatedBoard, present; board.requests records every frame sent to it.
+//                 Unplug()/Plug() reach form->OnDeviceChange at once.
+//   clock         counts the sleeps of the commands instead of waiting
+//   dialogs       scripted file dialogs: push answers onto save_answers / open_answers
+//                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
+//                 every message text is appended to messages
+//   form          the window, after Start()
+// Helpers:
+//   Find<T>(name)        a control by objectName anywhere in the window (nullptr when missing)
+//   Click(name)          mouse click on the control's centre; where a label lies over a picture,
+//                        clicking either name lands on the label, as a real click would
+//   Tick(timer)          runs the timer's handler once if the timer is active; false otherwise
+//   Settle()             Tick(Timer3) / Tick(Timer2) until both are idle
+//   Shows(name, picture) whether the picture control shows the named picture
+//   Page()               index of the visible page of PageControl1
+//   Grab(name)           saves the window to <build>/screenshots/<name>.png; returns the path
+//   SettingsPath()       the path of "setting.ini" in the folder; WriteSettings(text) writes it
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/form1.h"
+#include "device/sim_board.h"
+
+class CountingClock final : public Clock {
+ public:
+  void Sleep(int ms) override {
+    ++sleeps;
+    total_ms += ms;
+  }
+  int sleeps = 0;
+  long long total_ms = 0;
+};
+
+class ScriptedDialogs final : public Dialogs {
+ public:
+  struct SaveOffer {
+    QString folder;
+    QString file_name;
+  };
+  std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name) override;
+  std::optional<QString> OpenFile(QWidget* parent, const QString& folder) override;
+  void Message(QWidget* parent, const QString& text) override;
+
+  std::deque<std::optional<QString>> save_answers;  // an empty queue answers Cancel
+  std::deque<std::optional<QString>> open_answers;
+  std::vector<SaveOffer> save_offers;
+  QStringList open_folders;
+  QStringList messages;
+};
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  void Start(int ui_language = 2);
+
+  template <class T>
+  T* Find(const char* name) const {
+    return form->findChild<T*>(QString::fromUtf8(name));
+  }
+  void Click(const char* name);
+  bool Tick(QTimer* timer);
+  void Settle();
+  bool Shows(const char* control, std::string_view picture) const;
+  int Page() const;
+  QString Grab(const QString& name) const;
+  QString SettingsPath() const;
+  void WriteSettings(const QByteArray& text) const;
+
+  QTemporaryDir folder;
+  QString previous_directory;
+  SimulatedBoard board;
+  std::unique_ptr<Transport> transport;
+  CountingClock clock;
+  ScriptedDialogs dialogs;
+  std::unique_ptr<TForm1> form;
+};
