@@ -165,7 +165,7 @@ void accentLine(QPainter &p, QPointF from, QPointF to, qreal width, int alpha = 
 
 struct Ink {
     QColor fore;   // the icon's lines and fills
-    QColor under;  // the surface below, for cut-outs
+    QColor under;  // shadow laid between overlapping strokes
 };
 
 void arrowHead(QPainter &p, QPointF tip, qreal angleDegrees, qreal size, QColor colour)
@@ -242,16 +242,21 @@ void iconImport(QPainter &p, const Ink &ink)
 
 void iconLayout(QPainter &p, const Ink &ink)
 {
+    // Three placed keys and a fourth being moved.
     p.setPen(stroke(ink.fore, 6));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(QRectF(6, 6, 36, 36), 8, 8);
     p.drawRoundedRect(QRectF(58, 6, 36, 36), 8, 8);
     p.drawRoundedRect(QRectF(6, 58, 36, 36), 8, 8);
-    p.setPen(QPen(withAlpha(ink.fore, 110), 4, Qt::DashLine, Qt::RoundCap));
-    p.drawRoundedRect(QRectF(58, 58, 36, 36), 8, 8);
-    p.setPen(stroke(ink.fore, 3));
-    p.setBrush(ink.fore);
-    p.drawRoundedRect(QRectF(50, 50, 36, 36), 8, 8);
+    const QPointF c(76, 76);
+    p.setPen(stroke(ink.fore, 5));
+    p.drawLine(c - QPointF(16, 0), c + QPointF(16, 0));
+    p.drawLine(c - QPointF(0, 16), c + QPointF(0, 16));
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        const qreal angle = quarter * 90.0;
+        const qreal rad = qDegreesToRadians(angle);
+        arrowHead(p, c + QPointF(22 * std::cos(rad), 22 * std::sin(rad)), angle, 11, ink.fore);
+    }
 }
 
 void iconHome(QPainter &p, const Ink &ink)
@@ -267,30 +272,42 @@ void iconHome(QPainter &p, const Ink &ink)
 
 void iconReset(QPainter &p, const Ink &ink)
 {
-    const QRectF ring(14, 16, 72, 72);
+    // An open circle running clockwise, its arrow ending at the gap.
+    const QPointF c(50, 52);
+    const qreal radius = 36, start = 70, sweep = -310;
     QPainterPath arc;
-    arc.arcMoveTo(ring, 70);
-    arc.arcTo(ring, 70, -310);
+    arc.arcMoveTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), start);
+    arc.arcTo(QRectF(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius), start, sweep);
     p.setPen(stroke(ink.fore, 9));
     p.setBrush(Qt::NoBrush);
     p.drawPath(arc);
-    const qreal end = qDegreesToRadians(120.0);
-    const QPointF tip(50 + 36 * std::cos(end), 52 - 36 * std::sin(end));
-    arrowHead(p, tip + QPointF(10, -4), 8, 22, ink.fore);
+    const qreal end = qDegreesToRadians(start + sweep + 360);
+    const QPointF along(std::sin(end), std::cos(end));  // clockwise tangent on screen
+    const QPointF tip = c + QPointF(radius * std::cos(end), -radius * std::sin(end)) + along * 13;
+    arrowHead(p, tip, qRadiansToDegrees(std::atan2(along.y(), along.x())), 24, ink.fore);
     p.setPen(Qt::NoPen);
     p.setBrush(ink.fore);
-    p.drawEllipse(QPointF(50, 52), 9, 9);
+    p.drawEllipse(c, 9, 9);
 }
 
 void iconClean(QPainter &p, const Ink &ink)
 {
-    p.setPen(stroke(withAlpha(ink.fore, 200), 3));
-    p.setBrush(withAlpha(ink.fore, 200));
+    // Turbo struck out: the bolt inside a "no" sign.
+    const QColor stop(0xff, 0x6b, 0x6b);
+    p.save();
+    p.translate(50, 50);
+    p.scale(0.72, 0.72);
+    p.translate(-50, -50);
+    p.setPen(stroke(ink.fore, 3));
+    p.setBrush(ink.fore);
     p.drawPolygon(boltShape());
-    p.setPen(stroke(ink.under, 18));
-    p.drawLine(QPointF(12, 88), QPointF(88, 12));
-    p.setPen(stroke(QColor(0xff, 0x6b, 0x6b), 8));
-    p.drawLine(QPointF(14, 86), QPointF(86, 14));
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    p.setPen(stroke(ink.under, 16));
+    p.drawLine(QPointF(22, 22), QPointF(78, 78));
+    p.setPen(stroke(stop, 8));
+    p.drawEllipse(QPointF(50, 50), 44, 44);
+    p.drawLine(QPointF(19, 19), QPointF(81, 81));
 }
 
 void iconBrand(QPainter &p, const Ink &)
@@ -384,7 +401,7 @@ void keyButton(QPainter &p, const KeyStyle &key, Look look)
     const bool empty = key.glyph == Glyph::Empty;
     const QPointF c(38, 39);
     if (lit)
-        glow(p, c, 27, 38, withAlpha(key.cap.lighter(empty ? 180 : 140), 200));
+        glow(p, c, 27, 38, empty ? QColor(0xc8, 0xdc, 0xff, 170) : withAlpha(key.cap.lighter(140), 200));
 
     p.setPen(Qt::NoPen);
     // Bezel ring and its shadow.
@@ -400,7 +417,7 @@ void keyButton(QPainter &p, const KeyStyle &key, Look look)
 
     // The plunger: sunk a little when pressed.
     const QPointF cap = c + QPointF(0, lit ? 1.2 : -0.6);
-    const QColor base = lit ? key.cap.lighter(118) : key.cap.darker(empty ? 100 : 118);
+    const QColor base = lit ? key.cap.lighter(empty ? 190 : 118) : key.cap.darker(empty ? 100 : 118);
     QRadialGradient body(cap + QPointF(-8, -10), 34);
     body.setColorAt(0, lit ? base.lighter(175) : base.lighter(140));
     body.setColorAt(0.55, base);
@@ -442,7 +459,7 @@ void functionButton(QPainter &p, Icon which, Look look)
     const QRectF r(8, 8, 101, 101);
     tile(p, r, 24, look);
     const bool lit = look == Look::Lit;
-    const QColor under = lit ? tone::litBottom.lighter(120) : tone::surfaceBottom.lighter(130);
+    const QColor under(0, 0, 0, 110);  // cut-outs read as a soft shadow on any surface
     const QRectF box(31, 31, 55, 55);
     if (lit)
         glow(p, r.center(), 10, 44, withAlpha(tone::accent, 70));
@@ -752,8 +769,8 @@ void logo(QPainter &p, Icon which)
     p.setBrush(disc);
     p.drawEllipse(c, 31, 31);
     const QRectF box(20, 20, 40, 40);
-    icon(p, which, box.translated(0, 1), {QColor(0, 0, 0, 120), QColor(0x16, 0x1f, 0x33)});
-    icon(p, which, box, {QColor(Qt::white), QColor(0x16, 0x1f, 0x33)});
+    icon(p, which, box.translated(0, 1), {QColor(0, 0, 0, 120), QColor(0, 0, 0, 0)});
+    icon(p, which, box, {QColor(Qt::white), QColor(0, 0, 0, 110)});
 }
 
 // ---- backgrounds ----------------------------------------------------------------
@@ -860,7 +877,11 @@ void interludeBackground(QPainter &p)
     accentLine(p, band.topLeft(), band.topRight(), 2, 200);
     accentLine(p, band.bottomLeft(), band.bottomRight(), 2, 200);
     panelWatermark(p, QPointF(330, 520), 1.3, 45);
-    panelWatermark(p, QPointF(80, 40), 0.5, 25);
+    // The brand badge above the message band.
+    p.save();
+    p.translate(472, 38);
+    logo(p, Icon::Brand);
+    p.restore();
 }
 
 void consoleSelectBackground(QPainter &p)

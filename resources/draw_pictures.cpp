@@ -3,6 +3,7 @@
 //
 //   korvo-pictures <picture dir> <icon dir>           pictures and korvo_pictures.qrc; hicolor icons
 //   korvo-pictures --contact-sheet <file.png>        every picture on a labelled grid
+//   korvo-pictures --zoom <file.png> NAME...          the named pictures at 2x
 //   korvo-pictures --mockup <file.png>               the main screen with its pictures in place
 
 #include "art.h"
@@ -266,10 +267,14 @@ void checkerboard(QPainter &p, const QRect &r)
             p.fillRect(QRect(x, y, 8, 8).intersected(r), QColor(0x4a, 0x4a, 0x4a));
 }
 
-int contactSheet(const QString &path)
+// Every picture at 1x, or only the named ones at 2x for a close look.
+int contactSheet(const QString &path, const QStringList &only = {})
 {
-    const std::vector<Picture> set = pictureTable();
-    const int cellW = 300, cellH = 250, columns = 8;
+    std::vector<Picture> set = pictureTable();
+    const int scale = only.isEmpty() ? 1 : 2;
+    if (!only.isEmpty())
+        std::erase_if(set, [&](const Picture &x) { return !only.contains(x.name) && x.name != QLatin1String("PNG_ROUND_RED") && x.name != QLatin1String("PNG_BUTTON_A"); });
+    const int cellW = 300 * scale, cellH = 250 * scale, columns = only.isEmpty() ? 8 : 4;
     const int rows = (int(set.size()) + 1 + columns - 1) / columns;
     QImage sheet(columns * cellW, rows * cellH, QImage::Format_ARGB32_Premultiplied);
     sheet.fill(QColor(0x20, 0x20, 0x24));
@@ -294,7 +299,7 @@ int contactSheet(const QString &path)
     int index = 0;
     const Picture *ring = nullptr;
     for (const Picture &pic : set) {
-        cell(index++, (pic.prefix.isEmpty() ? QString() : pic.prefix + '/') + pic.name, render(pic, 1));
+        cell(index++, (pic.prefix.isEmpty() ? QString() : pic.prefix + '/') + pic.name, render(pic, scale));
         if (pic.name == QLatin1String("PNG_ROUND_RED"))
             ring = &pic;
     }
@@ -363,6 +368,8 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == QLatin1String("--contact-sheet"))
         return contactSheet(args[2]);
+    if (args.size() > 3 && args[1] == QLatin1String("--zoom"))
+        return contactSheet(args[2], args.mid(3));
     if (args.size() == 3 && args[1] == QLatin1String("--mockup"))
         return mockup(args[2]);
     if (args.size() == 3)
