@@ -182,7 +182,7 @@ deb)
     exit 0
   fi
   if ! dpkg-query -W -f='${Status}' korvo-arcade 2>/dev/null | grep -q 'install ok installed'; then
-    cleanup_steps+=("dpkg -r korvo-arcade >/dev/null")
+    cleanup_steps+=("dpkg --purge korvo-arcade >/dev/null")
   fi
   dpkg -i "$deb" || fail "dpkg -i failed"
   dpkg -L korvo-arcade >"$work/listed"
