@@ -78,6 +78,8 @@ class WindowFixture : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
+ public:
+  // Public so that helper functions of the tests can use them too.
   void Start(int ui_language = 2);
 
   template <class T>
