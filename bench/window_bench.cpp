@@ -1,0 +1,201 @@
+// The window figures: start-up to the first shown screen, peak memory after loading,
+// and the cost of the main screen's live poll tick. Offscreen, simulated board, real sleeps.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWindow>
+#include <memory>
+
+#include "app/form1.h"
+#include "bench.h"
+#include "device/sim_board.h"
+#include "ui/main_screen.h"
+
+namespace {
+
+constexpr uint32_t kAllKeys = 0xFFFFFF;
+constexpr double kPollIntervalMs = 30;
+
+class NoDialogs final : public Dialogs {
+ public:
+  std::optional<QString> SaveFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
+  std::optional<QString> OpenFile(QWidget*, const QString&) override { return std::nullopt; }
+  void Message(QWidget*, const QString&) override {}
+};
+
+// The content the demo board holds: remapped keys, turbo keys and named profiles.
+void FillDemoBoard(SimulatedBoard& board) {
+  board.SetKey(8, 4, 14, false, 20);
+  board.SetKey(8, 5, 4, false, 20);
+  board.SetKey(8, 10, 22, false, 20);
+  for (int key : {0, 1, 6}) board.SetKey(8, key, key, true, 50);
+  board.SetKey(9, 2, 2, true, 50);
+  board.SetName(8, "Street");
+  board.SetName(9, "Tekken 8");
+  board.SetName(0, "Street");
+}
+
+long PeakRssKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Runs the event loop until the window is exposed and the pending paints are done.
+void WaitShown(TForm1& form) {
+  form.show();
+  for (int i = 0; i < 100000 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+struct Rig {
+  SimulatedBoard board;
+  std::unique_ptr<Transport> transport;
+  RealClock clock;
+  NoDialogs dialogs;
+  Environment env;
+
+  Rig() {
+    FillDemoBoard(board);
+    transport = board.MakeTransport();
+    env.transport = transport.get();
+    env.clock = &clock;
+    env.dialogs = &dialogs;
+    env.ui_language = 2;
+    env.start_directory = QDir::currentPath();
+  }
+};
+
+// Construct + FormCreate + show until the first page is on the screen. The loading interlude
+// is the first screen here (board present, settings file present).
+double StartUp(Rig& rig, std::unique_ptr<TForm1>& form) {
+  const auto start = bench::Steady::now();
+  form = std::make_unique<TForm1>(rig.env);
+  form->FormCreate();
+  WaitShown(*form);
+  return bench::MsSince(start);
+}
+
+// Per-tick time of PollInputState + RefreshLiveKeyPictures, with the paints it causes.
+// Returns the median of batches, in microseconds per tick.
+double TickMicros(TForm1& form, SimulatedBoard& board, bool every_key_changes, int ticks) {
+  std::vector<double> batches;
+  constexpr int kBatch = 50;
+  for (int b = 0; b < ticks / kBatch; ++b) {
+    const auto start = bench::Steady::now();
+    for (int i = 0; i < kBatch; ++i) {
+      if (every_key_changes) board.held_keys = (board.held_keys == 0) ? kAllKeys : 0;
+      if (PollInputState(form.channel, form.model)) form.main_screen->RefreshLiveKeyPictures();
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+    }
+    batches.push_back(bench::MsSince(start) * 1e3 / kBatch);
+  }
+  return bench::Median(batches);
+}
+
+// Lets Timer1 run on the real event loop for `seconds` and returns the process CPU time
+// as a share of one core, in percent.
+double PollingCpuPercent(TForm1& form, SimulatedBoard& board, bool every_key_changes, double seconds,
+                         int& ticks) {
+  board.held_keys = 0;
+  ticks = 0;
+  QMetaObject::Connection toggle = QObject::connect(form.Timer1, &QTimer::timeout, [&] {
+    ++ticks;
+    if (every_key_changes) board.held_keys = (board.held_keys == 0) ? kAllKeys : 0;
+  });
+  form.Timer1->start();
+  QEventLoop loop;
+  QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+  const double cpu0 = bench::ProcessCpuMs();
+  const auto start = bench::Steady::now();
+  loop.exec();
+  const double cpu = bench::ProcessCpuMs() - cpu0;
+  const double wall = bench::MsSince(start);
+  form.Timer1->stop();
+  QObject::disconnect(toggle);
+  return 100.0 * cpu / wall;
+}
+
+}  // namespace
+
+int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const long rss_before_qt = PeakRssKb();
+  QApplication app(argc, argv);
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  QDir::setCurrent(folder.path());
+  {
+    QFile settings(folder.filePath("setting.ini"));
+    if (!settings.open(QIODevice::WriteOnly)) return 1;
+    settings.write("[ConsoleSelect]\nconsole_type=2\nbutton_layout_type=0\nprofile_Index=0\n");
+  }
+
+  std::printf("# window: offscreen (%s), demo board content\n", qPrintable(QGuiApplication::platformName()));
+  Rig rig;
+  std::unique_ptr<TForm1> form;
+
+  // Cold start: the first window of the process decodes its pictures.
+  const double cold_ms = StartUp(rig, form);
+  const int first_page = form->PageControl1->currentIndex();
+  const auto load_start = bench::Steady::now();
+  form->Timer2->stop();
+  form->Timer2Timer();  // the armed LoadAll job, with real sleeps
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  const double load_job_ms = bench::MsSince(load_start);
+  const long rss_loaded = PeakRssKb();
+  form.reset();
+
+  std::vector<double> warm;
+  for (int run = 0; run < options.runs; ++run) {
+    warm.push_back(StartUp(rig, form));
+    form.reset();
+  }
+  std::printf("%-28s %9.1f ms  (first window of the process, first page %d)\n", "start-up, cold", cold_ms,
+              first_page);
+  std::printf("%-28s median %9.1f ms  (runs %zu, min %.1f, max %.1f)\n", "start-up, warm", bench::Median(warm),
+              warm.size(), bench::Min(warm), bench::Max(warm));
+  std::printf("%-28s %9.1f ms  floor 850.0 ms  ratio %.4f  (window LoadAll job incl. main screen)\n",
+              "load job in the window", load_job_ms, load_job_ms / 850.0);
+  std::printf("%-28s %9.1f MB  (before QApplication %.1f MB)\n", "peak RSS after loading", rss_loaded / 1024.0,
+              rss_before_qt / 1024.0);
+
+  // The live poll on the main screen.
+  StartUp(rig, form);
+  form->Timer2->stop();
+  form->Timer2Timer();
+  form->Timer1->stop();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  if (form->PageControl1->currentIndex() != 2) {
+    std::printf("FAIL: the main screen is not shown after loading (page %d)\n", form->PageControl1->currentIndex());
+    return 1;
+  }
+  rig.board.held_keys = 0;
+  TickMicros(*form, rig.board, false, 200);  // warm the picture cache and the code paths
+  TickMicros(*form, rig.board, true, 200);
+  rig.board.held_keys = 0;
+  const double idle_us = TickMicros(*form, rig.board, false, 2000);
+  const double busy_us = TickMicros(*form, rig.board, true, 2000);
+  std::printf("%-28s median %9.2f us  = %.3f %% of one core at 30 ms\n", "poll tick, nothing changed", idle_us,
+              idle_us / (kPollIntervalMs * 1e3) * 100);
+  std::printf("%-28s median %9.2f us  = %.3f %% of one core at 30 ms  (ratio to idle %.1f)\n",
+              "poll tick, every key changed", busy_us, busy_us / (kPollIntervalMs * 1e3) * 100, busy_us / idle_us);
+
+  int ticks = 0;
+  const double idle_cpu = PollingCpuPercent(*form, rig.board, false, options.poll_seconds, ticks);
+  std::printf("%-28s %9.3f %% of one core  (%d ticks in %.1f s, event loop included)\n", "CPU polling, idle",
+              idle_cpu, ticks, options.poll_seconds);
+  const double busy_cpu = PollingCpuPercent(*form, rig.board, true, options.poll_seconds, ticks);
+  std::printf("%-28s %9.3f %% of one core  (%d ticks in %.1f s, event loop included)\n",
+              "CPU polling, all keys toggle", busy_cpu, ticks, options.poll_seconds);
+
+  form.reset();
+  QDir::setCurrent(previous);
+  return 0;
+}
