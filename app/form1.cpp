@@ -72,8 +72,9 @@ TForm1::TForm1(const Environment& env, QWidget* parent) : QWidget(parent), env_(
   InitResourcesOnce();
   setObjectName("TForm1");
   setWindowTitle("Korvo Arcade Configuration Tool");
+  // Fixed size: no maximise button. Minimising stays possible; a second start restores the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                 Qt::WindowCloseButtonHint);
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
   setFixedSize(kClientWidth, kClientHeight);
   if (QFile::exists(":/APP_ICON")) setWindowIcon(QIcon(":/APP_ICON"));
 
