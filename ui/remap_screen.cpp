@@ -64,9 +64,11 @@ const LabelDesign kHeaderLabels[] = {
     {"Remap_Label_Function_Hint", {155, 86, 513, 58}, kLeft, "Arial", 12},
 };
 
+// The captions under the two round buttons stay centred on them but are 20 px wider and 6 px
+// taller than the buttons' 117 x 24 design, so "All Default" and the Chinese glyphs are not cut.
 const LabelDesign kButtonLabels[] = {
-    {"Remap_Label_Home", {52, 695, 117, 24}, kCentredTop, "Arial Black", 17},
-    {"Remap_Label_All_Default", {182, 695, 117, 24}, kCentredTop, "Arial Black", 17},
+    {"Remap_Label_Home", {42, 695, 137, 30}, kCentredTop, "Arial Black", 17},
+    {"Remap_Label_All_Default", {172, 695, 137, 30}, kCentredTop, "Arial Black", 17},
 };
 
 const LabelDesign kSaveLabel = {"Remap_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter, "Arial Black", 32};

@@ -50,9 +50,11 @@ const LabelDesign kHeaderLabels[] = {
     {"Turbo_Label_Function_Hint", {156, 85, 513, 58}, kLeft, kHighlightText, "Arial", 12},
 };
 
+// The captions under the two round buttons stay centred on them but are 20 px wider and 6 px
+// taller than the design's 117 x 24, so neither language's glyphs are cut.
 const LabelDesign kButtonLabels[] = {
-    {"Turbo_Label_Home", {51, 687, 117, 24}, kCentredTop, Qt::white, "Arial Black", 17},
-    {"Turbo_Label_All_Clean", {182, 687, 117, 24}, kCentredTop, Qt::white, "Arial Black", 17},
+    {"Turbo_Label_Home", {41, 687, 137, 30}, kCentredTop, Qt::white, "Arial Black", 17},
+    {"Turbo_Label_All_Clean", {172, 687, 137, 30}, kCentredTop, Qt::white, "Arial Black", 17},
 };
 
 const LabelDesign kSaveLabel = {"Turbo_Label_Save", {736, 590, 230, 90}, kCentred, Qt::white, "Arial Black", 32};

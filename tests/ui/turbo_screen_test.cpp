@@ -1,0 +1,214 @@
+// The turbo screen end to end: entering from the main screen, the speed scale, turbo per key,
+// All Clean, and the save with the frames the simulated board receives.
+#include <vector>
+
+#include "device/commands.h"
+#include "ui/kit.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr int kSlot = 0;
+
+// Every key of the slot with one speed; key 12 (Y) gets turbo when asked.
+void FillSlot(SimulatedBoard& board, int speed) {
+  for (int k = 0; k < 24; ++k) board.SetKey(kSlot, k, k, false, speed);
+}
+
+}  // namespace
+
+class TurboScreenTest : public WindowFixture {
+ protected:
+  void OpenTurbo(int ui_language = 2) {
+    WriteSettings("[ConsoleSelect]\nconsole_type=0\nprofile_Index=0\n");
+    Start(ui_language);
+    Settle();
+    ASSERT_EQ(Page(), 2);
+    Click("Main_Image_Turbo");
+    Settle();
+    ASSERT_EQ(Page(), 4);
+  }
+  // A navigator button: its pressed picture, then the action on the tick.
+  void Press(const char* control) {
+    Click(control);
+    ASSERT_TRUE(form->Timer3->isActive()) << control;
+    Settle();
+  }
+  QString SpeedShown() const { return Find<LabelControl>("Turbo_Label_SpeedValue")->text(); }
+  QString PictureOf(const char* control) const { return Find<PictureControl>(control)->pictureName; }
+};
+
+TEST_F(TurboScreenTest, EntryPlacesTheStoredSpeedOnTheScale) {
+  struct Row {
+    int stored;
+    int level;
+    const char* shown;
+    int model_speed;
+  };
+  const Row rows[] = {
+      {100, 0, "5", 100}, {50, 1, "10", 50}, {33, 2, "15", 33}, {25, 3, "20", 25}, {20, 4, "25", 20},
+      {40, 4, "25", 20},  // not on the scale: the fastest level, and the model speed at once
+  };
+  for (const Row& row : rows) {
+    FillSlot(board, row.stored);
+    OpenTurbo();
+    EXPECT_EQ(form->turbo_speed_level, row.level) << row.stored;
+    EXPECT_EQ(SpeedShown(), row.shown) << row.stored;
+    EXPECT_EQ(form->model.turbo_speed, row.model_speed) << row.stored;
+    EXPECT_FALSE(form->changes_pending);
+    form.reset();
+  }
+}
+
+TEST_F(TurboScreenTest, AnUnknownSpeedInTheModelOpensAtTheFastestLevel) {
+  OpenTurbo();
+  Press("Turbo_Image_Home");
+  form->model.CurrentProfile().turbo_speed = 0;
+  Click("Main_Image_Turbo");
+  Settle();
+  EXPECT_EQ(form->turbo_speed_level, 4);
+  EXPECT_EQ(SpeedShown(), "25");
+  EXPECT_EQ(form->model.turbo_speed, 20);
+}
+
+TEST_F(TurboScreenTest, SaveAtLevel1StampsSpeed50OnEveryKey) {
+  OpenTurbo();  // the board's speed 20: level 4
+  Click("Turbo_Image_A");
+  EXPECT_TRUE(form->model.edit_keys[14].turbo_on);
+  for (int press = 0; press < 3; ++press) Press("Turbo_Image_SpeedDec");
+  EXPECT_EQ(form->turbo_speed_level, 1);
+  EXPECT_EQ(SpeedShown(), "10");
+  EXPECT_EQ(form->model.turbo_speed, 50);
+
+  const size_t before = board.requests.size();
+  Click("Turbo_Label_Save");
+  EXPECT_TRUE(Shows("Turbo_Image_Save", "PNG_BUTTON_SAVE_MARK"));
+  Settle();
+
+  const std::vector<Frame> sent(board.requests.begin() + static_cast<std::ptrdiff_t>(before), board.requests.end());
+  ASSERT_EQ(sent.size(), 4u);
+  for (int page = 0; page < 3; ++page) {
+    const Frame& f = sent[page];
+    EXPECT_EQ(f[1], ConfigCommand);
+    EXPECT_EQ(f[2], kDirWrite);
+    EXPECT_EQ(f[3], kSlot);
+    EXPECT_EQ(f[4], page);
+    for (int k = 0; k < 8; ++k) EXPECT_EQ(f[5 + 4 * k + 3], 0x32) << "page " << page << " key " << k;
+  }
+  EXPECT_EQ(sent[1][5 + 4 * 6 + 2], 0x80) << "A's turbo flag";
+  EXPECT_EQ(sent[3][2], kDirRead) << "then the slot selection";
+
+  const ProfileStatus& profile = form->model.CurrentProfile();
+  EXPECT_EQ(profile.turbo_speed, 50);
+  for (int k = 0; k < 24; ++k) {
+    EXPECT_EQ(profile.keys[k].turbo_speed, 50) << k;
+    EXPECT_EQ(form->model.edit_keys[k].turbo_speed, 50) << k;
+    EXPECT_EQ(board.Key(kSlot, k).turbo_speed, 50) << k;
+  }
+  EXPECT_TRUE(board.Key(kSlot, 14).turbo_on);
+  EXPECT_FALSE(form->changes_pending);
+  EXPECT_EQ(Page(), 2);
+}
+
+TEST_F(TurboScreenTest, SpeedButtonsStopAtTheEndsOfTheScaleButStillCountAsAChange) {
+  struct Row {
+    int stored;
+    const char* button;
+    const char* pressed_picture;
+    int level;
+    const char* shown;
+  };
+  const Row rows[] = {
+      {20, "Turbo_Image_SpeedAdd", "PNG_TURBO_ADD_MARK", 4, "25"},
+      {100, "Turbo_Image_SpeedDec", "PNG_TURBO_DEC_MARK", 0, "5"},
+  };
+  for (const Row& row : rows) {
+    FillSlot(board, row.stored);
+    OpenTurbo();
+    Click(row.button);
+    EXPECT_TRUE(Shows(row.button, row.pressed_picture)) << row.button;
+    Settle();
+    EXPECT_EQ(PictureOf(row.button), QString(row.pressed_picture).chopped(5)) << "normal picture back";
+    EXPECT_EQ(form->turbo_speed_level, row.level) << row.button;
+    EXPECT_EQ(SpeedShown(), row.shown) << row.button;
+    EXPECT_EQ(form->model.turbo_speed, row.stored) << row.button;
+    EXPECT_TRUE(form->changes_pending) << row.button;
+    Click("Turbo_Label_Save");
+    EXPECT_EQ(form->pending_action, TurboSave) << "Save is active";
+    form.reset();
+  }
+}
+
+TEST_F(TurboScreenTest, ToggleTwiceRestoresTheKeyButKeepsTheChange) {
+  OpenTurbo();
+  EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A");
+  Click("Turbo_Image_A");
+  EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A+RING");
+  EXPECT_EQ(form->selected_key, 14);
+  Click("Turbo_Image_A");
+  EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A");
+  EXPECT_TRUE(Shows("Turbo_Image_A", "PNG_BUTTON_A"));
+  EXPECT_FALSE(form->model.edit_keys[14].turbo_on);
+  EXPECT_TRUE(form->changes_pending);
+}
+
+TEST_F(TurboScreenTest, KeysShowTheFunctionTheySendWithTheRing) {
+  board.SetKey(kSlot, 12, kNoFunction, true, 20);  // Y: no function, turbo on
+  board.SetKey(kSlot, 13, 14, false, 20);          // B sends A
+  OpenTurbo();
+  EXPECT_EQ(PictureOf("Turbo_Image_Y"), "PNG_BUTTON_NULL+RING");
+  EXPECT_EQ(PictureOf("Turbo_Image_B"), "PNG_BUTTON_A");
+  EXPECT_EQ(Find<PictureControl>("Turbo_Image_B")->Tag, 13);
+  Press("Turbo_Image_Home");
+  form->model.CurrentProfile().keys[13].mapped_code = 40;  // outside the tables
+  Click("Main_Image_Turbo");
+  Settle();
+  EXPECT_EQ(PictureOf("Turbo_Image_B"), "PNG_BUTTON_NULL");
+}
+
+TEST_F(TurboScreenTest, AllCleanSwitchesOffEveryKeyAndKeepsTheSpeed) {
+  FillSlot(board, 33);
+  board.SetKey(kSlot, 14, 14, true, 33);
+  board.SetKey(kSlot, 20, 20, true, 33);  // a key no screen shows
+  OpenTurbo();
+  Click("Turbo_Image_Y");
+  Click("Turbo_Image_Clean");
+  EXPECT_TRUE(Shows("Turbo_Image_Clean", "PNG_BUTTON_CLEAN_MARK"));
+  Settle();
+  EXPECT_TRUE(Shows("Turbo_Image_Clean", "PNG_BUTTON_CLEAN"));
+  for (const KeySetting& key : form->model.edit_keys) EXPECT_FALSE(key.turbo_on) << key.key_code;
+  EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A");
+  EXPECT_EQ(PictureOf("Turbo_Image_Y"), "PNG_BUTTON_Y");
+  EXPECT_EQ(form->turbo_speed_level, 2);
+  EXPECT_EQ(form->model.turbo_speed, 33);
+  EXPECT_TRUE(form->changes_pending);
+  EXPECT_FALSE(form->key_selected);
+  EXPECT_EQ(form->selected_key, -1);
+}
+
+TEST_F(TurboScreenTest, SaveRightAfterEntryDoesNothing) {
+  OpenTurbo();
+  const size_t before = board.requests.size();
+  Click("Turbo_Label_Save");
+  EXPECT_TRUE(Shows("Turbo_Image_Save", "PNG_BUTTON_SAVE"));
+  EXPECT_FALSE(form->Timer3->isActive());
+  Settle();
+  EXPECT_EQ(Page(), 4);
+  EXPECT_EQ(board.requests.size(), before);
+}
+
+// Screenshots with a ringed key, for a look at the layout of both languages.
+TEST_F(TurboScreenTest, ScreenshotEnglish) {
+  OpenTurbo(2);
+  Click("Turbo_Image_A");
+  Grab("turbo_en");
+  EXPECT_EQ(Find<LabelControl>("Turbo_Label_Function_Hint")->text(),
+            "1.Click the button to turn on or off the turbo function.\n2.Adjust the toubo speed of the buttons.");
+}
+
+TEST_F(TurboScreenTest, ScreenshotChinese) {
+  OpenTurbo(1);
+  Click("Turbo_Image_A");
+  Grab("turbo_zh");
+  EXPECT_EQ(Find<LabelControl>("Turbo_Label_SpeedHint2")->text(), "Hit/Sec.");
+}
