@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kSlot = 0;
 
-// Every key of the slot with one speed; key 12 (Y) gets turbo when asked.
+// Every key of the slot at its own function, turbo off, with one speed.
 void FillSlot(SimulatedBoard& board, int speed) {
   for (int k = 0; k < 24; ++k) board.SetKey(kSlot, k, k, false, speed);
 }
