@@ -69,7 +69,8 @@ run_tool() {
     local rc=0
     wait "$pid" || rc=$?
     cat "$out" >&2
-    fail "$* ended within three seconds (exit code $rc)"
+    # Exit code 0 this early means another copy of the tool answered (one instance per user).
+    fail "$* ended within three seconds (exit code $rc; is another copy of the tool running?)"
   fi
   local cwd exe
   cwd=$(readlink "/proc/$pid/cwd")
