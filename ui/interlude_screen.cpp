@@ -1,5 +1,6 @@
 #include "interlude_screen.h"
 
+#include <QFontMetricsF>
 #include <QStackedWidget>
 #include <array>
 
@@ -44,9 +45,18 @@ const std::array<InterludeText, 3> kModeTexts = {{
 }};
 
 // Added under the instructions when the board is present but this user may not open it.
+// Broken in two lines so that it fits the page from the label's left edge.
 const LabelText kNoAccessLine = {
-    "Interlude_Label_Hint", "已找到設備，但沒有存取權限：請參閱 README 的「Permissions」一節。", {},
-    "The board was found but cannot be opened (no permission): see \"Permissions\" in the README.", {}};
+    "Interlude_Label_Hint", "已找到設備，但沒有存取權限：\n請參閱 README 的「Permissions」一節。", {},
+    "The board was found but cannot be opened (no permission):\nsee \"Permissions\" in the README.", {}};
+
+// The designed box, made taller about its centre when the text has more lines than it holds.
+QRect HintBox(int left, const LabelControl& label) {
+  const int lines = label.text().count('\n') + 1;
+  const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
+  const int grow = qMax(0, needed - kHintBox.height());
+  return QRect(left, kHintBox.top() - grow / 2, kHintBox.width(), kHintBox.height() + grow);
+}
 
 }  // namespace
 
@@ -71,5 +81,5 @@ void InterludeScreen::ShowHint(int mode) {
   if (mode == Instructions && form_.board_status == OpenStatus::NoAccess)
     Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" +
                                   QString::fromUtf8(chinese ? kNoAccessLine.zh : kNoAccessLine.en));
-  Interlude_Label_Hint->move(chinese ? hint.zh_left : hint.en_left, kHintBox.top());
+  Interlude_Label_Hint->setGeometry(HintBox(chinese ? hint.zh_left : hint.en_left, *Interlude_Label_Hint));
 }

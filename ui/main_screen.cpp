@@ -185,7 +185,9 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   Main_Label_ConsoleName = new LabelControl(page, "Main_Label_ConsoleName", {152, 54, 268, 27},
                                             Qt::AlignLeft | Qt::AlignTop, kHighlightText);
   Main_Label_ConsoleName->setFont(LabelFontOf("Arial Black", 19, false));
-  auto* hint = new LabelControl(page, "Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
+  // 10 px taller than designed: the CJK fonts here have a taller line than the design's font,
+  // and the third Chinese line would be cut.
+  auto* hint = new LabelControl(page, "Main_Label_Function_Hint", {155, 85, 513, 68}, Qt::AlignLeft | Qt::AlignTop,
                                 kHighlightText);
   hint->setFont(LabelFontOf("Arial", 12, false));
 

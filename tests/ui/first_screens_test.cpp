@@ -86,6 +86,9 @@ TEST_F(InterludeTest, InstructionsNameThePermissionProblemOnlyWhenTheBoardCannot
     form->ShowInterlude(Instructions);
     EXPECT_TRUE(Hint()->text().startsWith(plain + "\n\n"));
     EXPECT_TRUE(Hint()->text().contains("Permissions"));
+    // The longer text keeps its place: the box only grows about the designed centre.
+    EXPECT_GE(Hint()->height(), 217);
+    EXPECT_NEAR(Hint()->geometry().center().y(), QRect(0, 160, 969, 217).center().y(), 1);
     form->ShowInterlude(Loading);
     EXPECT_EQ(Hint()->text(), "Loading   ......");
   }
