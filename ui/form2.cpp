@@ -1,7 +1,106 @@
 #include "form2.h"
 
-#include "app/form1.h"
+#include <QHideEvent>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QTimer>
 
-// Placeholder until the name dialog lands.
-TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) { setObjectName("TForm2"); }
-void TForm2::Open() {}
+#include "app/form1.h"
+#include "config/codepage.h"
+#include "kit.h"
+#include "main_screen.h"
+
+namespace {
+
+constexpr int kClientWidth = 506;
+constexpr int kClientHeight = 188;
+constexpr int kMaxNameChars = 16;
+
+const LabelText kTitle = {"Label2", "編輯配置名稱", {"微軟正黑體", 24, true},
+                          "Edit config name", {"Arial Black", 24, false}};
+const LabelText kConfirm = {"Label1", "確認", {"微軟正黑體", 24, true},
+                            "Confirm", {"Arial Black", 24, false}};
+
+// Centres a control horizontally in the dialog's client area.
+void CentreHorizontally(QWidget* control) {
+  control->move((kClientWidth - control->width()) / 2, control->y());
+}
+
+}  // namespace
+
+TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
+  setObjectName("TForm2");
+  setWindowTitle(QString());
+  setFixedSize(kClientWidth, kClientHeight);
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+
+  Label2 = new LabelControl(this, "Label2", QRect(8, 8, 489, 49), Qt::AlignCenter, Qt::gray);
+
+  Edit1 = new QLineEdit(this);
+  Edit1->setObjectName("Edit1");
+  Edit1->setGeometry(120, 72, 273, 37);
+  Edit1->setAlignment(Qt::AlignCenter);
+  Edit1->setMaxLength(kMaxNameChars);
+  Edit1->setFrame(true);
+  Edit1->setStyleSheet("QLineEdit { background: white; color: grey; border: 1px solid #b8bcc4;"
+      " border-top-color: #8a8f99; border-radius: 3px; }");
+  connect(Edit1, &QLineEdit::returnPressed, this, &TForm2::Label1Click);
+
+  Image1 = new PictureControl(this, "Image1", 168, 123);
+  Label1 = new LabelControl(this, "Label1", QRect(168, 123, 155, 51), Qt::AlignCenter, Qt::white);
+  connect(Label1, &LabelControl::clicked, this, &TForm2::Label1Click);
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(50);
+  connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+
+  FormCreate();
+}
+
+void TForm2::FormCreate() {
+  QFont edit_font({"Arial Black", "DejaVu Sans"}, -1, QFont::Bold);
+  edit_font.setPixelSize(qRound(16 * 96.0 / 72));
+  Edit1->setFont(edit_font);
+  SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");  // first, so the control has its size
+  CentreHorizontally(Edit1);
+  CentreHorizontally(Image1);
+  CentreHorizontally(Label1);
+  ApplyLabelText(Label2, form_.UiLanguage, kTitle);
+  ApplyLabelText(Label1, form_.UiLanguage, kConfirm);
+}
+
+void TForm2::Open() {
+  form_.main_screen->SetMaskVisible(true);
+  Edit1->setText(QString::fromStdString(NarrowToUtf8(form_.model.CurrentProfile().profile_name, form_.UiLanguage)));
+  // Centre over the main window; shown without blocking, the mask keeps the main screen inert.
+  const QRect owner = form_.frameGeometry();
+  move(owner.center() - QPoint(width() / 2, height() / 2));
+  show();
+  raise();
+  activateWindow();
+  Edit1->setFocus();
+}
+
+void TForm2::Label1Click() {
+  if (Timer1->isActive()) return;  // a confirmation is already under way
+  SetNamedPicture(Image1, "PNG_EDITNAME_SAVE_MARK");
+  Timer1->start();
+}
+
+void TForm2::Timer1Timer() {
+  Timer1->stop();
+  SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");
+  form_.model.CurrentProfile().profile_name = Utf8ToNarrow(Edit1->text().toStdString(), form_.UiLanguage);
+  form_.main_screen->SetMaskVisible(false);
+  form_.RequestJob(WriteName, Saving);
+  hide();
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+  form_.main_screen->SetMaskVisible(false);
+  QDialog::hideEvent(event);
+}

@@ -1,0 +1,174 @@
+// Export and import of the current profile through the (scripted) file dialogs.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "config/codepage.h"
+#include "device/commands.h"
+#include "ui/kit.h"
+#include "window_fixture.h"
+
+namespace {
+
+std::vector<Frame> ConfigFrames(const SimulatedBoard& board, size_t from) {
+  std::vector<Frame> out;
+  for (size_t i = from; i < board.requests.size(); ++i)
+    if (board.requests[i][1] == ConfigCommand) out.push_back(board.requests[i]);
+  return out;
+}
+
+QByteArray ReadAll(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class ExportImportTest : public WindowFixture {
+ protected:
+  // Slot 9 (console 2, profile 1): a Chinese name, key 6 sending A with turbo at speed 50.
+  void StartOnProfile(int ui_language) {
+    board.SetName(9, Utf8ToNarrow("格鬥 Pro", ui_language));
+    for (int k = 0; k < 24; ++k) board.SetKey(9, k, k, false, 50);
+    board.SetKey(9, 6, 14, true, 50);
+    WriteSettings("[ConsoleSelect]\nconsole_type=2\nprofile_Index=1\n");
+    Start(ui_language);
+    Settle();
+    ASSERT_EQ(Page(), 2);
+  }
+  void Export(const std::optional<QString>& answer) {
+    dialogs.save_answers.push_back(answer);
+    Click("Main_Image_Expro");
+    Settle();
+  }
+  void Import(const std::optional<QString>& answer) {
+    dialogs.open_answers.push_back(answer);
+    Click("Main_Image_Import");
+    Settle();
+  }
+  QString InFolder(const QString& name) const { return folder.path() + "/" + name; }
+};
+
+TEST_F(ExportImportTest, RoundTripRestoresTheProfileOnModelAndBoard) {
+  StartOnProfile(1);
+  const ProfileStatus original = form->model.CurrentProfile();
+  Export(InFolder("backup"));  // no extension typed: ".bin" is added
+  ASSERT_EQ(dialogs.save_offers.size(), 1u);
+  EXPECT_EQ(dialogs.save_offers[0].folder, folder.path());
+  EXPECT_EQ(dialogs.save_offers[0].file_name, QString::fromUtf8("格鬥 Pro"));
+  EXPECT_TRUE(Shows("Main_Image_Expro", "PNG_BUTTON_IMPORT"));
+  const QByteArray file = ReadAll(InFolder("backup.bin"));
+  ASSERT_EQ(file.size(), 109);
+  EXPECT_TRUE(file.startsWith("Korvo"));
+  EXPECT_EQ(file[36 + 3 * 6], 14);
+  EXPECT_EQ(file[36 + 3 * 6 + 1], 50);
+  EXPECT_EQ(file[36 + 3 * 6 + 2], 1);
+
+  // Change the profile on the board and in the model, then bring the file back.
+  board.SetKey(9, 6, 6, false, 20);
+  board.SetName(9, "Other");
+  form->model.CurrentProfile().profile_name = "Other";
+  form->model.CurrentProfile().keys[6].mapped_code = 6;
+  const size_t before = board.requests.size();
+  Import(InFolder("backup.bin"));
+  EXPECT_TRUE(Shows("Main_Image_Import", "PNG_BUTTON_EXPRO"));
+  EXPECT_EQ(Page(), 2);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+
+  const ProfileStatus& now = form->model.CurrentProfile();
+  EXPECT_EQ(now.profile_name, original.profile_name);
+  for (int k = 0; k < 24; ++k) {
+    EXPECT_EQ(now.keys[k].mapped_code, original.keys[k].mapped_code) << k;
+    EXPECT_EQ(now.keys[k].turbo_on, original.keys[k].turbo_on) << k;
+    EXPECT_EQ(now.keys[k].turbo_speed, original.keys[k].turbo_speed) << k;
+  }
+  // Key pages, then the name, then the slot selection, all for slot 9.
+  const std::vector<Frame> sent = ConfigFrames(board, before);
+  ASSERT_EQ(sent.size(), 5u);
+  for (int page = 0; page < 3; ++page) {
+    EXPECT_EQ(sent[page][2], kDirWrite);
+    EXPECT_EQ(sent[page][3], 9);
+    EXPECT_EQ(sent[page][4], page);
+  }
+  EXPECT_EQ(sent[3][4], kNameSection);
+  EXPECT_EQ(sent[4][2], kDirRead);
+  EXPECT_EQ(board.records[9][6][1], 0x40);  // A's bit
+  EXPECT_EQ(board.records[9][6][2], 0x80);  // turbo
+  EXPECT_EQ(board.records[9][6][3], 50);
+  EXPECT_EQ(QString::fromStdString(NarrowToUtf8(form->model.CurrentProfile().profile_name, 1)),
+            QString::fromUtf8("格鬥 Pro"));
+}
+
+TEST_F(ExportImportTest, CancelledExportWritesNothing) {
+  StartOnProfile(2);
+  Export(std::nullopt);
+  EXPECT_TRUE(Shows("Main_Image_Expro", "PNG_BUTTON_IMPORT"));
+  EXPECT_EQ(form->pending_action, 0);
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_EQ(QDir(folder.path()).entryList({"*.bin"}, QDir::Files).size(), 0);
+}
+
+TEST_F(ExportImportTest, ExportThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
+  StartOnProfile(2);
+  const QString target = InFolder("missing-folder/backup.bin");
+  Export(target);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], "The profile could not be saved to this file.");
+  EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST_F(ExportImportTest, OfferedFileNameHasNoSeparatorsOrControlCharacters) {
+  board.SetName(8, "a/b\x01..c");
+  WriteSettings("[ConsoleSelect]\nconsole_type=2\nprofile_Index=0\n");
+  Start();
+  Settle();
+  Export(std::nullopt);
+  ASSERT_EQ(dialogs.save_offers.size(), 1u);
+  EXPECT_EQ(dialogs.save_offers[0].file_name, "ab..c");
+}
+
+struct RejectedFile {
+  const char* name;
+  QByteArray content;  // empty name: no file at all
+  const char* message;
+};
+
+class RejectedImportTest : public ExportImportTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RejectedImportTest, LeavesModelAndBoardUntouched) {
+  QByteArray good(109, '\0');
+  good.replace(0, 5, "Korvo");
+  QByteArray bad_code = good;
+  bad_code[36 + 3 * 2] = 24;
+  const RejectedFile cases[] = {
+      {"absent.bin", QByteArray(), "The file could not be opened."},
+      {"short.bin", good.left(108), "This file is too short to be a profile file."},
+      {"magic.bin", QByteArray("korvo") + good.mid(5), "This is not a Korvo profile file."},
+      {"code.bin", bad_code, "The profile file holds a key function this board does not know."},
+  };
+  const RejectedFile& c = cases[GetParam()];
+  if (!c.content.isEmpty()) {
+    QFile f(InFolder(c.name));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(c.content);
+  }
+  StartOnProfile(2);
+  const ProfileStatus before_profile = form->model.CurrentProfile();
+  const size_t before = board.requests.size();
+  Import(InFolder(c.name));
+  EXPECT_EQ(form->model.CurrentProfile(), before_profile);
+  EXPECT_TRUE(ConfigFrames(board, before).empty());
+  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_EQ(Page(), 2);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, RejectedImportTest, ::testing::Range(0, 4));
+
+TEST_F(ExportImportTest, RejectedImportIsExplainedInChinese) {
+  StartOnProfile(1);
+  Import(InFolder("absent.bin"));
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], QString::fromUtf8("無法開啟檔案。"));
+}

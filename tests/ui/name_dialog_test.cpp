@@ -1,0 +1,154 @@
+// The profile name dialog: opening over the masked main screen, confirming once, Esc.
+#include <QLineEdit>
+#include <QTest>
+
+#include "config/codepage.h"
+#include "device/commands.h"
+#include "ui/form2.h"
+#include "ui/kit.h"
+#include "window_fixture.h"
+
+namespace {
+
+// Requests of the configuration command since `from` (name writes, key page writes, reads).
+std::vector<Frame> ConfigFrames(const SimulatedBoard& board, size_t from) {
+  std::vector<Frame> out;
+  for (size_t i = from; i < board.requests.size(); ++i)
+    if (board.requests[i][1] == ConfigCommand) out.push_back(board.requests[i]);
+  return out;
+}
+
+}  // namespace
+
+class NameDialogTest : public WindowFixture {
+ protected:
+  void OpenDialog(int ui_language = 2) {
+    WriteSettings("[ConsoleSelect]\nconsole_type=0\nprofile_Index=1\n");
+    Start(ui_language);
+    Settle();
+    ASSERT_EQ(Page(), 2);
+    Click("Main_Image_Edit");
+    EXPECT_TRUE(Shows("Main_Image_Edit", "PNG_BUTTON_EDIT_MARK"));
+    Settle();
+    dialog = form->Form2;
+    ASSERT_TRUE(dialog->isVisible());
+    sent_before = board.requests.size();
+  }
+  // Runs the dialog's confirmation tick once if it is armed.
+  bool TickDialog() {
+    if (!dialog->Timer1->isActive()) return false;
+    dialog->Timer1Timer();
+    return true;
+  }
+  bool MaskVisible() const { return Find<PictureControl>("Main_Image_Mask")->isVisible(); }
+
+  TForm2* dialog = nullptr;
+  size_t sent_before = 0;
+};
+
+TEST_F(NameDialogTest, OpensWithTheCurrentNameOverTheMask) {
+  OpenDialog();
+  EXPECT_TRUE(Shows("Main_Image_Edit", "PNG_BUTTON_EDIT"));
+  EXPECT_EQ(dialog->Edit1->text(), "Config 2");
+  EXPECT_EQ(dialog->size(), QSize(506, 188));
+  EXPECT_TRUE(MaskVisible());
+  EXPECT_EQ(dialog->Label2->text(), "Edit config name");
+  EXPECT_EQ(dialog->Label1->text(), "Confirm");
+
+  // The mask takes every click on the main page.
+  Click("Main_Image_Remap");
+  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_TRUE(Shows("Main_Image_Remap", "PNG_BUTTON_REMAP"));
+  Grab("name_dialog_main");
+  QDir().mkpath(KORVO_SCREENSHOT_DIR);
+  dialog->grab().save(QString(KORVO_SCREENSHOT_DIR) + "/name_dialog.png");
+}
+
+TEST_F(NameDialogTest, RenameWritesTheNameAndSelectsTheSlotOnly) {
+  OpenDialog();
+  dialog->Edit1->setText("ABC");
+  QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+  EXPECT_EQ(dialog->Image1->pictureName, "PNG_EDITNAME_SAVE_MARK");
+  QTest::keyClick(dialog->Edit1, Qt::Key_Return);  // a second Enter within the tick
+  ASSERT_TRUE(TickDialog());
+  EXPECT_FALSE(TickDialog());  // the confirmation runs once
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(MaskVisible());
+  EXPECT_EQ(form->model.CurrentProfile().profile_name, "ABC");
+  EXPECT_EQ(form->pending_job, WriteName);
+  EXPECT_EQ(Page(), 0);
+  Settle();
+  EXPECT_EQ(Page(), 2);
+
+  const std::vector<Frame> sent = ConfigFrames(board, sent_before);
+  ASSERT_EQ(sent.size(), 2u);
+  const Frame& name = sent[0];
+  EXPECT_EQ(name[2], kDirWrite);
+  EXPECT_EQ(name[3], 1);  // console 0, profile 1
+  EXPECT_EQ(name[4], kNameSection);
+  EXPECT_EQ(name[5], 0x41);
+  EXPECT_EQ(name[6], 0x42);
+  EXPECT_EQ(name[7], 0x43);
+  for (int i = 8; i <= 36; ++i) EXPECT_EQ(name[i], 0xFF) << i;
+  EXPECT_EQ(sent[1][2], kDirRead);  // the slot selection
+  EXPECT_EQ(sent[1][4], 0);
+  EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), "ABC");
+}
+
+TEST_F(NameDialogTest, EscHidesWithoutAChange) {
+  OpenDialog();
+  dialog->Edit1->setText("Changed");
+  QTest::keyClick(dialog->Edit1, Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  EXPECT_FALSE(MaskVisible());
+  EXPECT_EQ(form->model.CurrentProfile().profile_name, "Config 2");
+  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_EQ(board.requests.size(), sent_before);
+}
+
+TEST_F(NameDialogTest, EscDuringTheConfirmationStillStoresTheName) {
+  OpenDialog();
+  dialog->Edit1->setText("Late");
+  dialog->Label1Click();
+  QTest::keyClick(dialog, Qt::Key_Escape);
+  EXPECT_FALSE(dialog->isVisible());
+  ASSERT_TRUE(TickDialog());
+  EXPECT_EQ(form->model.CurrentProfile().profile_name, "Late");
+  EXPECT_EQ(form->pending_job, WriteName);
+}
+
+TEST_F(NameDialogTest, SixteenCharactersAtMost) {
+  OpenDialog();
+  dialog->Edit1->clear();
+  QTest::keyClicks(dialog->Edit1, "ABCDEFGHIJKLMNOPQ");
+  EXPECT_EQ(dialog->Edit1->text(), "ABCDEFGHIJKLMNOP");
+}
+
+TEST_F(NameDialogTest, ChineseNameIsStoredInTheNarrowCodePage) {
+  OpenDialog(1);
+  EXPECT_EQ(dialog->Label2->text(), "編輯配置名稱");
+  const QString sixteen = QString::fromUtf8("格鬥格鬥格鬥格鬥格鬥格鬥格鬥格鬥");
+  dialog->Edit1->setText(sixteen);
+  dialog->Label1Click();
+  ASSERT_TRUE(TickDialog());
+  const std::string& stored = form->model.CurrentProfile().profile_name;
+  EXPECT_EQ(stored.size(), 32u);
+  EXPECT_EQ(QString::fromStdString(NarrowToUtf8(stored, 1)), sixteen);
+  Settle();
+  const std::vector<Frame> sent = ConfigFrames(board, sent_before);
+  ASSERT_FALSE(sent.empty());
+  EXPECT_TRUE(std::equal(stored.begin(), stored.end(), sent[0].begin() + 5,
+                         [](char a, uint8_t b) { return static_cast<uint8_t>(a) == b; }));
+}
+
+TEST_F(NameDialogTest, EmptyNameIsStoredAndWrittenAsAllFF) {
+  OpenDialog();
+  dialog->Edit1->clear();
+  dialog->Label1Click();
+  ASSERT_TRUE(TickDialog());
+  Settle();
+  EXPECT_EQ(form->model.CurrentProfile().profile_name, "");
+  const std::vector<Frame> sent = ConfigFrames(board, sent_before);
+  ASSERT_FALSE(sent.empty());
+  for (int i = 5; i <= 36; ++i) EXPECT_EQ(sent[0][i], 0xFF) << i;
+}
