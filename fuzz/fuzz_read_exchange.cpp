@@ -1,0 +1,129 @@
+// Whole configuration exchanges against a board whose answers come from the fuzz input:
+// reads, writes and the slot selection, in any order and for any console and profile.
+// Whatever the answers, each exchange ends within its bounded attempts, decoded keys are
+// valid, and only the profile of the slot asked for changes.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+#include "config/key_data.h"
+#include "config/tables.h"
+#include "device/commands.h"
+#include "fuzz_support.h"
+
+namespace {
+
+constexpr int kPages = 3;
+constexpr int kMaxOps = 12;
+
+bool SameExcept(const Tavrel_Key_Data& a, const Tavrel_Key_Data& b, int slot) {
+  for (int c = 0; c < kConsoleCount; ++c)
+    for (int p = 0; p < kProfileCount; ++p)
+      if (c * kProfileCount + p != slot && !(a.console_status[c].profile_status[p] == b.console_status[c].profile_status[p]))
+        return false;
+  return a.edit_keys == b.edit_keys && a.output_keys == b.output_keys && a.console_type == b.console_type &&
+         a.profile_index == b.profile_index && a.turbo_speed == b.turbo_speed;
+}
+
+// Every key the read changed holds a valid code and speed; pressed and key_code are untouched.
+void CheckChangedKeysValid(const ProfileStatus& before, const ProfileStatus& after) {
+  for (int k = 0; k < kKeyCount; ++k) {
+    const KeySetting& key = after.keys[k];
+    FUZZ_CHECK(key.key_code == before.keys[k].key_code && key.pressed == before.keys[k].pressed);
+    if (key == before.keys[k]) continue;
+    FUZZ_CHECK(key.mapped_code >= 0 && key.mapped_code < kKeyCount);
+    FUZZ_CHECK(key.turbo_speed >= 20 && key.turbo_speed <= 100);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  ByteSource in(data, size);
+  DeviceChannel channel;
+  auto owned = std::make_unique<FuzzLink>(in);
+  FuzzLink& link = *owned;
+  channel.board_handle = std::move(owned);
+  CountingClock clock;
+  Tavrel_Key_Data model;
+
+  for (int op = 0; op < kMaxOps && !in.empty(); ++op) {
+    const int what = in.Next() % 7;
+    const int console = in.Next() % 5 - 1;  // -1..3: also out of range
+    const int profile = in.Next() % 6 - 1;  // -1..4
+    const int slot = console * kProfileCount + profile;
+    const bool slot_ok = slot >= 0 && slot < kConsoleCount * kProfileCount;
+    const Tavrel_Key_Data before = model;
+    const int writes0 = link.writes, reads0 = link.reads;
+    switch (what) {
+      case 0: {
+        const bool ok = ReadKeyData(channel, clock, model, console, profile);
+        FUZZ_CHECK(slot_ok || !ok);
+        FUZZ_CHECK(link.writes - writes0 <= kPages);
+        FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
+        FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
+        if (slot_ok) {
+          const ProfileStatus& p = model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
+          const ProfileStatus& b = before.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
+          CheckChangedKeysValid(b, p);
+          FUZZ_CHECK(p.profile_name == b.profile_name);
+        }
+        break;
+      }
+      case 1: {
+        const bool ok = ReadProfileName(channel, clock, model, console, profile);
+        FUZZ_CHECK(slot_ok || !ok);
+        FUZZ_CHECK(link.writes - writes0 <= 1);
+        FUZZ_CHECK(link.reads - reads0 <= kMaxReadAttempts);
+        FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
+        if (slot_ok) {
+          const std::string& name =
+              model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount].profile_name;
+          FUZZ_CHECK(name.size() <= static_cast<size_t>(kNameBytes));
+        }
+        break;
+      }
+      case 2:
+        WriteKeyData(channel, clock, model, console, profile);
+        FUZZ_CHECK(link.writes - writes0 <= (slot_ok ? kPages : 0));
+        FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
+        FUZZ_CHECK(SameExcept(before, model, -1));
+        break;
+      case 3:
+        WriteProfileName(channel, clock, model, console, profile);
+        FUZZ_CHECK(link.writes - writes0 <= (slot_ok ? 1 : 0));
+        FUZZ_CHECK(link.reads - reads0 <= kMaxReadAttempts);
+        FUZZ_CHECK(SameExcept(before, model, -1));
+        break;
+      case 4:
+        model.console_type = (console + kConsoleCount) % kConsoleCount;
+        model.profile_index = (profile + kProfileCount) % kProfileCount;
+        {
+          const Tavrel_Key_Data chosen = model;
+          SelectActiveSlotExchange(channel, clock, model);
+          FUZZ_CHECK(link.writes - writes0 == 1);
+          FUZZ_CHECK(link.reads - reads0 <= kMaxReadAttempts);
+          FUZZ_CHECK(SameExcept(chosen, model, -1));
+        }
+        break;
+      case 5: {
+        // An edited key may hold anything an import or a screen bug could leave there.
+        KeySetting& key = model.edit_keys[in.Next() % kKeyCount];
+        key.mapped_code = static_cast<int8_t>(in.Next());
+        key.turbo_speed = static_cast<int8_t>(in.Next());
+        key.turbo_on = in.Next() & 1;
+        break;
+      }
+      case 6:
+        model.console_type = (console + kConsoleCount) % kConsoleCount;
+        model.profile_index = (profile + kProfileCount) % kProfileCount;
+        model.turbo_speed = TurboSpeedValues[in.Next() % 5];
+        SaveEditedKeys(channel, clock, model);
+        FUZZ_CHECK(link.writes - writes0 <= kPages);
+        FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
+        for (const KeySetting& key : model.CurrentProfile().keys) FUZZ_CHECK(key.turbo_speed == model.turbo_speed);
+        break;
+    }
+  }
+  return 0;
+}
