@@ -160,9 +160,11 @@ void LayoutScreen::BuildControls() {
   SetNamedPicture(Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT");
   QObject::connect(Layout_Image_All_Default, &PictureControl::clicked, page_,
                    [this] { Layout_Image_All_DefaultClick(); });
+  // The captions stay centred under their buttons but are 20 px wider and 6 px taller than the
+  // buttons' 117 x 24, so "All Default" and the Chinese glyphs are not cut (as on the remap screen).
   Layout_Label_Home =
-      new LabelControl(page_, "Layout_Label_Home", QRect(52, 695, 117, 24), Qt::AlignHCenter | Qt::AlignTop, Qt::white);
-  Layout_Label_All_Default = new LabelControl(page_, "Layout_Label_All_Default", QRect(182, 695, 117, 24),
+      new LabelControl(page_, "Layout_Label_Home", QRect(42, 695, 137, 30), Qt::AlignHCenter | Qt::AlignTop, Qt::white);
+  Layout_Label_All_Default = new LabelControl(page_, "Layout_Label_All_Default", QRect(172, 695, 137, 30),
                                               Qt::AlignHCenter | Qt::AlignTop, Qt::white);
 
   Layout_Image_Save = new PictureControl(page_, "Layout_Image_Save", 744, 595);
