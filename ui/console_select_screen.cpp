@@ -33,21 +33,10 @@ const std::array<ChoicePicture, 2> kDirectionPictures = {{
     {"ConsoleSelect_Image_DStick", 520, 385, 1, "PNG_D_STICK_BUTTON_MARK", "PNG_D_STICK_BUTTON_NORMAL"},
 }};
 
-// Labels in design order: box, alignment, designed colour and font, and whether hidden.
-struct LabelDesign {
-  const char* name;
-  QRect box;
-  Qt::Alignment alignment;
-  QColor color;
-  const char* family;
-  int pixels;
-  bool bold;
-  bool hidden;
-};
-
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
+// Labels in design order.
 const std::array<LabelDesign, 9> kLabels = {{
     {"ConsoleSelect_Label_XOriginal", {271, 313, 150, 66}, kCentred, Qt::white, "Arial Black", 24, false, false},
     {"ConsoleSelect_Label_X360", {436, 313, 150, 66}, kCentred, Qt::white, "Arial Black", 24, false, false},
@@ -120,12 +109,7 @@ ConsoleSelectScreen::ConsoleSelectScreen(TForm1& form, QWidget* page) : form_(fo
   ConsoleSelect_Image_Confirm = new PictureControl(page, "ConsoleSelect_Image_Confirm", 376, 577);
   SetNamedPicture(ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_NORMAL");
 
-  for (const LabelDesign& design : kLabels) {
-    auto* label = new LabelControl(page, design.name, design.box, design.alignment, design.color);
-    label->setFont(LabelFontOf(design.family, design.pixels, design.bold));
-    label->SetText(design.name);
-    label->setVisible(!design.hidden);
-  }
+  for (const LabelDesign& design : kLabels) AddLabel(page, design)->SetText(design.name);
   auto* confirm = page->findChild<LabelControl*>("ConsoleSelect_Label_Confirm");
   QObject::connect(confirm, &LabelControl::clicked, confirm, [this] { ConsoleSelect_Label_ConfirmClick(); });
 }

@@ -37,7 +37,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
 
-  Label2 = new LabelControl(this, "Label2", QRect(8, 8, 489, 49), Qt::AlignCenter, Qt::gray);
+  Label2 = AddLabel(this, {"Label2", QRect(8, 8, 489, 49), Qt::AlignCenter, Qt::gray});
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
@@ -50,7 +50,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
   connect(Edit1, &QLineEdit::returnPressed, this, &TForm2::Label1Click);
 
   Image1 = new PictureControl(this, "Image1", 168, 123);
-  Label1 = new LabelControl(this, "Label1", QRect(168, 123, 155, 51), Qt::AlignCenter, Qt::white);
+  Label1 = AddLabel(this, {"Label1", QRect(168, 123, 155, 51), Qt::AlignCenter, Qt::white});
   connect(Label1, &LabelControl::clicked, this, &TForm2::Label1Click);
 
   Timer1 = new QTimer(this);

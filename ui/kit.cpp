@@ -171,6 +171,13 @@ void LabelControl::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit clicked();
 }
 
+LabelControl* AddLabel(QWidget* page, const LabelDesign& design) {
+  auto* label = new LabelControl(page, design.name, design.box, design.alignment, design.color);
+  if (design.family) label->setFont(LabelFontOf(design.family, design.pixels, design.bold));
+  if (design.hidden) label->hide();
+  return label;
+}
+
 // --- fonts and texts ---
 
 int PointsToPixels(int points) { return qRound(points * 96.0 / 72.0); }

@@ -74,6 +74,23 @@ class LabelControl : public QWidget {
   Qt::Alignment alignment_;
 };
 
+// A label as designed: objectName, box, alignment, colour, font (family, character height in px,
+// bold) and whether it starts hidden. Without a family the label keeps the default font until a
+// text in a language gives it one.
+struct LabelDesign {
+  const char* name;
+  QRect box;
+  Qt::Alignment alignment;
+  QColor color = Qt::white;
+  const char* family = nullptr;
+  int pixels = 0;
+  bool bold = false;
+  bool hidden = false;
+};
+
+// Adds the designed label to the page (above every control added before it).
+LabelControl* AddLabel(QWidget* page, const LabelDesign& design);
+
 // Font of a label in one language: family, size in points (at 96 dpi), bold.
 struct LabelFont {
   const char* family;

@@ -77,6 +77,27 @@ constexpr std::array<KeyPictureSpec, LayoutScreen::kKeyPictures> kKeyPictureSpec
     {"Layout_Image_LSB", 1},
 }};
 
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
+
+// The profile label is never shown; the fonts of the labels without one come with their texts.
+const LabelDesign kHeaderLabels[] = {
+    {"Layout_Label_Console", {153, 53, 268, 27}, kLeft, Qt::white, "Arial Black", 19},
+    {"Layout_Label_Profile", {380, 55, 270, 27}, kRight, Qt::white, nullptr, 0, false, true},
+    {"Layout_Label_Function_Hint", {155, 86, 513, 58}, kLeft, Qt::white, "Arial", 12},
+};
+
+// The captions stay centred under their buttons but are 20 px wider and 6 px taller than the
+// buttons' 117 x 24, so "All Default" and the Chinese glyphs are not cut (as on the remap screen).
+const LabelDesign kButtonLabels[] = {
+    {"Layout_Label_Home", {42, 695, 137, 30}, kCentredTop},
+    {"Layout_Label_All_Default", {172, 695, 137, 30}, kCentredTop},
+};
+
+const LabelDesign kSaveLabel = {"Layout_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter};
+const LabelDesign kSwappableLabel = {"Layout_Label_Swappable", {723, 159, 251, 71}, Qt::AlignCenter};
+
 const std::array<LabelText, 5> kTexts = {{
     {"Layout_Label_Function_Hint",
      "1.按住按鈕能夠移動調整佈局。\n2.重疊按鈕能夠交換佈局位置。", {"微軟正黑體", 11, true},
@@ -120,20 +141,13 @@ LayoutScreen::LayoutScreen(TForm1& form, QWidget* page) : form_(form), page_(pag
 
 // Controls in design order: later ones lie above earlier ones.
 void LayoutScreen::BuildControls() {
-  const QColor highlight_text = Qt::white;
   Layout_Image_BKG = new PictureControl(page_, "Layout_Image_BKG", 0, 0);
   SetNamedPicture(Layout_Image_BKG, "PNG_MAIN_BKG");
   Layout_Image_Logo = new PictureControl(page_, "Layout_Image_Logo", 57, 57);
   SetNamedPicture(Layout_Image_Logo, "PNG_LAYOUT_LOGO");
-  Layout_Label_Console = new LabelControl(page_, "Layout_Label_Console", QRect(153, 53, 268, 27),
-                                          Qt::AlignLeft | Qt::AlignTop, highlight_text);
-  Layout_Label_Console->setFont(LabelFontOf("Arial Black", 19, false));
-  Layout_Label_Profile = new LabelControl(page_, "Layout_Label_Profile", QRect(380, 55, 270, 27),
-                                          Qt::AlignRight | Qt::AlignTop, highlight_text);
-  Layout_Label_Profile->hide();
-  Layout_Label_Function_Hint = new LabelControl(page_, "Layout_Label_Function_Hint", QRect(155, 86, 513, 58),
-                                                Qt::AlignLeft | Qt::AlignTop, highlight_text);
-  Layout_Label_Function_Hint->setFont(LabelFontOf("Arial", 12, false));
+  Layout_Label_Console = AddLabel(page_, kHeaderLabels[0]);
+  Layout_Label_Profile = AddLabel(page_, kHeaderLabels[1]);
+  Layout_Label_Function_Hint = AddLabel(page_, kHeaderLabels[2]);
 
   const LayoutPositions& start = DefaultLayoutPositions[0];
   for (size_t i = 0; i < kKeyPictureSpecs.size(); ++i) {
@@ -160,23 +174,17 @@ void LayoutScreen::BuildControls() {
   SetNamedPicture(Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT");
   QObject::connect(Layout_Image_All_Default, &PictureControl::clicked, page_,
                    [this] { Layout_Image_All_DefaultClick(); });
-  // The captions stay centred under their buttons but are 20 px wider and 6 px taller than the
-  // buttons' 117 x 24, so "All Default" and the Chinese glyphs are not cut (as on the remap screen).
-  Layout_Label_Home =
-      new LabelControl(page_, "Layout_Label_Home", QRect(42, 695, 137, 30), Qt::AlignHCenter | Qt::AlignTop, Qt::white);
-  Layout_Label_All_Default = new LabelControl(page_, "Layout_Label_All_Default", QRect(172, 695, 137, 30),
-                                              Qt::AlignHCenter | Qt::AlignTop, Qt::white);
+  Layout_Label_Home = AddLabel(page_, kButtonLabels[0]);
+  Layout_Label_All_Default = AddLabel(page_, kButtonLabels[1]);
 
   Layout_Image_Save = new PictureControl(page_, "Layout_Image_Save", 744, 595);
   SetNamedPicture(Layout_Image_Save, "PNG_BUTTON_SAVE");
-  Layout_Label_Save =
-      new LabelControl(page_, "Layout_Label_Save", QRect(744, 598, 230, 90), Qt::AlignCenter, Qt::white);
+  Layout_Label_Save = AddLabel(page_, kSaveLabel);
   QObject::connect(Layout_Label_Save, &LabelControl::clicked, page_, [this] { Layout_Label_SaveClick(); });
 
   Layout_Image_Swap = new PictureControl(page_, "Layout_Image_Swap", 708, 152);
   Layout_Image_Swap->SetPicture(FormPicture("Layout_Image_Swap"));
-  Layout_Label_Swappable =
-      new LabelControl(page_, "Layout_Label_Swappable", QRect(723, 159, 251, 71), Qt::AlignCenter, Qt::white);
+  Layout_Label_Swappable = AddLabel(page_, kSwappableLabel);
   Layout_Image_Src = new PictureControl(page_, "Layout_Image_Src", 723, 236);
   Layout_Image_Dec = new PictureControl(page_, "Layout_Image_Dec", 898, 236);
   SetSwapIndicatorVisible(false);

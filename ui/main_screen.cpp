@@ -64,23 +64,35 @@ const std::array<KeyPictureDesign, 14> kKeyPictures = {{
 const std::array<QPoint, 4> kProfilePictures = {{{709, 33}, {712, 145}, {712, 259}, {712, 373}}};
 const std::array<const char*, 4> kProfilePictureNames = {"Main_Image_Profile1", "Main_Image_Profile2",
                                                          "Main_Image_Profile3", "Main_Image_Profile4"};
-const std::array<QRect, 4> kProfileLabels = {{{774, 68, 185, 45}, {774, 181, 185, 45}, {774, 294, 185, 45},
-                                              {774, 408, 185, 45}}};
-const std::array<const char*, 4> kProfileLabelNames = {"Main_Label_Profile1", "Main_Label_Profile2",
-                                                       "Main_Label_Profile3", "Main_Label_Profile4"};
+constexpr Qt::Alignment kNameAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+const std::array<LabelDesign, 4> kProfileLabels = {{
+    {"Main_Label_Profile1", {774, 68, 185, 45}, kNameAlignment, kWindowText, "Courier New", 29, true},
+    {"Main_Label_Profile2", {774, 181, 185, 45}, kNameAlignment, kWindowText, "Courier New", 29, true},
+    {"Main_Label_Profile3", {774, 294, 185, 45}, kNameAlignment, kWindowText, "Courier New", 29, true},
+    {"Main_Label_Profile4", {774, 408, 185, 45}, kNameAlignment, kWindowText, "Courier New", 29, true},
+}};
 
 // The captions under the function buttons, in design order.
-struct CaptionDesign {
-  const char* name;
-  QRect box;
-};
-const std::array<CaptionDesign, 5> kCaptions = {{
-    {"Main_Label_Remap", {52, 692, 117, 30}},
-    {"Main_Label_Turbo", {180, 692, 117, 30}},
-    {"Main_Label_Export", {310, 692, 117, 30}},
-    {"Main_Label_Import", {440, 692, 117, 30}},
-    {"Main_Label_Layout", {570, 692, 117, 30}},
+constexpr Qt::Alignment kCaptionAlignment = Qt::AlignHCenter | Qt::AlignTop;
+const std::array<LabelDesign, 5> kCaptions = {{
+    {"Main_Label_Remap", {52, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
+    {"Main_Label_Turbo", {180, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
+    {"Main_Label_Export", {310, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
+    {"Main_Label_Import", {440, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
+    {"Main_Label_Layout", {570, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
 }};
+
+const LabelDesign kChooseConsoleLabel = {"Main_Label_ChooseConsole", {736, 590, 230, 90}, Qt::AlignCenter, Qt::white,
+                                         "Arial Black", 32};
+
+const LabelDesign kProfileNameLabel = {"Main_Label_ProfileName", {380, 54, 270, 27}, Qt::AlignRight | Qt::AlignTop,
+                                       kHighlightText, "Arial Black", 16};
+const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 27}, Qt::AlignLeft | Qt::AlignTop,
+                                       kHighlightText, "Arial Black", 19};
+// 10 px taller than designed: the CJK fonts here have a taller line than the design's font,
+// and the third Chinese line would be cut.
+const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 68}, Qt::AlignLeft | Qt::AlignTop,
+                                kHighlightText, "Arial", 12};
 
 constexpr LabelFont kChineseCaption = {"微軟正黑體", 16, true};
 constexpr LabelFont kEnglishCaption = {"Arial Black", 16, false};
@@ -160,36 +172,21 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   }
 
   for (int i = 0; i < 4; ++i) {
-    auto* label = new LabelControl(page, kProfileLabelNames[i], kProfileLabels[i], Qt::AlignLeft | Qt::AlignVCenter,
-                                   kWindowText);
+    auto* label = AddLabel(page, kProfileLabels[i]);
     label->Tag = i;
-    label->setFont(LabelFontOf("Courier New", 29, true));
     QObject::connect(label, &LabelControl::clicked, label, [this, label] { Main_Label_Profile1Click(label); });
     profile_labels_[i] = label;
   }
-  for (const CaptionDesign& caption : kCaptions) {
-    auto* label = new LabelControl(page, caption.name, caption.box, Qt::AlignHCenter | Qt::AlignTop, Qt::white);
-    label->setFont(LabelFontOf("Arial Black", 17, false));
-  }
-  auto* choose_console =
-      new LabelControl(page, "Main_Label_ChooseConsole", {736, 590, 230, 90}, Qt::AlignCenter, Qt::white);
-  choose_console->setFont(LabelFontOf("Arial Black", 32, false));
+  for (const LabelDesign& caption : kCaptions) AddLabel(page, caption);
+  auto* choose_console = AddLabel(page, kChooseConsoleLabel);
   QObject::connect(choose_console, &LabelControl::clicked, choose_console,
                    [this] { Main_Label_ChooseConsoleClick(); });
 
   make_button(Edit);
 
-  Main_Label_ProfileName = new LabelControl(page, "Main_Label_ProfileName", {380, 54, 270, 27},
-                                            Qt::AlignRight | Qt::AlignTop, kHighlightText);
-  Main_Label_ProfileName->setFont(LabelFontOf("Arial Black", 16, false));
-  Main_Label_ConsoleName = new LabelControl(page, "Main_Label_ConsoleName", {152, 54, 268, 27},
-                                            Qt::AlignLeft | Qt::AlignTop, kHighlightText);
-  Main_Label_ConsoleName->setFont(LabelFontOf("Arial Black", 19, false));
-  // 10 px taller than designed: the CJK fonts here have a taller line than the design's font,
-  // and the third Chinese line would be cut.
-  auto* hint = new LabelControl(page, "Main_Label_Function_Hint", {155, 85, 513, 68}, Qt::AlignLeft | Qt::AlignTop,
-                                kHighlightText);
-  hint->setFont(LabelFontOf("Arial", 12, false));
+  Main_Label_ProfileName = AddLabel(page, kProfileNameLabel);
+  Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
+  AddLabel(page, kHintLabel);
 
   // Topmost: while shown it takes every click on the page.
   Main_Image_Mask = new PictureControl(page, "Main_Image_Mask", 0, 0);

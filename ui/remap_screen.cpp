@@ -45,33 +45,25 @@ constexpr ChoicePicture kChoicePictures[] = {
     {"Remap_Image_Set_RSB", 2, 852, 384},    {"Remap_Image_Set_Default", kOwnFunction, 852, 439},
 };
 
-// A label as designed: box, alignment and font (family, character height in px).
-struct LabelDesign {
-  const char* name;
-  QRect box;
-  Qt::Alignment alignment;
-  const char* family;
-  int pixels;
-};
-
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 const LabelDesign kHeaderLabels[] = {
-    {"Remap_Label_Console", {153, 53, 268, 27}, kLeft, "Arial Black", 19},
-    {"Remap_Label_Profile", {380, 55, 270, 27}, kRight, "Arial Black", 16},
-    {"Remap_Label_Function_Hint", {155, 86, 513, 58}, kLeft, "Arial", 12},
+    {"Remap_Label_Console", {153, 53, 268, 27}, kLeft, kHighlightText, "Arial Black", 19},
+    {"Remap_Label_Profile", {380, 55, 270, 27}, kRight, kHighlightText, "Arial Black", 16},
+    {"Remap_Label_Function_Hint", {155, 86, 513, 58}, kLeft, kHighlightText, "Arial", 12},
 };
 
 // The captions under the two round buttons stay centred on them but are 20 px wider and 6 px
 // taller than the buttons' 117 x 24 design, so "All Default" and the Chinese glyphs are not cut.
 const LabelDesign kButtonLabels[] = {
-    {"Remap_Label_Home", {42, 695, 137, 30}, kCentredTop, "Arial Black", 17},
-    {"Remap_Label_All_Default", {172, 695, 137, 30}, kCentredTop, "Arial Black", 17},
+    {"Remap_Label_Home", {42, 695, 137, 30}, kCentredTop, kHighlightText, "Arial Black", 17},
+    {"Remap_Label_All_Default", {172, 695, 137, 30}, kCentredTop, kHighlightText, "Arial Black", 17},
 };
 
-const LabelDesign kSaveLabel = {"Remap_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter, "Arial Black", 32};
+const LabelDesign kSaveLabel = {"Remap_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter, kHighlightText,
+                                "Arial Black", 32};
 
 constexpr LabelFont kChinese(int points) { return {"微軟正黑體", points, true}; }
 constexpr LabelFont kEnglish(int points) { return {"Arial Black", points, false}; }
@@ -84,12 +76,6 @@ const LabelText kTexts[] = {
     {"Remap_Label_All_Default", "默認設定", kChinese(16), "All Default", kEnglish(16)},
     {"Remap_Label_Save", "儲存", kChinese(24), "Save", kEnglish(24)},
 };
-
-LabelControl* AddLabel(QWidget* page, const LabelDesign& design) {
-  auto* label = new LabelControl(page, design.name, design.box, design.alignment, kHighlightText);
-  label->setFont(LabelFontOf(design.family, design.pixels, false));
-  return label;
-}
 
 PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, std::string_view picture,
                            int tag = 0) {

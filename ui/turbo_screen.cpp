@@ -29,16 +29,6 @@ constexpr KeyPlace kKeyPictures[] = {
     {"Turbo_Image_RSB", 2}, {"Turbo_Image_LSB", 1},
 };
 
-// A label as designed: box, alignment, colour and font (family, character height in px).
-struct LabelDesign {
-  const char* name;
-  QRect box;
-  Qt::Alignment alignment;
-  QColor color;
-  const char* family;
-  int pixels;
-};
-
 constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
@@ -91,12 +81,6 @@ const LabelText kTexts[] = {
     {"Turbo_Label_SpeedHint1", "速度選擇", kChinese(16), "Speed Select", kEnglish(16)},
     {"Turbo_Label_SpeedHint2", "Hit/Sec.", kHitsPerSecond, "Hit/Sec.", kHitsPerSecond},
 };
-
-LabelControl* AddLabel(QWidget* page, const LabelDesign& design) {
-  auto* label = new LabelControl(page, design.name, design.box, design.alignment, design.color);
-  label->setFont(LabelFontOf(design.family, design.pixels, false));
-  return label;
-}
 
 PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, const QPixmap& picture) {
   auto* control = new PictureControl(page, name, left, top);
