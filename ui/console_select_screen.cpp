@@ -88,26 +88,23 @@ const std::array<TitleStyle, 3> kTitleStyles = {{
 }  // namespace
 
 ConsoleSelectScreen::ConsoleSelectScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
-  ConsoleSelect_Image_BKG = new PictureControl(page, "ConsoleSelect_Image_BKG", 0, 0);
-  SetNamedPicture(ConsoleSelect_Image_BKG, "PNG_BKG_4");
+  ConsoleSelect_Image_BKG = AddPicture(page, "ConsoleSelect_Image_BKG", 0, 0, "PNG_BKG_4");
   for (size_t i = 0; i < kConsolePictures.size(); ++i) {
     const ChoicePicture& choice = kConsolePictures[i];
-    auto* picture = new PictureControl(page, choice.name, choice.left, choice.top, choice.value);
-    SetNamedPicture(picture, choice.normal);
+    auto* picture = AddPicture(page, choice.name, choice.left, choice.top, choice.normal, choice.value);
     QObject::connect(picture, &PictureControl::mouseDown, picture,
                      [this, picture] { ConsoleSelect_Image_OriginalMouseDown(picture); });
     console_pictures_[i] = picture;
   }
   for (size_t i = 0; i < kDirectionPictures.size(); ++i) {
     const ChoicePicture& choice = kDirectionPictures[i];
-    auto* picture = new PictureControl(page, choice.name, choice.left, choice.top, choice.value);
-    SetNamedPicture(picture, choice.normal);
+    auto* picture = AddPicture(page, choice.name, choice.left, choice.top, choice.normal, choice.value);
     QObject::connect(picture, &PictureControl::mouseDown, picture,
                      [this, picture] { ConsoleSelect_Image_DButtonMouseDown(picture); });
     direction_pictures_[i] = picture;
   }
-  ConsoleSelect_Image_Confirm = new PictureControl(page, "ConsoleSelect_Image_Confirm", 376, 577);
-  SetNamedPicture(ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_NORMAL");
+  ConsoleSelect_Image_Confirm =
+      AddPicture(page, "ConsoleSelect_Image_Confirm", 376, 577, "PNG_CONFIRM_BUTTON_NORMAL");
 
   for (const LabelDesign& design : kLabels) AddLabel(page, design)->SetText(design.name);
   auto* confirm = page->findChild<LabelControl*>("ConsoleSelect_Label_Confirm");

@@ -61,9 +61,9 @@ QRect HintBox(int left, const LabelControl& label) {
 }  // namespace
 
 InterludeScreen::InterludeScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
-  Interlude_Image_BKG = new PictureControl(page, "Interlude_Image_BKG", 0, 0);
-  SetNamedPicture(Interlude_Image_BKG, "PNG_INTERLUDE_BKG");
-  Interlude_Label_Hint = AddLabel(page, {"Interlude_Label_Hint", kHintBox, Qt::AlignLeft | Qt::AlignVCenter, Qt::white});
+  Interlude_Image_BKG = AddPicture(page, "Interlude_Image_BKG", 0, 0, "PNG_INTERLUDE_BKG");
+  Interlude_Label_Hint =
+      AddLabel(page, {"Interlude_Label_Hint", kHintBox, Qt::AlignLeft | Qt::AlignVCenter, Qt::white});
   Interlude_Label_Hint->SetText("Interlude_Label_Hint");
 }
 

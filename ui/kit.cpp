@@ -131,6 +131,18 @@ void SetNamedPicture(PictureControl* control, std::string_view name) {
   control->pictureName = ToQString(name);
 }
 
+PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, std::string_view picture, int tag) {
+  auto* control = new PictureControl(page, name, left, top, tag);
+  SetNamedPicture(control, picture);
+  return control;
+}
+
+PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, const QPixmap& picture) {
+  auto* control = new PictureControl(page, name, left, top);
+  control->SetPicture(picture);
+  return control;
+}
+
 void SetKeyPicture(PictureControl* control, std::string_view name, bool ring) {
   control->SetPicture(KeyPicture(name, ring));
   control->pictureName = KeyPictureName(name, ring);

@@ -45,6 +45,11 @@ class PictureControl : public QWidget {
 
 // Loads the named picture and puts it on the control.
 void SetNamedPicture(PictureControl* control, std::string_view name);
+// Adds a picture control to the page (above every control added before it) showing the named
+// picture, or a picture of the window's design.
+PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, std::string_view picture,
+                           int tag = 0);
+PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, const QPixmap& picture);
 // Puts a key picture on the control, with the turbo ring when ring is set
 // (pictureName becomes the name, followed by "+RING" with the ring).
 void SetKeyPicture(PictureControl* control, std::string_view name, bool ring);

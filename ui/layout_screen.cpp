@@ -141,10 +141,8 @@ LayoutScreen::LayoutScreen(TForm1& form, QWidget* page) : form_(form), page_(pag
 
 // Controls in design order: later ones lie above earlier ones.
 void LayoutScreen::BuildControls() {
-  Layout_Image_BKG = new PictureControl(page_, "Layout_Image_BKG", 0, 0);
-  SetNamedPicture(Layout_Image_BKG, "PNG_MAIN_BKG");
-  Layout_Image_Logo = new PictureControl(page_, "Layout_Image_Logo", 57, 57);
-  SetNamedPicture(Layout_Image_Logo, "PNG_LAYOUT_LOGO");
+  Layout_Image_BKG = AddPicture(page_, "Layout_Image_BKG", 0, 0, "PNG_MAIN_BKG");
+  Layout_Image_Logo = AddPicture(page_, "Layout_Image_Logo", 57, 57, "PNG_LAYOUT_LOGO");
   Layout_Label_Console = AddLabel(page_, kHeaderLabels[0]);
   Layout_Label_Profile = AddLabel(page_, kHeaderLabels[1]);
   Layout_Label_Function_Hint = AddLabel(page_, kHeaderLabels[2]);
@@ -152,8 +150,7 @@ void LayoutScreen::BuildControls() {
   const LayoutPositions& start = DefaultLayoutPositions[0];
   for (size_t i = 0; i < kKeyPictureSpecs.size(); ++i) {
     const KeyPictureSpec& spec = kKeyPictureSpecs[i];
-    auto* picture = new PictureControl(page_, spec.name, start[spec.code].x, start[spec.code].y, spec.code);
-    SetNamedPicture(picture, ButtonPictureNames[spec.code]);
+    auto* picture = AddPicture(page_, spec.name, start[spec.code].x, start[spec.code].y, ButtonPictureNames[spec.code], spec.code);
     layout_key_images[i] = picture;
   }
 
@@ -167,23 +164,19 @@ void LayoutScreen::BuildControls() {
   QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseUp, page_,
                    [this](Qt::MouseButton b, QPoint p) { Layout_Image_MoveZoneMouseUp(b, p.x(), p.y()); });
 
-  Layout_Image_Home = new PictureControl(page_, "Layout_Image_Home", 52, 572);
-  SetNamedPicture(Layout_Image_Home, "PNG_REMAP_HOME");
+  Layout_Image_Home = AddPicture(page_, "Layout_Image_Home", 52, 572, "PNG_REMAP_HOME");
   QObject::connect(Layout_Image_Home, &PictureControl::clicked, page_, [this] { Layout_Image_HomeClick(); });
-  Layout_Image_All_Default = new PictureControl(page_, "Layout_Image_All_Default", 182, 572);
-  SetNamedPicture(Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT");
+  Layout_Image_All_Default = AddPicture(page_, "Layout_Image_All_Default", 182, 572, "PNG_REMAP_ALL_DEFAULT");
   QObject::connect(Layout_Image_All_Default, &PictureControl::clicked, page_,
                    [this] { Layout_Image_All_DefaultClick(); });
   Layout_Label_Home = AddLabel(page_, kButtonLabels[0]);
   Layout_Label_All_Default = AddLabel(page_, kButtonLabels[1]);
 
-  Layout_Image_Save = new PictureControl(page_, "Layout_Image_Save", 744, 595);
-  SetNamedPicture(Layout_Image_Save, "PNG_BUTTON_SAVE");
+  Layout_Image_Save = AddPicture(page_, "Layout_Image_Save", 744, 595, "PNG_BUTTON_SAVE");
   Layout_Label_Save = AddLabel(page_, kSaveLabel);
   QObject::connect(Layout_Label_Save, &LabelControl::clicked, page_, [this] { Layout_Label_SaveClick(); });
 
-  Layout_Image_Swap = new PictureControl(page_, "Layout_Image_Swap", 708, 152);
-  Layout_Image_Swap->SetPicture(FormPicture("Layout_Image_Swap"));
+  Layout_Image_Swap = AddPicture(page_, "Layout_Image_Swap", 708, 152, FormPicture("Layout_Image_Swap"));
   Layout_Label_Swappable = AddLabel(page_, kSwappableLabel);
   Layout_Image_Src = new PictureControl(page_, "Layout_Image_Src", 723, 236);
   Layout_Image_Dec = new PictureControl(page_, "Layout_Image_Dec", 898, 236);

@@ -137,15 +137,12 @@ std::optional<LiveLook> NextLiveLook(const KeySetting& key, bool output_on, int 
 }  // namespace
 
 MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
-  Main_Image_BKG = new PictureControl(page, "Main_Image_BKG", 0, 0);
-  SetNamedPicture(Main_Image_BKG, "PNG_MAIN_BKG");
-  Main_Image_Logo = new PictureControl(page, "Main_Image_Logo", 52, 54);
-  SetNamedPicture(Main_Image_Logo, "PNG_LOGO");
+  Main_Image_BKG = AddPicture(page, "Main_Image_BKG", 0, 0, "PNG_MAIN_BKG");
+  Main_Image_Logo = AddPicture(page, "Main_Image_Logo", 52, 54, "PNG_LOGO");
 
   for (int i = 0; i < 4; ++i) {
-    auto* picture = new PictureControl(page, kProfilePictureNames[i], kProfilePictures[i].x(),
-                                       kProfilePictures[i].y(), i);
-    SetNamedPicture(picture, "PNG_PROFILE");
+    auto* picture =
+        AddPicture(page, kProfilePictureNames[i], kProfilePictures[i].x(), kProfilePictures[i].y(), "PNG_PROFILE", i);
     QObject::connect(picture, &PictureControl::clicked, picture,
                      [this, picture] { Main_Image_Profile1Click(picture); });
     profile_pictures_[i] = picture;
@@ -157,8 +154,7 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
       &MainScreen::Main_Image_EditClick};
   auto make_button = [&](int i) {
     const FunctionButton& design = kButtons[i];
-    auto* button = new PictureControl(page, design.name, design.left, design.top);
-    SetNamedPicture(button, design.normal);
+    auto* button = AddPicture(page, design.name, design.left, design.top, design.normal);
     if (auto handler = handlers[i])
       QObject::connect(button, &PictureControl::clicked, button, [this, handler] { (this->*handler)(); });
     return button;
@@ -189,8 +185,7 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   AddLabel(page, kHintLabel);
 
   // Topmost: while shown it takes every click on the page.
-  Main_Image_Mask = new PictureControl(page, "Main_Image_Mask", 0, 0);
-  Main_Image_Mask->SetPicture(FormPicture("Main_Image_Mask"));
+  Main_Image_Mask = AddPicture(page, "Main_Image_Mask", 0, 0, FormPicture("Main_Image_Mask"));
   Main_Image_Mask->pictureName = "Main_Image_Mask";
   Main_Image_Mask->hide();
 }

@@ -77,13 +77,6 @@ const LabelText kTexts[] = {
     {"Remap_Label_Save", "儲存", kChinese(24), "Save", kEnglish(24)},
 };
 
-PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, std::string_view picture,
-                           int tag = 0) {
-  auto* control = new PictureControl(page, name, left, top, tag);
-  SetNamedPicture(control, picture);
-  return control;
-}
-
 // Codes whose choice picture shows that a key sends them now (Default is never sent).
 bool HasChoiceMark(int code) { return HasOwnPicture(code) || code == kNoFunction; }
 

@@ -82,18 +82,6 @@ const LabelText kTexts[] = {
     {"Turbo_Label_SpeedHint2", "Hit/Sec.", kHitsPerSecond, "Hit/Sec.", kHitsPerSecond},
 };
 
-PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, const QPixmap& picture) {
-  auto* control = new PictureControl(page, name, left, top);
-  control->SetPicture(picture);
-  return control;
-}
-
-PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, std::string_view picture) {
-  auto* control = new PictureControl(page, name, left, top);
-  SetNamedPicture(control, picture);
-  return control;
-}
-
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The level of a stored speed on the scale, or none.
