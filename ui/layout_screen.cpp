@@ -5,8 +5,8 @@
 #include <QTimer>
 
 #include "app/form1.h"
-#include "config/codepage.h"
 #include "config/tables.h"
+#include "editing_kit.h"
 #include "kit.h"
 
 // The picture that follows the cursor during a drag: a see-through copy of the dragged key.
@@ -56,11 +56,7 @@ constexpr int kMoveBottomMargin = 32;
 constexpr int kDropBottomMargin = 50;
 
 // The key pictures in hit-test and search order, with the ButtonCode each shows.
-struct KeyPictureSpec {
-  const char* name;
-  ButtonCode code;
-};
-constexpr std::array<KeyPictureSpec, LayoutScreen::kKeyPictures> kKeyPictureSpecs = {{
+constexpr std::array<KeyPlace, LayoutScreen::kKeyPictures> kKeyPictureSpecs = {{
     {"Layout_Image_DUp", 4},
     {"Layout_Image_DLeft", 7},
     {"Layout_Image_DDown", 6},
@@ -82,7 +78,11 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 // The profile label is never shown; the fonts of the labels without one come with their texts.
-const LabelDesign kHeaderLabels[] = {
+const HeaderDesign kHeader = {
+    "Layout_Image_BKG",
+    "Layout_Image_Logo",
+    {57, 57},
+    "PNG_LAYOUT_LOGO",
     {"Layout_Label_Console", {153, 53, 268, 27}, kLeft, Qt::white, "Arial Black", 19},
     {"Layout_Label_Profile", {380, 55, 270, 27}, kRight, Qt::white, nullptr, 0, false, true},
     {"Layout_Label_Function_Hint", {155, 86, 513, 58}, kLeft, Qt::white, "Arial", 12},
@@ -90,12 +90,15 @@ const LabelDesign kHeaderLabels[] = {
 
 // The captions stay centred under their buttons but are 20 px wider and 6 px taller than the
 // buttons' 117 x 24, so "All Default" and the Chinese glyphs are not cut (as on the remap screen).
-const LabelDesign kButtonLabels[] = {
-    {"Layout_Label_Home", {42, 695, 137, 30}, kCentredTop},
-    {"Layout_Label_All_Default", {172, 695, 137, 30}, kCentredTop},
+const FooterDesign kFooter = {
+    {"Layout_Image_Home", {52, 572}, "PNG_REMAP_HOME", {"Layout_Label_Home", {42, 695, 137, 30}, kCentredTop}},
+    {"Layout_Image_All_Default", {182, 572}, "PNG_REMAP_ALL_DEFAULT",
+     {"Layout_Label_All_Default", {172, 695, 137, 30}, kCentredTop}},
+    "Layout_Image_Save",
+    {744, 595},
+    {"Layout_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter},
 };
 
-const LabelDesign kSaveLabel = {"Layout_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter};
 const LabelDesign kSwappableLabel = {"Layout_Label_Swappable", {723, 159, 251, 71}, Qt::AlignCenter};
 
 const std::array<LabelText, 5> kTexts = {{
@@ -109,11 +112,6 @@ const std::array<LabelText, 5> kTexts = {{
     {"Layout_Label_Save", "確認", {"微軟正黑體", 24, true}, "Confirm", {"Arial Black", 24, false}},
     {"Layout_Label_Swappable", "可交換", {"微軟正黑體", 24, true}, "Swappable", {"Arial Black", 24, true}},
 }};
-
-// A mapped code from the board or an imported file may be out of range; it shows as "no function".
-int PictureCode(int code) { return IsValidCode(code) ? code : kNoFunction; }
-
-QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // Bounds with right = left + width and bottom = top + height.
 struct Box {
@@ -141,18 +139,9 @@ LayoutScreen::LayoutScreen(TForm1& form, QWidget* page) : form_(form), page_(pag
 
 // Controls in design order: later ones lie above earlier ones.
 void LayoutScreen::BuildControls() {
-  Layout_Image_BKG = AddPicture(page_, "Layout_Image_BKG", 0, 0, "PNG_MAIN_BKG");
-  Layout_Image_Logo = AddPicture(page_, "Layout_Image_Logo", 57, 57, "PNG_LAYOUT_LOGO");
-  Layout_Label_Console = AddLabel(page_, kHeaderLabels[0]);
-  Layout_Label_Profile = AddLabel(page_, kHeaderLabels[1]);
-  Layout_Label_Function_Hint = AddLabel(page_, kHeaderLabels[2]);
+  header_ = AddHeader(page_, kHeader);
 
-  const LayoutPositions& start = DefaultLayoutPositions[0];
-  for (size_t i = 0; i < kKeyPictureSpecs.size(); ++i) {
-    const KeyPictureSpec& spec = kKeyPictureSpecs[i];
-    auto* picture = AddPicture(page_, spec.name, start[spec.code].x, start[spec.code].y, ButtonPictureNames[spec.code], spec.code);
-    layout_key_images[i] = picture;
-  }
+  for (size_t i = 0; i < kKeyPictureSpecs.size(); ++i) layout_key_images[i] = AddKeyPicture(page_, kKeyPictureSpecs[i]);
 
   // No picture: it paints nothing, so the key pictures beneath show through.
   Layout_Image_MoveZone = new PictureControl(page_, "Layout_Image_MoveZone", kMoveZone.left(), kMoveZone.top());
@@ -164,17 +153,9 @@ void LayoutScreen::BuildControls() {
   QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseUp, page_,
                    [this](Qt::MouseButton b, QPoint p) { Layout_Image_MoveZoneMouseUp(b, p.x(), p.y()); });
 
-  Layout_Image_Home = AddPicture(page_, "Layout_Image_Home", 52, 572, "PNG_REMAP_HOME");
-  QObject::connect(Layout_Image_Home, &PictureControl::clicked, page_, [this] { Layout_Image_HomeClick(); });
-  Layout_Image_All_Default = AddPicture(page_, "Layout_Image_All_Default", 182, 572, "PNG_REMAP_ALL_DEFAULT");
-  QObject::connect(Layout_Image_All_Default, &PictureControl::clicked, page_,
-                   [this] { Layout_Image_All_DefaultClick(); });
-  Layout_Label_Home = AddLabel(page_, kButtonLabels[0]);
-  Layout_Label_All_Default = AddLabel(page_, kButtonLabels[1]);
-
-  Layout_Image_Save = AddPicture(page_, "Layout_Image_Save", 744, 595, "PNG_BUTTON_SAVE");
-  Layout_Label_Save = AddLabel(page_, kSaveLabel);
-  QObject::connect(Layout_Label_Save, &LabelControl::clicked, page_, [this] { Layout_Label_SaveClick(); });
+  footer_ = AddFooter(
+      page_, kFooter, [this] { Layout_Image_HomeClick(); }, [this] { Layout_Image_All_DefaultClick(); },
+      [this] { Layout_Label_SaveClick(); });
 
   Layout_Image_Swap = AddPicture(page_, "Layout_Image_Swap", 708, 152, FormPicture("Layout_Image_Swap"));
   Layout_Label_Swappable = AddLabel(page_, kSwappableLabel);
@@ -197,16 +178,11 @@ void LayoutScreen::SetUp() {
   EndDragImage();
   Tavrel_Key_Data& model = form_.model;
   model.layout_draft = model.layout_positions;
-  SetNamedPicture(Layout_Image_BKG, "PNG_MAIN_BKG");
-  SetNamedPicture(Layout_Image_Logo, "PNG_LAYOUT_LOGO");
-  Layout_Label_Console->SetText(FromUtf8(ConsoleNames[model.console_type]));
-  Layout_Label_Profile->SetText(
-      QString::fromStdString(NarrowToUtf8(model.CurrentProfile().profile_name, form_.UiLanguage)));
+  ShowHeader(header_, model, form_.UiLanguage);
   PlacePictures(model.button_layout_type);
   for (size_t i = 0; i < layout_key_images.size(); ++i) layout_key_images[i]->Tag = kKeyPictureSpecs[i].code;
   DrawPictures(false);
-  SetNamedPicture(Layout_Image_Home, "PNG_REMAP_HOME");
-  SetNamedPicture(Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT");
+  ShowRoundButtons(footer_);
   ApplyTexts();
   form_.key_selected = false;
   form_.changes_pending = false;
@@ -229,7 +205,7 @@ void LayoutScreen::LiveTick() {
 void LayoutScreen::PlacePictures(int layout_type) {
   const LayoutPositions& positions = form_.model.layout_draft[layout_type];
   for (PictureControl* picture : layout_key_images) {
-    const Position& at = positions[PictureCode(picture->Tag)];
+    const Position& at = positions[ShownCode(picture->Tag)];
     picture->move(at.x, at.y);
   }
 }
@@ -239,9 +215,8 @@ void LayoutScreen::PlacePictures(int layout_type) {
 void LayoutScreen::DrawPictures(bool live_highlight) {
   const auto& keys = form_.model.CurrentProfile().keys;
   for (PictureControl* picture : layout_key_images) {
-    const KeySetting& key = keys[PictureCode(picture->Tag)];
-    const int shown = PictureCode(key.mapped_code);
-    SetNamedPicture(picture, live_highlight && key.pressed ? ButtonMarkPictureNames[shown] : ButtonPictureNames[shown]);
+    const KeySetting& key = keys[ShownCode(picture->Tag)];
+    SetNamedPicture(picture, FunctionPictureName(key.mapped_code, live_highlight && key.pressed));
   }
 }
 
@@ -317,8 +292,8 @@ void LayoutScreen::OfferSwap(int target) {
   swap_target = target;
   swap_pending = true;
   // The keys' own pictures (by Tag), not the functions they are mapped to.
-  SetNamedPicture(Layout_Image_Src, ButtonPictureNames[PictureCode(layout_key_images[form_.selected_key]->Tag)]);
-  SetNamedPicture(Layout_Image_Dec, ButtonPictureNames[PictureCode(layout_key_images[target]->Tag)]);
+  SetNamedPicture(Layout_Image_Src, ButtonPictureNames[ShownCode(layout_key_images[form_.selected_key]->Tag)]);
+  SetNamedPicture(Layout_Image_Dec, ButtonPictureNames[ShownCode(layout_key_images[target]->Tag)]);
   SetSwapIndicatorVisible(true);
 }
 
@@ -368,11 +343,11 @@ void LayoutScreen::StartDragImage(PictureControl* picture) {
 void LayoutScreen::EndDragImage() { m_imgDrag->End(); }
 
 void LayoutScreen::Layout_Image_HomeClick() {
-  form_.RequestAction(LayoutHome, Layout_Image_Home, "PNG_REMAP_HOME_MARK");
+  form_.RequestAction(LayoutHome, footer_.home, "PNG_REMAP_HOME_MARK");
 }
 
 void LayoutScreen::Layout_Image_All_DefaultClick() {
-  form_.RequestAction(LayoutAllDefault, Layout_Image_All_Default, "PNG_REMAP_ALL_DEFAULT_MARK");
+  form_.RequestAction(LayoutAllDefault, footer_.reset, "PNG_REMAP_ALL_DEFAULT_MARK");
 }
 
 // Confirm: the positions shown become the draft of the layout in use, under each key's own code.
@@ -380,6 +355,6 @@ void LayoutScreen::Layout_Label_SaveClick() {
   if (!form_.changes_pending || form_.Timer3->isActive()) return;
   auto& draft = form_.model.layout_draft[form_.model.button_layout_type];
   for (const PictureControl* picture : layout_key_images)
-    draft[PictureCode(picture->Tag)] = {picture->x(), picture->y()};
-  form_.RequestAction(LayoutSave, Layout_Image_Save, "PNG_BUTTON_SAVE_MARK");
+    draft[ShownCode(picture->Tag)] = {picture->x(), picture->y()};
+  form_.RequestAction(LayoutSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
 }

@@ -4,6 +4,8 @@
 #include <QPoint>
 #include <array>
 
+#include "editing_kit.h"
+
 class TForm1;
 class QWidget;
 class PictureControl;
@@ -55,18 +57,9 @@ class LayoutScreen {
   TForm1& form_;
   QWidget* page_;
 
-  PictureControl* Layout_Image_BKG = nullptr;
-  PictureControl* Layout_Image_Logo = nullptr;
-  LabelControl* Layout_Label_Console = nullptr;
-  LabelControl* Layout_Label_Profile = nullptr;
-  LabelControl* Layout_Label_Function_Hint = nullptr;
+  EditingHeader header_;  // Layout_Image_BKG, Layout_Image_Logo, Layout_Label_Console, Layout_Label_Profile, hint
   PictureControl* Layout_Image_MoveZone = nullptr;
-  PictureControl* Layout_Image_Home = nullptr;
-  PictureControl* Layout_Image_All_Default = nullptr;
-  LabelControl* Layout_Label_Home = nullptr;
-  LabelControl* Layout_Label_All_Default = nullptr;
-  PictureControl* Layout_Image_Save = nullptr;
-  LabelControl* Layout_Label_Save = nullptr;
+  EditingFooter footer_;  // Layout_Image_Home, Layout_Image_All_Default, Layout_Image_Save and their labels
   PictureControl* Layout_Image_Swap = nullptr;
   LabelControl* Layout_Label_Swappable = nullptr;
   PictureControl* Layout_Image_Src = nullptr;

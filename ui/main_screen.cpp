@@ -6,6 +6,7 @@
 #include "app/form1.h"
 #include "config/codepage.h"
 #include "config/tables.h"
+#include "editing_kit.h"
 #include "kit.h"
 
 namespace {
@@ -111,9 +112,6 @@ const std::array<LabelText, 7> kTexts = {{
     {"Main_Label_Layout", "按鈕擺設", kChineseCaption, "Layout", kEnglishCaption},
     {"Main_Label_ChooseConsole", "選擇主機", {"微軟正黑體", 24, true}, "Choose\nConsole", {"Arial Black", 24, false}},
 }};
-
-// A mapped code outside the table's range shows as "no function".
-int Shown(int code) { return IsValidCode(code) ? code : kNoFunction; }
 
 QString DisplayName(const std::string& bytes, int ui_language) {
   return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
@@ -222,7 +220,7 @@ void MainScreen::ChooseProfile(int profile) {
 
 void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
   const KeySetting& key = form_.model.CurrentProfile().keys[code];
-  SetKeyPicture(picture, ButtonPictureNames[Shown(key.mapped_code)], key.turbo_on);
+  SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
   picture->Tag = 0;
 }
 
@@ -231,11 +229,10 @@ void MainScreen::RefreshLiveKeyPictures() {
   for (size_t i = 0; i < kKeyPictures.size(); ++i) {
     PictureControl* picture = key_pictures_[i];
     const KeySetting& key = model.CurrentProfile().keys[kKeyPictures[i].code];
-    const int function = Shown(key.mapped_code);
+    const int function = ShownCode(key.mapped_code);
     const auto look = NextLiveLook(key, model.output_keys[function].pressed, picture->Tag);
     if (!look) continue;
-    const auto& names = look->lit ? ButtonMarkPictureNames : ButtonPictureNames;
-    SetKeyPicture(picture, names[function], look->ring);
+    SetKeyPicture(picture, FunctionPictureName(key.mapped_code, look->lit), look->ring);
     picture->Tag = look->lit ? 1 : 0;
   }
 }

@@ -3,8 +3,8 @@
 #include <QStackedWidget>
 
 #include "app/form1.h"
-#include "config/codepage.h"
 #include "config/tables.h"
+#include "editing_kit.h"
 #include "kit.h"
 
 namespace {
@@ -21,11 +21,6 @@ struct ChoicePicture {
 };
 
 // The fourteen key pictures by the code of their key; placed at the saved layout positions on every entry.
-struct KeyPlace {
-  const char* name;
-  ButtonCode code;
-};
-
 constexpr KeyPlace kKeyPictures[] = {
     {"Remap_Image_LSB", 1}, {"Remap_Image_RSB", 2}, {"Remap_Image_DUp", 4},   {"Remap_Image_DRight", 5},
     {"Remap_Image_DDown", 6}, {"Remap_Image_DLeft", 7}, {"Remap_Image_LT", 8}, {"Remap_Image_RT", 9},
@@ -49,7 +44,11 @@ constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
-const LabelDesign kHeaderLabels[] = {
+const HeaderDesign kHeader = {
+    "Remap_Image_BKG",
+    "Remap_Image_Logo",
+    {57, 57},
+    "PNG_REMAP_LOGO",
     {"Remap_Label_Console", {153, 53, 268, 27}, kLeft, kHighlightText, "Arial Black", 19},
     {"Remap_Label_Profile", {380, 55, 270, 27}, kRight, kHighlightText, "Arial Black", 16},
     {"Remap_Label_Function_Hint", {155, 86, 513, 58}, kLeft, kHighlightText, "Arial", 12},
@@ -57,13 +56,15 @@ const LabelDesign kHeaderLabels[] = {
 
 // The captions under the two round buttons stay centred on them but are 20 px wider and 6 px
 // taller than the buttons' 117 x 24 design, so "All Default" and the Chinese glyphs are not cut.
-const LabelDesign kButtonLabels[] = {
-    {"Remap_Label_Home", {42, 695, 137, 30}, kCentredTop, kHighlightText, "Arial Black", 17},
-    {"Remap_Label_All_Default", {172, 695, 137, 30}, kCentredTop, kHighlightText, "Arial Black", 17},
+const FooterDesign kFooter = {
+    {"Remap_Image_Home", {52, 572}, "PNG_REMAP_HOME",
+     {"Remap_Label_Home", {42, 695, 137, 30}, kCentredTop, kHighlightText, "Arial Black", 17}},
+    {"Remap_Image_All_Default", {182, 572}, "PNG_REMAP_ALL_DEFAULT",
+     {"Remap_Label_All_Default", {172, 695, 137, 30}, kCentredTop, kHighlightText, "Arial Black", 17}},
+    "Remap_Image_Save",
+    {744, 595},
+    {"Remap_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter, kHighlightText, "Arial Black", 32},
 };
-
-const LabelDesign kSaveLabel = {"Remap_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter, kHighlightText,
-                                "Arial Black", 32};
 
 constexpr LabelFont kChinese(int points) { return {"微軟正黑體", points, true}; }
 constexpr LabelFont kEnglish(int points) { return {"Arial Black", points, false}; }
@@ -83,29 +84,17 @@ bool HasChoiceMark(int code) { return HasOwnPicture(code) || code == kNoFunction
 }  // namespace
 
 RemapScreen::RemapScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
-  Remap_Image_BKG = AddPicture(page, "Remap_Image_BKG", 0, 0, "PNG_MAIN_BKG");
-  Remap_Image_Logo = AddPicture(page, "Remap_Image_Logo", 57, 57, "PNG_REMAP_LOGO");
-  Remap_Label_Console = AddLabel(page, kHeaderLabels[0]);
-  Remap_Label_Profile = AddLabel(page, kHeaderLabels[1]);
-  AddLabel(page, kHeaderLabels[2]);
+  header_ = AddHeader(page, kHeader);
 
   for (const KeyPlace& key : kKeyPictures) {
-    const Position at = DefaultLayoutPositions[0][key.code];
-    auto* picture = AddPicture(page, key.name, at.x, at.y, ButtonPictureNames[key.code], key.code);
+    auto* picture = AddKeyPicture(page, key);
     QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { Remap_Image_DLeftClick(picture); });
     key_pictures_[key.code] = picture;
   }
 
-  Remap_Image_Home = AddPicture(page, "Remap_Image_Home", 52, 572, "PNG_REMAP_HOME");
-  QObject::connect(Remap_Image_Home, &PictureControl::clicked, Remap_Image_Home, [this] { Remap_Image_HomeClick(); });
-  Remap_Image_All_Default = AddPicture(page, "Remap_Image_All_Default", 182, 572, "PNG_REMAP_ALL_DEFAULT");
-  QObject::connect(Remap_Image_All_Default, &PictureControl::clicked, Remap_Image_All_Default,
-                   [this] { Remap_Image_All_DefaultClick(); });
-  for (const LabelDesign& design : kButtonLabels) AddLabel(page, design);
-
-  Remap_Image_Save = AddPicture(page, "Remap_Image_Save", 744, 595, "PNG_BUTTON_SAVE");
-  LabelControl* save = AddLabel(page, kSaveLabel);
-  QObject::connect(save, &LabelControl::clicked, save, [this] { Remap_Label_SaveClick(); });
+  footer_ = AddFooter(
+      page, kFooter, [this] { Remap_Image_HomeClick(); }, [this] { Remap_Image_All_DefaultClick(); },
+      [this] { Remap_Label_SaveClick(); });
 
   for (const ChoicePicture& choice : kChoicePictures) {
     auto* picture =
@@ -125,19 +114,13 @@ void RemapScreen::SetUp() {
     model.turbo_speed = profile.keys[k].turbo_speed;  // ends as key 23's speed
   }
 
-  SetNamedPicture(Remap_Image_BKG, "PNG_MAIN_BKG");
-  SetNamedPicture(Remap_Image_Logo, "PNG_REMAP_LOGO");
-  Remap_Label_Console->SetText(QString::fromUtf8(ConsoleNames[model.console_type].data(),
-                                                 qsizetype(ConsoleNames[model.console_type].size())));
-  Remap_Label_Profile->SetText(QString::fromStdString(NarrowToUtf8(profile.profile_name, form_.UiLanguage)));
+  ShowHeader(header_, model, form_.UiLanguage);
 
-  const LayoutPositions& positions = model.layout_positions[model.button_layout_type];
-  for (const KeyPlace& key : kKeyPictures) key_pictures_[key.code]->move(positions[key.code].x, positions[key.code].y);
+  PlaceKeyPictures(kKeyPictures, key_pictures_, model.layout_positions[model.button_layout_type]);
   RefreshKeyPictures();
   RefreshChoicePictures();
 
-  SetNamedPicture(Remap_Image_Home, "PNG_REMAP_HOME");
-  SetNamedPicture(Remap_Image_All_Default, "PNG_REMAP_ALL_DEFAULT");
+  ShowRoundButtons(footer_);
   ApplyLanguage();
 
   form_.key_selected = false;
@@ -171,7 +154,7 @@ void RemapScreen::Assign(int code) {
 void RemapScreen::RefreshKeyPictures() {
   for (const KeyPlace& key : kKeyPictures) {
     PictureControl* picture = key_pictures_[key.code];
-    SetNamedPicture(picture, ButtonPictureNames[ShownCode(form_.model.edit_keys[key.code].mapped_code)]);
+    SetNamedPicture(picture, FunctionPictureName(form_.model.edit_keys[key.code].mapped_code));
     picture->Tag = key.code;
   }
 }
@@ -194,7 +177,7 @@ void RemapScreen::AllDefault() {
 }
 
 void RemapScreen::HighlightKey(int code) {
-  SetNamedPicture(key_pictures_[code], ButtonMarkPictureNames[ShownCode(form_.model.edit_keys[code].mapped_code)]);
+  SetNamedPicture(key_pictures_[code], FunctionPictureName(form_.model.edit_keys[code].mapped_code, true));
 }
 
 void RemapScreen::HighlightChoice(int code) {
@@ -210,13 +193,13 @@ void RemapScreen::Remap_Image_DLeftClick(PictureControl* sender) { ChooseKey(sen
 
 void RemapScreen::Remap_Image_Set_DUpClick(PictureControl* sender) { Assign(sender->Tag); }
 
-void RemapScreen::Remap_Image_HomeClick() { form_.RequestAction(RemapHome, Remap_Image_Home, "PNG_REMAP_HOME_MARK"); }
+void RemapScreen::Remap_Image_HomeClick() { form_.RequestAction(RemapHome, footer_.home, "PNG_REMAP_HOME_MARK"); }
 
 void RemapScreen::Remap_Image_All_DefaultClick() {
-  form_.RequestAction(RemapAllDefault, Remap_Image_All_Default, "PNG_REMAP_ALL_DEFAULT_MARK");
+  form_.RequestAction(RemapAllDefault, footer_.reset, "PNG_REMAP_ALL_DEFAULT_MARK");
 }
 
 void RemapScreen::Remap_Label_SaveClick() {
   if (!form_.changes_pending) return;  // nothing to save: not even the pressed picture
-  form_.RequestAction(RemapSave, Remap_Image_Save, "PNG_BUTTON_SAVE_MARK");
+  form_.RequestAction(RemapSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "config/key_data.h"
+#include "editing_kit.h"
 
 class TForm1;
 class QWidget;
@@ -35,13 +36,8 @@ class RemapScreen {
 
   TForm1& form_;
   QWidget* page_;
-  PictureControl* Remap_Image_BKG = nullptr;
-  PictureControl* Remap_Image_Logo = nullptr;
-  LabelControl* Remap_Label_Console = nullptr;
-  LabelControl* Remap_Label_Profile = nullptr;
-  PictureControl* Remap_Image_Home = nullptr;
-  PictureControl* Remap_Image_All_Default = nullptr;
-  PictureControl* Remap_Image_Save = nullptr;
+  EditingHeader header_;  // Remap_Image_BKG, Remap_Image_Logo, Remap_Label_Console, Remap_Label_Profile, hint
+  EditingFooter footer_;  // Remap_Image_Home, Remap_Image_All_Default, Remap_Image_Save and their labels
   std::array<PictureControl*, kKeyCount> key_pictures_{};     // by ButtonCode; null where none is shown
   std::array<PictureControl*, kKeyCount> choice_pictures_{};  // by the code they assign
 };

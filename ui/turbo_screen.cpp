@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "app/form1.h"
-#include "config/codepage.h"
 #include "config/tables.h"
+#include "editing_kit.h"
 #include "kit.h"
 
 namespace {
@@ -17,11 +17,6 @@ const QColor kHighlightText = Qt::white;
 const QColor kMoneyGreen(192, 220, 192);
 
 // The fourteen key pictures by the code of their key, in the order they are drawn.
-struct KeyPlace {
-  const char* name;
-  ButtonCode code;
-};
-
 constexpr KeyPlace kKeyPictures[] = {
     {"Turbo_Image_DUp", 4}, {"Turbo_Image_DLeft", 7}, {"Turbo_Image_DDown", 6}, {"Turbo_Image_DRight", 5},
     {"Turbo_Image_X", 15},  {"Turbo_Image_Y", 12},    {"Turbo_Image_A", 14},    {"Turbo_Image_B", 13},
@@ -34,7 +29,11 @@ constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 
-const LabelDesign kHeaderLabels[] = {
+const HeaderDesign kHeader = {
+    "Turbo_Image_BKG",
+    "Turbo_Image_Logo",
+    {58, 55},
+    "PNG_TURBO_LOGO",
     {"Turbo_Label_Console", {154, 52, 268, 27}, kLeft, kHighlightText, "Arial Black", 19},
     {"Turbo_Label_Profile", {380, 55, 270, 27}, kRight, kHighlightText, "Arial Black", 16},
     {"Turbo_Label_Function_Hint", {156, 85, 513, 58}, kLeft, kHighlightText, "Arial", 12},
@@ -42,12 +41,15 @@ const LabelDesign kHeaderLabels[] = {
 
 // The captions under the two round buttons stay centred on them but are 20 px wider and 6 px
 // taller than the design's 117 x 24, so neither language's glyphs are cut.
-const LabelDesign kButtonLabels[] = {
-    {"Turbo_Label_Home", {41, 687, 137, 30}, kCentredTop, Qt::white, "Arial Black", 17},
-    {"Turbo_Label_All_Clean", {172, 687, 137, 30}, kCentredTop, Qt::white, "Arial Black", 17},
+const FooterDesign kFooter = {
+    {"Turbo_Image_Home", {51, 572}, "PNG_REMAP_HOME",
+     {"Turbo_Label_Home", {41, 687, 137, 30}, kCentredTop, Qt::white, "Arial Black", 17}},
+    {"Turbo_Image_Clean", {182, 572}, "PNG_BUTTON_CLEAN",
+     {"Turbo_Label_All_Clean", {172, 687, 137, 30}, kCentredTop, Qt::white, "Arial Black", 17}},
+    "Turbo_Image_Save",
+    {736, 587},
+    {"Turbo_Label_Save", {736, 590, 230, 90}, kCentred, Qt::white, "Arial Black", 32},
 };
-
-const LabelDesign kSaveLabel = {"Turbo_Label_Save", {736, 590, 230, 90}, kCentred, Qt::white, "Arial Black", 32};
 
 // Over the legend panel (Image20).
 const LabelDesign kLegendLabels[] = {
@@ -93,29 +95,17 @@ int LevelOf(int32_t speed) {
 }  // namespace
 
 TurboScreen::TurboScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
-  Turbo_Image_BKG = AddPicture(page, "Turbo_Image_BKG", 0, 0, "PNG_MAIN_BKG");
-  Turbo_Image_Logo = AddPicture(page, "Turbo_Image_Logo", 58, 55, "PNG_TURBO_LOGO");
-  Turbo_Label_Console = AddLabel(page, kHeaderLabels[0]);
-  Turbo_Label_Profile = AddLabel(page, kHeaderLabels[1]);
-  AddLabel(page, kHeaderLabels[2]);
+  header_ = AddHeader(page, kHeader);
 
   for (const KeyPlace& key : kKeyPictures) {
-    const Position at = DefaultLayoutPositions[0][key.code];
-    auto* picture = AddPicture(page, key.name, at.x, at.y, ButtonPictureNames[key.code]);
-    picture->Tag = key.code;
+    auto* picture = AddKeyPicture(page, key);
     QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { Turbo_Image_DRightClick(picture); });
     key_pictures_[key.code] = picture;
   }
 
-  Turbo_Image_Home = AddPicture(page, "Turbo_Image_Home", 51, 572, "PNG_REMAP_HOME");
-  QObject::connect(Turbo_Image_Home, &PictureControl::clicked, Turbo_Image_Home, [this] { Turbo_Image_HomeClick(); });
-  Turbo_Image_Clean = AddPicture(page, "Turbo_Image_Clean", 182, 572, "PNG_BUTTON_CLEAN");
-  QObject::connect(Turbo_Image_Clean, &PictureControl::clicked, Turbo_Image_Clean, [this] { Turbo_Image_CleanClick(); });
-  for (const LabelDesign& design : kButtonLabels) AddLabel(page, design);
-
-  Turbo_Image_Save = AddPicture(page, "Turbo_Image_Save", 736, 587, "PNG_BUTTON_SAVE");
-  LabelControl* save = AddLabel(page, kSaveLabel);
-  QObject::connect(save, &LabelControl::clicked, save, [this] { Turbo_Label_SaveClick(); });
+  footer_ = AddFooter(
+      page, kFooter, [this] { Turbo_Image_HomeClick(); }, [this] { Turbo_Image_CleanClick(); },
+      [this] { Turbo_Label_SaveClick(); });
 
   AddPicture(page, "Image20", 712, 52, FormPicture("Image20"));
   for (const LabelDesign& design : kLegendLabels) AddLabel(page, design);
@@ -142,20 +132,15 @@ void TurboScreen::SetUp() {
   model.turbo_speed = TurboSpeedValues[form_.turbo_speed_level];  // an unknown speed becomes the fastest
   model.edit_keys = profile.keys;
 
-  SetNamedPicture(Turbo_Image_BKG, "PNG_MAIN_BKG");
-  SetNamedPicture(Turbo_Image_Logo, "PNG_TURBO_LOGO");
+  ShowHeader(header_, model, form_.UiLanguage);
   SetNamedPicture(Turbo_Image_SpeedAdd, "PNG_TURBO_ADD");
   SetNamedPicture(Turbo_Image_SpeedDec, "PNG_TURBO_DEC");
-  Turbo_Label_Console->SetText(Text(ConsoleNames[model.console_type]));
-  Turbo_Label_Profile->SetText(QString::fromStdString(NarrowToUtf8(profile.profile_name, form_.UiLanguage)));
   Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[form_.turbo_speed_level]));
 
-  const LayoutPositions& positions = model.layout_positions[model.button_layout_type];
-  for (const KeyPlace& key : kKeyPictures) key_pictures_[key.code]->move(positions[key.code].x, positions[key.code].y);
+  PlaceKeyPictures(kKeyPictures, key_pictures_, model.layout_positions[model.button_layout_type]);
   DrawAllKeys();
 
-  SetNamedPicture(Turbo_Image_Home, "PNG_REMAP_HOME");
-  SetNamedPicture(Turbo_Image_Clean, "PNG_BUTTON_CLEAN");
+  ShowRoundButtons(footer_);
   ApplyLanguage();
 
   form_.key_selected = false;
@@ -166,7 +151,7 @@ void TurboScreen::SetUp() {
 
 void TurboScreen::DrawKey(PictureControl* picture, int code) {
   const KeySetting& key = form_.model.edit_keys[code];
-  SetKeyPicture(picture, ButtonPictureNames[ShownCode(key.mapped_code)], key.turbo_on);
+  SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
   picture->Tag = code;
 }
 
@@ -216,10 +201,10 @@ void TurboScreen::ApplyLanguage() {
 
 void TurboScreen::Turbo_Image_DRightClick(PictureControl* sender) { ToggleTurbo(sender->Tag); }
 
-void TurboScreen::Turbo_Image_HomeClick() { form_.RequestAction(TurboHome, Turbo_Image_Home, "PNG_REMAP_HOME_MARK"); }
+void TurboScreen::Turbo_Image_HomeClick() { form_.RequestAction(TurboHome, footer_.home, "PNG_REMAP_HOME_MARK"); }
 
 void TurboScreen::Turbo_Image_CleanClick() {
-  form_.RequestAction(TurboClean, Turbo_Image_Clean, "PNG_BUTTON_CLEAN_MARK");
+  form_.RequestAction(TurboClean, footer_.reset, "PNG_BUTTON_CLEAN_MARK");
 }
 
 void TurboScreen::Turbo_Image_SpeedAddClick() {
@@ -232,5 +217,5 @@ void TurboScreen::Turbo_Image_SpeedDecClick() {
 
 void TurboScreen::Turbo_Label_SaveClick() {
   if (!form_.changes_pending) return;  // nothing to save: not even the pressed picture
-  form_.RequestAction(TurboSave, Turbo_Image_Save, "PNG_BUTTON_SAVE_MARK");
+  form_.RequestAction(TurboSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
 }

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "config/key_data.h"
+#include "editing_kit.h"
 
 class TForm1;
 class QWidget;
@@ -36,13 +37,8 @@ class TurboScreen {
 
   TForm1& form_;
   QWidget* page_;
-  PictureControl* Turbo_Image_BKG = nullptr;
-  PictureControl* Turbo_Image_Logo = nullptr;
-  LabelControl* Turbo_Label_Console = nullptr;
-  LabelControl* Turbo_Label_Profile = nullptr;
-  PictureControl* Turbo_Image_Home = nullptr;
-  PictureControl* Turbo_Image_Clean = nullptr;
-  PictureControl* Turbo_Image_Save = nullptr;
+  EditingHeader header_;  // Turbo_Image_BKG, Turbo_Image_Logo, Turbo_Label_Console, Turbo_Label_Profile, hint
+  EditingFooter footer_;  // Turbo_Image_Home, Turbo_Image_Clean, Turbo_Image_Save and their labels
   LabelControl* Turbo_Label_SpeedValue = nullptr;
   PictureControl* Turbo_Image_SpeedAdd = nullptr;
   PictureControl* Turbo_Image_SpeedDec = nullptr;

@@ -1,0 +1,66 @@
+#include "editing_kit.h"
+
+#include "config/codepage.h"
+#include "config/tables.h"
+
+std::string_view FunctionPictureName(int mapped_code, bool marked) {
+  return (marked ? ButtonMarkPictureNames : ButtonPictureNames)[ShownCode(mapped_code)];
+}
+
+PictureControl* AddKeyPicture(QWidget* page, const KeyPlace& key) {
+  const Position at = DefaultLayoutPositions[0][key.code];
+  return AddPicture(page, key.name, at.x, at.y, ButtonPictureNames[key.code], key.code);
+}
+
+void PlaceKeyPictures(std::span<const KeyPlace> keys, const std::array<PictureControl*, kKeyCount>& pictures,
+                      const LayoutPositions& positions) {
+  for (const KeyPlace& key : keys) pictures[key.code]->move(positions[key.code].x, positions[key.code].y);
+}
+
+EditingHeader AddHeader(QWidget* page, const HeaderDesign& design) {
+  EditingHeader header;
+  header.design = &design;
+  header.background = AddPicture(page, design.background, 0, 0, "PNG_MAIN_BKG");
+  header.logo = AddPicture(page, design.logo, design.logo_at.x(), design.logo_at.y(), design.logo_picture);
+  header.console = AddLabel(page, design.console);
+  header.profile = AddLabel(page, design.profile);
+  header.hint = AddLabel(page, design.hint);
+  return header;
+}
+
+void ShowHeader(const EditingHeader& header, const Tavrel_Key_Data& model, int ui_language) {
+  SetNamedPicture(header.background, "PNG_MAIN_BKG");
+  SetNamedPicture(header.logo, header.design->logo_picture);
+  const std::string_view console = ConsoleNames[model.console_type];
+  header.console->SetText(QString::fromUtf8(console.data(), qsizetype(console.size())));
+  header.profile->SetText(QString::fromStdString(NarrowToUtf8(model.CurrentProfile().profile_name, ui_language)));
+}
+
+namespace {
+
+PictureControl* AddRoundButton(QWidget* page, const RoundButtonDesign& design, const std::function<void()>& click) {
+  auto* button = AddPicture(page, design.name, design.at.x(), design.at.y(), design.picture);
+  QObject::connect(button, &PictureControl::clicked, button, click);
+  return button;
+}
+
+}  // namespace
+
+EditingFooter AddFooter(QWidget* page, const FooterDesign& design, const std::function<void()>& home_click,
+                        const std::function<void()>& reset_click, const std::function<void()>& save_click) {
+  EditingFooter footer;
+  footer.design = &design;
+  footer.home = AddRoundButton(page, design.home, home_click);
+  footer.reset = AddRoundButton(page, design.reset, reset_click);
+  AddLabel(page, design.home.caption);
+  AddLabel(page, design.reset.caption);
+  footer.save = AddPicture(page, design.save, design.save_at.x(), design.save_at.y(), "PNG_BUTTON_SAVE");
+  footer.save_label = AddLabel(page, design.save_label);
+  QObject::connect(footer.save_label, &LabelControl::clicked, footer.save_label, save_click);
+  return footer;
+}
+
+void ShowRoundButtons(const EditingFooter& footer) {
+  SetNamedPicture(footer.home, footer.design->home.picture);
+  SetNamedPicture(footer.reset, footer.design->reset.picture);
+}
