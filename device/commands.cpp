@@ -35,16 +35,6 @@ constexpr ExchangeRule kKeyPageWriteRule{0, 0, 10, 2};
 
 int SpeedOrDefault(int speed) { return speed >= kMinSpeed && speed <= kMaxSpeed ? speed : kMinSpeed; }
 
-// A zero-filled request with bytes 1..4 set; byte 0 (the report id) stays 0.
-Frame MakeRequest(uint8_t command, uint8_t direction, uint8_t slot, uint8_t section) {
-  Frame frame{};
-  frame[1] = command;
-  frame[2] = direction;
-  frame[3] = slot;
-  frame[4] = section;
-  return frame;
-}
-
 // Only a complete 65-byte write counts as sent; no handle means the send fails.
 bool Send(DeviceChannel& ch, const Frame& request) {
   return ch.board_handle && ch.board_handle->Write(request) == kFrameSize;
@@ -115,6 +105,15 @@ std::string LoadErrorText(const char* format, int console, int profile) {
 }
 
 }  // namespace
+
+Frame MakeRequest(uint8_t command, uint8_t direction, uint8_t slot, uint8_t section) {
+  Frame frame{};
+  frame[1] = command;
+  frame[2] = direction;
+  frame[3] = slot;
+  frame[4] = section;
+  return frame;
+}
 
 KeyRecord DecodeKeyRecord(const uint8_t* record) {
   const uint32_t mask = record[0] | (record[1] << 8) | (record[2] << 16);

@@ -14,6 +14,10 @@ constexpr uint8_t kDirWrite = 0x00;
 constexpr uint8_t kNameSection = 3;
 constexpr int kMaxReadAttempts = 101;
 
+// A zero-filled frame with bytes 1..4 set (command, direction, slot, section); byte 0, the
+// report id, stays 0. Requests and the simulated board's answers share this header.
+Frame MakeRequest(uint8_t command, uint8_t direction, uint8_t slot, uint8_t section);
+
 // Four-byte key record <-> KeySetting fields.
 struct KeyRecord {
   int mapped_code;

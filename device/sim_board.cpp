@@ -13,15 +13,6 @@ constexpr int kOutputMaskByte = 41;
 constexpr int kShortWriteBytes = 10;
 constexpr uint8_t kOtherSection = 3;  // a name answer is foreign to every key page request
 
-Frame Header(uint8_t command, uint8_t direction, uint8_t slot, uint8_t section) {
-  Frame frame{};
-  frame[1] = command;
-  frame[2] = direction;
-  frame[3] = slot;
-  frame[4] = section;
-  return frame;
-}
-
 void PutMask(Frame& frame, int first_byte, uint32_t mask) {
   for (int i = 0; i < 3; ++i) frame[first_byte + i] = static_cast<uint8_t>(mask >> (8 * i));
 }
@@ -140,7 +131,7 @@ bool SimulatedBoard::Answer(Frame& frame) {
 // Queues the answer to a request: configuration reads and writes by slot and section, and the live query.
 void SimulatedBoard::Respond(const Frame& request) {
   const uint8_t command = request[1], direction = request[2], slot = request[3], section = request[4];
-  Frame answer = Header(command, direction, slot, section);
+  Frame answer = MakeRequest(command, direction, slot, section);
   if (command == InputStateCommand) {
     answer = LiveAnswer();
   } else if (command != ConfigCommand || slot >= kSlots || section > kNameSection) {
@@ -169,7 +160,7 @@ void SimulatedBoard::Respond(const Frame& request) {
 // Held keys in bytes 37..39; their functions in the active slot in bytes 41..43, turbo keys
 // sending theirs only on every other poll, keys without a function sending nothing.
 Frame SimulatedBoard::LiveAnswer() {
-  Frame answer = Header(InputStateCommand, kDirRead, 0, 0);
+  Frame answer = MakeRequest(InputStateCommand, kDirRead, 0, 0);
   const bool turbo_phase_on = live_polls_++ % 2 == 0;
   uint32_t output = 0;
   for (int key = 0; key < kKeyCount; ++key) {
