@@ -10,13 +10,6 @@
 
 namespace {
 
-std::vector<Frame> ConfigFrames(const SimulatedBoard& board, size_t from) {
-  std::vector<Frame> out;
-  for (size_t i = from; i < board.requests.size(); ++i)
-    if (board.requests[i][1] == ConfigCommand) out.push_back(board.requests[i]);
-  return out;
-}
-
 QByteArray ReadAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();

@@ -8,18 +8,6 @@
 #include "ui/kit.h"
 #include "window_fixture.h"
 
-namespace {
-
-// Requests of the configuration command since `from` (name writes, key page writes, reads).
-std::vector<Frame> ConfigFrames(const SimulatedBoard& board, size_t from) {
-  std::vector<Frame> out;
-  for (size_t i = from; i < board.requests.size(); ++i)
-    if (board.requests[i][1] == ConfigCommand) out.push_back(board.requests[i]);
-  return out;
-}
-
-}  // namespace
-
 class NameDialogTest : public WindowFixture {
  protected:
   void OpenDialog(int ui_language = 2) {

@@ -98,3 +98,10 @@ void WindowFixture::WriteSettings(const QByteArray& text) const {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(text);
 }
+
+std::vector<Frame> ConfigFrames(const SimulatedBoard& board, size_t from) {
+  std::vector<Frame> out;
+  for (size_t i = from; i < board.requests.size(); ++i)
+    if (board.requests[i][1] == ConfigCommand) out.push_back(board.requests[i]);
+  return out;
+}

@@ -30,6 +30,7 @@
 //   Page()               index of the visible page of PageControl1
 //   Grab(name)           saves the window to <build>/screenshots/<name>.png; returns the path
 //   SettingsPath()       the path of "setting.ini" in the folder; WriteSettings(text) writes it
+//   ConfigFrames(board, from)  the board's configuration requests since request `from`
 #pragma once
 
 #include <gtest/gtest.h>
@@ -72,6 +73,9 @@ class ScriptedDialogs final : public Dialogs {
   QStringList open_folders;
   QStringList messages;
 };
+
+// Requests of the configuration command since `from` (name writes, key page writes, reads).
+std::vector<Frame> ConfigFrames(const SimulatedBoard& board, size_t from);
 
 class WindowFixture : public ::testing::Test {
  protected:
