@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   const int ui_language = DetectUiLanguage();
   SimulatedBoard board;
   FillBoard(board, ui_language);
+  board.record_requests = false;  // the demo runs for hours; nobody reads the frames
   std::unique_ptr<Transport> transport = board.MakeTransport();
   RealClock clock;
   std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();

@@ -108,7 +108,7 @@ void SimulatedBoard::Plug() {
 std::unique_ptr<Transport> SimulatedBoard::MakeTransport() { return std::make_unique<SimTransport>(self_); }
 
 int SimulatedBoard::Receive(const Frame& request) {
-  requests.push_back(request);
+  if (record_requests) requests.push_back(request);
   if (short_write_after >= 0 && short_write_after-- == 0) return kShortWriteBytes;
   Respond(request);
   return kFrameSize;

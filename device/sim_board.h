@@ -51,8 +51,10 @@ class SimulatedBoard {
   int short_write_after = -1; // the write with this index (0-based, counted from now) reports 10 bytes
   int answer_delay_ms = 0;    // each read blocks this long before delivering
 
-  // Every request frame received, in order.
+  // Every request frame received, in order, while record_requests is set (a long-running
+  // demo turns it off, since the live poll would grow the list without end).
   std::vector<Frame> requests;
+  bool record_requests = true;
 
   // A transport whose OpenBoard finds this board while it is present.
   std::unique_ptr<Transport> MakeTransport();

@@ -139,7 +139,7 @@ std::vector<Picture> pictureTable()
                                                               {"PNG_X360_BUTTON_NORMAL", art::Console::X360},
                                                               {"PNG_X1_BUTTON_NORMAL_3", art::Console::XOne}};
     for (auto [name, console] : consoles)
-        addPair(set, name, choice, [console](QPainter &p, Look l) { art::consoleChoice(p, console, l); });
+        addPair(set, name, choice, [console = console](QPainter &p, Look l) { art::consoleChoice(p, console, l); });
     addPair(set, "PNG_D_BUTTON_NORMAL_2", choice,
             [](QPainter &p, Look l) { art::directionChoice(p, art::Direction::Buttons, l); });
     addPair(set, "PNG_D_STICK_BUTTON_NORMAL", choice,
