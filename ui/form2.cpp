@@ -1,5 +1,7 @@
 #include "form2.h"
 
+#include <algorithm>
+
 #include <QHideEvent>
 #include <QLineEdit>
 #include <QShortcut>
@@ -15,6 +17,7 @@ namespace {
 constexpr int kClientWidth = 506;
 constexpr int kClientHeight = 188;
 constexpr int kMaxNameChars = 16;
+const QColor kGrey(128, 128, 128);
 
 const LabelText kTitle = {"Label2", "編輯配置名稱", {"微軟正黑體", 24, true},
                           "Edit config name", {"Arial Black", 24, false}};
@@ -37,7 +40,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
   palette.setColor(QPalette::Window, Qt::white);
   setPalette(palette);
 
-  Label2 = AddLabel(this, {"Label2", QRect(8, 8, 489, 49), Qt::AlignCenter, Qt::gray});
+  Label2 = AddLabel(this, {"Label2", QRect(8, 8, 489, 49), Qt::AlignCenter, kGrey});
 
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName("Edit1");
@@ -62,9 +65,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
 }
 
 void TForm2::FormCreate() {
-  QFont edit_font({"Arial Black", "DejaVu Sans"}, -1, QFont::Bold);
-  edit_font.setPixelSize(qRound(16 * 96.0 / 72));
-  Edit1->setFont(edit_font);
+  Edit1->setFont(LabelFontOf("Arial Black", PointsToPixels(16), false));
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");  // first, so the control has its size
   CentreHorizontally(Edit1);
   CentreHorizontally(Image1);
@@ -75,7 +76,11 @@ void TForm2::FormCreate() {
 
 void TForm2::Open() {
   form_.main_screen->SetMaskVisible(true);
-  Edit1->setText(QString::fromStdString(NarrowToUtf8(form_.model.CurrentProfile().profile_name, form_.UiLanguage)));
+  // Typing stops at 16 characters, but a longer name from the board or a file is shown whole:
+  // cutting it here would write the shortened name back on confirmation.
+  const QString name = QString::fromStdString(NarrowToUtf8(form_.model.CurrentProfile().profile_name, form_.UiLanguage));
+  Edit1->setMaxLength(std::max(kMaxNameChars, static_cast<int>(name.size())));
+  Edit1->setText(name);
   // Centre over the main window; shown without blocking, the mask keeps the main screen inert.
   const QRect owner = form_.frameGeometry();
   move(owner.center() - QPoint(width() / 2, height() / 2));

@@ -140,3 +140,12 @@ TEST_F(NameDialogTest, EmptyNameIsStoredAndWrittenAsAllFF) {
   ASSERT_FALSE(sent.empty());
   for (int i = 5; i <= 36; ++i) EXPECT_EQ(sent[0][i], 0xFF) << i;
 }
+
+TEST_F(NameDialogTest, ALongerNameFromTheBoardIsShownWholeAndKeptOnConfirm) {
+  board.SetName(1, "ABCDEFGHIJKLMNOPQRST");  // 20 bytes, set up elsewhere
+  OpenDialog();
+  EXPECT_EQ(dialog->Edit1->text(), "ABCDEFGHIJKLMNOPQRST");
+  dialog->Label1Click();
+  ASSERT_TRUE(TickDialog());
+  EXPECT_EQ(form->model.CurrentProfile().profile_name, "ABCDEFGHIJKLMNOPQRST");
+}
