@@ -169,7 +169,7 @@ OpenResult TForm1::SearchBoard() {
 }
 
 void TForm1::ShowScreenForNewBoard(bool first_start) {
-  if (QFileInfo::exists(settings_file_path)) {
+  if (QFileInfo(settings_file_path).isFile()) {
     ShowInterlude(Loading);
     pending_job = LoadAll;
     Timer2->start();

@@ -12,16 +12,21 @@ void WriteProfileNameJob(TForm1& f) {
   f.Timer1->start();
 }
 
+// The slot selection ends on the main screen; the jobs set that screen up once more after it.
+void SelectSlotAndShowMain(TForm1& f) {
+  f.SelectActiveSlot();
+  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+}
+
 void LoadAllJob(TForm1& f) {
   LoadConfiguration(f.channel, f.clock(), f.model, QFile::encodeName(f.settings_file_path).toStdString(),
                     f.load_error);
-  f.SelectActiveSlot();
+  SelectSlotAndShowMain(f);
 }
 
 void SaveKeysJob(TForm1& f) {
   SaveEditedKeys(f.channel, f.clock(), f.model);
-  f.SelectActiveSlot();
-  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+  SelectSlotAndShowMain(f);
   f.changes_pending = false;
 }
 
@@ -29,18 +34,18 @@ void SaveLayoutJob(TForm1& f) {
   f.model.layout_positions = f.model.layout_draft;  // both layouts
   f.model.WriteLayoutPositions();
   f.changes_pending = false;
-  f.SelectActiveSlot();
+  SelectSlotAndShowMain(f);
 }
 
 void WriteImportedJob(TForm1& f) {
   WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
   WriteProfileNameJob(f);
-  f.SelectActiveSlot();
+  SelectSlotAndShowMain(f);
 }
 
 void WriteNameJob(TForm1& f) {
   WriteProfileNameJob(f);
-  f.SelectActiveSlot();
+  SelectSlotAndShowMain(f);
 }
 
 void SelectSlotJob(TForm1& f) {
