@@ -862,8 +862,9 @@ void mainBackground(QPainter &p)
     accentLine(p, QPointF(150, 145), QPointF(690, 145), 2, 170);
     // The arcade panel where the fourteen keys sit.
     plate(p, QRectF(48, 152, 641, 385));
-    // Quiet right column behind the profile slots and choices.
-    glassBand(p, QRectF(700, 24, 292, 470), 18, 150);
+    // Quiet right column behind the profile slots and choices; it ends level with the panel
+    // so the turbo screen's speed panel (down to 526) stays inside it.
+    glassBand(p, QRectF(700, 24, 292, 513), 18, 150);
     // Bottom row: a separator and a calm band.
     glassBand(p, QRectF(36, 556, 956, 188), 20, 110);
     accentLine(p, QPointF(60, 556), QPointF(968, 556), 2, 120);
