@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 constexpr uint16_t kBoardVendorId = 0x0C12;
 constexpr uint16_t kBoardProductId = 0x0BF7;
@@ -56,6 +57,17 @@ class Clock {
 class RealClock final : public Clock {
  public:
   void Sleep(int ms) override;
+};
+
+// Records the waits instead of sleeping: tests and fuzzing count them without waiting.
+class CountingClock final : public Clock {
+ public:
+  void Sleep(int ms) override {
+    waits.push_back(ms);
+    total_ms += ms;
+  }
+  std::vector<int> waits;
+  long long total_ms = 0;
 };
 
 // The single open board and the one buffer every read fills.

@@ -77,16 +77,6 @@ class FuzzLink final : public BoardLink {
   Frame last_request_{};
 };
 
-class CountingClock final : public Clock {
- public:
-  void Sleep(int ms) override {
-    ++sleeps;
-    total_ms += ms;
-  }
-  int sleeps = 0;
-  long long total_ms = 0;
-};
-
 // An anonymous in-memory file reachable by a path, rewritten for each input.
 class MemFile {
  public:

@@ -33,8 +33,6 @@ const std::array<ChoicePicture, 2> kDirectionPictures = {{
     {"ConsoleSelect_Image_DStick", 520, 385, 1, "PNG_D_STICK_BUTTON_MARK", "PNG_D_STICK_BUTTON_NORMAL"},
 }};
 
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
-constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 // Labels in design order.
 const std::array<LabelDesign, 9> kLabels = {{

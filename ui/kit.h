@@ -79,6 +79,12 @@ class LabelControl : public QWidget {
   Qt::Alignment alignment_;
 };
 
+// Alignments of the labels in the screens' design tables.
+constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
+constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
+constexpr Qt::Alignment kCentred = Qt::AlignCenter;
+
 // A label as designed: objectName, box, alignment, colour, font (family, character height in px,
 // bold) and whether it starts hidden. Without a family the label keeps the default font until a
 // text in a language gives it one.

@@ -73,9 +73,6 @@ constexpr std::array<KeyPlace, LayoutScreen::kKeyPictures> kKeyPictureSpecs = {{
     {"Layout_Image_LSB", 1},
 }};
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 // The profile label is never shown; the fonts of the labels without one come with their texts.
 const HeaderDesign kHeader = {

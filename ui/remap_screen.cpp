@@ -40,9 +40,6 @@ constexpr ChoicePicture kChoicePictures[] = {
     {"Remap_Image_Set_RSB", 2, 852, 384},    {"Remap_Image_Set_Default", kOwnFunction, 852, 439},
 };
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
 
 const HeaderDesign kHeader = {
     "Remap_Image_BKG",

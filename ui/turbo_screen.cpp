@@ -24,10 +24,6 @@ constexpr KeyPlace kKeyPictures[] = {
     {"Turbo_Image_RSB", 2}, {"Turbo_Image_LSB", 1},
 };
 
-constexpr Qt::Alignment kLeft = Qt::AlignLeft | Qt::AlignTop;
-constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
-constexpr Qt::Alignment kCentredTop = Qt::AlignHCenter | Qt::AlignTop;
-constexpr Qt::Alignment kCentred = Qt::AlignCenter;
 
 const HeaderDesign kHeader = {
     "Turbo_Image_BKG",

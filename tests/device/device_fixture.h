@@ -10,12 +10,6 @@
 #include "device/commands.h"
 #include "device/sim_board.h"
 
-class CountingClock final : public Clock {
- public:
-  void Sleep(int ms) override { waits.push_back(ms); }
-  std::vector<int> waits;
-};
-
 // Accepts every write, counts reads, and answers only from its script.
 class ScriptedLink final : public BoardLink {
  public:

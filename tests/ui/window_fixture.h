@@ -47,16 +47,6 @@
 #include "app/form1.h"
 #include "device/sim_board.h"
 
-class CountingClock final : public Clock {
- public:
-  void Sleep(int ms) override {
-    ++sleeps;
-    total_ms += ms;
-  }
-  int sleeps = 0;
-  long long total_ms = 0;
-};
-
 class ScriptedDialogs final : public Dialogs {
  public:
   struct SaveOffer {
