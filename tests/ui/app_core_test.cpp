@@ -30,13 +30,6 @@ std::vector<std::string> ConfigRequests(const SimulatedBoard& board, size_t from
 
 class AppCoreTest : public WindowFixture {
  protected:
-  // Board and settings file present; runs the load to the main screen.
-  void StartOnMainScreen(const QByteArray& settings = "[ConsoleSelect]\nconsole_type=0\nprofile_Index=0\n") {
-    WriteSettings(settings);
-    Start();
-    Settle();
-    ASSERT_EQ(Page(), 2);
-  }
   QString Hint() const {
     auto* hint = Find<LabelControl>("Interlude_Label_Hint");
     return hint ? hint->text() : QString();
@@ -131,7 +124,7 @@ TEST_F(AppCoreTest, FirstRunConsoleConfirmLoadsEverythingAndShowsTheMainScreen) 
 }
 
 TEST_F(AppCoreTest, LoadTakesTheProfileFromTheSettingsFile) {
-  StartOnMainScreen("[ConsoleSelect]\nconsole_type=1\nprofile_Index=3\n");
+  StartOnMainScreen(1, 3);
   EXPECT_EQ(form->model.console_type, 1);
   EXPECT_EQ(form->model.profile_index, 3);
   EXPECT_EQ(board.active_slot, 7);

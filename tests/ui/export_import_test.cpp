@@ -24,10 +24,7 @@ class ExportImportTest : public WindowFixture {
     board.SetName(9, Utf8ToNarrow("格鬥 Pro", ui_language));
     for (int k = 0; k < 24; ++k) board.SetKey(9, k, k, false, 50);
     board.SetKey(9, 6, 14, true, 50);
-    WriteSettings("[ConsoleSelect]\nconsole_type=2\nprofile_Index=1\n");
-    Start(ui_language);
-    Settle();
-    ASSERT_EQ(Page(), 2);
+    StartOnMainScreen(2, 1, ui_language);
   }
   void Export(const std::optional<QString>& answer) {
     dialogs.save_answers.push_back(answer);
@@ -112,9 +109,7 @@ TEST_F(ExportImportTest, ExportThatCannotBeWrittenSaysSoAndKeepsTheOldFile) {
 
 TEST_F(ExportImportTest, OfferedFileNameHasNoSeparatorsOrControlCharacters) {
   board.SetName(8, "a/b\x01..c");
-  WriteSettings("[ConsoleSelect]\nconsole_type=2\nprofile_Index=0\n");
-  Start();
-  Settle();
+  StartOnMainScreen(2, 0);
   Export(std::nullopt);
   ASSERT_EQ(dialogs.save_offers.size(), 1u);
   EXPECT_EQ(dialogs.save_offers[0].file_name, "ab..c");

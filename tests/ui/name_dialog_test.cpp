@@ -11,10 +11,7 @@
 class NameDialogTest : public WindowFixture {
  protected:
   void OpenDialog(int ui_language = 2) {
-    WriteSettings("[ConsoleSelect]\nconsole_type=0\nprofile_Index=1\n");
-    Start(ui_language);
-    Settle();
-    ASSERT_EQ(Page(), 2);
+    StartOnMainScreen(0, 1, ui_language);
     Click("Main_Image_Edit");
     EXPECT_TRUE(Shows("Main_Image_Edit", "PNG_BUTTON_EDIT_MARK"));
     Settle();

@@ -35,10 +35,7 @@ class RemapScreenTest : public WindowFixture {
  protected:
   // Loads the board's slot 0 and opens the remap screen from the main screen.
   void OpenRemap(int ui_language = 2) {
-    WriteSettings("[ConsoleSelect]\nconsole_type=0\nprofile_Index=0\n");
-    Start(ui_language);
-    Settle();
-    ASSERT_EQ(Page(), 2);
+    StartOnMainScreen(0, 0, ui_language);
     EnterAgain();
   }
   void EnterAgain() {

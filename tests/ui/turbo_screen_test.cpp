@@ -20,10 +20,7 @@ void FillSlot(SimulatedBoard& board, int speed) {
 class TurboScreenTest : public WindowFixture {
  protected:
   void OpenTurbo(int ui_language = 2) {
-    WriteSettings("[ConsoleSelect]\nconsole_type=0\nprofile_Index=0\n");
-    Start(ui_language);
-    Settle();
-    ASSERT_EQ(Page(), 2);
+    StartOnMainScreen(0, 0, ui_language);
     Click("Main_Image_Turbo");
     Settle();
     ASSERT_EQ(Page(), 4);

@@ -37,6 +37,13 @@ void WindowFixture::TearDown() {
   QDir::setCurrent(previous_directory);
 }
 
+void WindowFixture::StartOnMainScreen(int console, int profile, int ui_language) {
+  WriteSettings(QString("[ConsoleSelect]\nconsole_type=%1\nprofile_Index=%2\n").arg(console).arg(profile).toUtf8());
+  Start(ui_language);
+  Settle();
+  ASSERT_EQ(Page(), 2);
+}
+
 void WindowFixture::Start(int ui_language) {
   Environment env;
   env.transport = transport.get();

@@ -75,6 +75,8 @@ class WindowFixture : public ::testing::Test {
  public:
   // Public so that helper functions of the tests can use them too.
   void Start(int ui_language = 2);
+  // Writes a settings file choosing console and profile, starts, and runs the load to the main screen.
+  void StartOnMainScreen(int console = 0, int profile = 0, int ui_language = 2);
 
   template <class T>
   T* Find(const char* name) const {
