@@ -213,7 +213,7 @@ bool TForm1::RequestAction(PageAction action, PictureControl* control, std::stri
 
 void TForm1::SelectActiveSlot() {
   Timer1->stop();
-  SelectActiveSlotExchange(channel, clock(), model);
+  (void)SelectActiveSlotExchange(channel, clock(), model);
   ShowMainScreen(model.console_type, model.profile_index, model.button_layout_type);
 }
 

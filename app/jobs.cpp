@@ -8,7 +8,7 @@ namespace {
 
 void WriteProfileNameJob(TForm1& f) {
   f.Timer1->stop();
-  WriteProfileName(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
+  (void)WriteProfileName(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
   f.Timer1->start();
 }
 
@@ -19,13 +19,13 @@ void SelectSlotAndShowMain(TForm1& f) {
 }
 
 void LoadAllJob(TForm1& f) {
-  LoadConfiguration(f.channel, f.clock(), f.model, QFile::encodeName(f.settings_file_path).toStdString(),
+  (void)LoadConfiguration(f.channel, f.clock(), f.model, QFile::encodeName(f.settings_file_path).toStdString(),
                     f.load_error);
   SelectSlotAndShowMain(f);
 }
 
 void SaveKeysJob(TForm1& f) {
-  SaveEditedKeys(f.channel, f.clock(), f.model);
+  (void)SaveEditedKeys(f.channel, f.clock(), f.model);
   SelectSlotAndShowMain(f);
   f.changes_pending = false;
 }
@@ -38,7 +38,7 @@ void SaveLayoutJob(TForm1& f) {
 }
 
 void WriteImportedJob(TForm1& f) {
-  WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
+  (void)WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
   WriteProfileNameJob(f);
   SelectSlotAndShowMain(f);
 }

@@ -28,9 +28,10 @@ class SimLink final : public BoardLink {
     return board ? board->Receive(frame) : -1;
   }
 
-  bool Read(Frame& frame, int) override {
+  LinkRead Read(Frame& frame, int) override {
     SimulatedBoard* board = Live();
-    return board && board->Answer(frame);
+    if (!board) return LinkRead::Failed;
+    return board->Answer(frame) ? LinkRead::Report : LinkRead::TimedOut;
   }
 
  private:

@@ -34,16 +34,16 @@ class FaultLink final : public BoardLink {
     return inner_->Write(frame);
   }
 
-  bool Read(Frame& frame, int timeout_ms) override {
+  LinkRead Read(Frame& frame, int timeout_ms) override {
     ++plan_.reads;
     if (plan_.stale && !stale_served_) {
       stale_served_ = true;
       frame = last_answer_;
-      return true;
+      return LinkRead::Report;
     }
-    if (!inner_->Read(frame, timeout_ms)) return false;
-    last_answer_ = frame;
-    return true;
+    const LinkRead read = inner_->Read(frame, timeout_ms);
+    if (read == LinkRead::Report) last_answer_ = frame;
+    return read;
   }
 
  private:
