@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <deque>
 #include <exception>
@@ -125,6 +126,12 @@ class SoakDialogs final : public Dialogs {
 
 class World;
 
+// Why the window cannot know what the board holds in a slot: the board took a write whose
+// acknowledgement was lost; or the window took an answer left over from an earlier write as
+// the acknowledgement of a write the board ignored (a write answer is matched on its first two
+// bytes only).
+enum class Unknowable { No, LostAcknowledgement, LeftoverAcknowledgement };
+
 // The window's link to the board, watched: which writes the board took but whose
 // acknowledgement never reached the window.
 class WatchedLink final : public BoardLink {
@@ -203,10 +210,12 @@ class World {
   int ignore_kind_ = 0;
   int unplug_countdown_ = 0;
 
-  // A write the board took and whose acknowledgement the window has not read yet (slot), and
-  // the slots where such an acknowledgement was lost: the window cannot know what they hold.
+  // A write the board took and whose acknowledgement the window has not read yet (slot); a
+  // write the board ignored (slot); and per slot why the window cannot know what the board
+  // holds there, when it cannot.
   int unacknowledged_write_ = -1;
-  std::array<bool, kSlotCount> lost_acknowledgement_{};
+  int ignored_write_ = -1;
+  std::array<Unknowable, kSlotCount> unknowable_{};
 
   std::vector<std::string> write_violations_;  // found while the board received a request
   qsizetype messages_before_ = 0;
@@ -269,13 +278,17 @@ LinkRead WatchedLink::Read(Frame& frame, int timeout_ms) {
 
 // The write before this one was taken by the board but never acknowledged to the window.
 void World::WriteLeaves() {
-  if (unacknowledged_write_ >= 0) lost_acknowledgement_[static_cast<size_t>(unacknowledged_write_)] = true;
+  if (unacknowledged_write_ >= 0) unknowable_[static_cast<size_t>(unacknowledged_write_)] = Unknowable::LostAcknowledgement;
   unacknowledged_write_ = -1;
+  ignored_write_ = -1;
 }
 
 // The window takes any write answer as the acknowledgement of its write.
 void World::AnswerArrives(const Frame& answer) {
-  if (answer[1] == ConfigCommand && answer[2] == kDirWrite) unacknowledged_write_ = -1;
+  if (answer[1] != ConfigCommand || answer[2] != kDirWrite) return;
+  unacknowledged_write_ = -1;
+  if (ignored_write_ >= 0) unknowable_[static_cast<size_t>(ignored_write_)] = Unknowable::LeftoverAcknowledgement;
+  ignored_write_ = -1;
 }
 
 World::~World() {
@@ -314,15 +327,19 @@ bool World::IgnoreRequest(const Frame& request) {
       write_violations_.push_back("a write (section " + std::to_string(request[4]) + ") to slot " +
                                   std::to_string(slot) + ", which is not marked read");
   }
+  const bool write = config && request[2] == kDirWrite && request[3] < kSlotCount;
   if (config && unplug_countdown_ > 0 && --unplug_countdown_ == 0) {
     board_.Unplug();  // the removal reaches the window through the event queue, after the job
     return true;
   }
   if (ignore_steps_ > 0 && config) {
-    const bool name = request[4] == kNameSection, write = request[2] == kDirWrite;
-    if (ignore_kind_ == 2 || (write && (ignore_kind_ == 1) == name)) return true;
+    const bool name = request[4] == kNameSection;
+    if (ignore_kind_ == 2 || (request[2] == kDirWrite && (ignore_kind_ == 1) == name)) {
+      if (write) ignored_write_ = request[3];
+      return true;
+    }
   }
-  if (config && request[2] == kDirWrite && request[3] < kSlotCount) unacknowledged_write_ = request[3];
+  if (write) unacknowledged_write_ = request[3];
   return false;
 }
 
@@ -521,6 +538,12 @@ std::optional<std::string> World::Play(const Step& step) {
   }
   EndOfStep();
   figures_.messages += dialogs_.messages.size() - messages_before_;
+  static const bool trace = qEnvironmentVariableIntValue("KORVO_SOAK_TRACE") != 0;
+  if (trace) {
+    std::fprintf(stderr, "%s -> page %d%s\n", Describe(step).c_str(), Page(), board_.present() ? "" : " (unplugged)");
+    for (qsizetype i = messages_before_; i < dialogs_.messages.size(); ++i)
+      std::fprintf(stderr, "    message: %s\n", qPrintable(dialogs_.messages[i].section('\n', 0, 0)));
+  }
   std::vector<std::string> broken = Check();
   if (!settled) broken.insert(broken.begin(), "Timer2 and Timer3 keep re-arming each other");
   if (broken.empty()) return std::nullopt;
@@ -553,21 +576,25 @@ std::string Show(const KeyRecord& r) {
 }
 
 // Every slot marked read holds what the board holds, as the board's answer would decode.
-// Where the board took a write whose acknowledgement was lost, the window cannot know what the
-// slot holds; a difference there is counted apart (a violation only when KORVO_SOAK_STRICT is set).
+// Where the window cannot know what the board holds (see Unknowable), a difference is counted
+// apart: a violation only when KORVO_SOAK_STRICT is set.
 void World::CheckModelIsBoard(std::vector<std::string>& out) {
   static const bool strict = qEnvironmentVariableIntValue("KORVO_SOAK_STRICT") != 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     ++figures_.checks;
     if (!form_->model.slot_read[slot]) continue;
     const std::string difference = Difference(slot);
-    auto& lost = lost_acknowledgement_[static_cast<size_t>(slot)];
+    Unknowable& unknowable = unknowable_[static_cast<size_t>(slot)];
     if (difference.empty()) {
-      lost = false;
-    } else if (lost && !strict) {
+      unknowable = Unknowable::No;
+    } else if (unknowable == Unknowable::No || strict) {
+      constexpr const char* why[] = {"", " (the board took a write whose acknowledgement was lost)",
+                                     " (an answer left over from an earlier write acknowledged a write the board ignored)"};
+      out.push_back(difference + why[static_cast<int>(unknowable)]);
+    } else if (unknowable == Unknowable::LostAcknowledgement) {
       ++figures_.lost_acknowledgements;
     } else {
-      out.push_back(difference + (lost ? " (the board took a write whose acknowledgement was lost)" : ""));
+      ++figures_.leftover_acknowledgements;
     }
   }
 }
@@ -857,6 +884,7 @@ Figures& Figures::operator+=(const Figures& other) {
   messages += other.messages;
   writes += other.writes;
   lost_acknowledgements += other.lost_acknowledgements;
+  leftover_acknowledgements += other.leftover_acknowledgements;
   return *this;
 }
 
