@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/form1.h"
+#include "config/tables.h"
 #include "device/commands.h"
 
 namespace {
@@ -93,7 +94,16 @@ void WriteImportedJob(TForm1& f) {
   EndNameOrImport(f, outcome);
 }
 
-void WriteNameJob(TForm1& f) { EndNameOrImport(f, WriteProfileNameJob(f)); }
+// The name dialog can outlive the load that read its profile: unplugged and plugged in again
+// while it is open, the board may not answer the new load. A name goes only to a profile read.
+void WriteNameJob(TForm1& f) {
+  if (f.channel.board_handle && !f.model.CurrentProfileRead()) {
+    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+    f.TellFailure(Failure::ProfileNotRead, SlotNumber(f.model.console_type, f.model.profile_index));
+    return;
+  }
+  EndNameOrImport(f, WriteProfileNameJob(f));
+}
 
 void SelectSlotJob(TForm1& f) { f.CheckSelection(f.SelectActiveSlot()); }
 

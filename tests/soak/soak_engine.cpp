@@ -622,15 +622,19 @@ std::string World::Difference(int slot) const {
   return {};
 }
 
-// The main screen shows the model: each key's function and turbo ring, the profile marked
-// active, and "not read" exactly on the profiles not read.
+// The main screen shows the model: each key's function and turbo ring (no key at all on a
+// profile not read), the profile marked active, and "not read" exactly on the profiles not read.
 void World::CheckMainScreen(std::vector<std::string>& out) {
   if (Page() != kMainPage) return;
   const Tavrel_Key_Data& model = form_->model;
   ++figures_.checks;
+  const bool read = model.CurrentProfileRead();
   for (const MainKey& key : kMainKeys) {
     const KeySetting& setting = model.CurrentProfile().keys[key.code];
     const auto* picture = form_->findChild<PictureControl*>(key.name);
+    if (picture->isHidden() == read)
+      out.push_back(std::string(key.name) + (read ? " is hidden on a profile read" : " is shown on a profile not read"));
+    if (!read) continue;
     const QString ring = setting.turbo_on ? "+RING" : "";
     const QString plain = QString::fromUtf8(FunctionPictureName(setting.mapped_code).data()) + ring;
     const QString lit = QString::fromUtf8(FunctionPictureName(setting.mapped_code, true).data()) + ring;
@@ -641,10 +645,10 @@ void World::CheckMainScreen(std::vector<std::string>& out) {
   const QString not_read = ui_language_ == 1 ? QString::fromUtf8("未讀取") : QString("Not read");
   for (int n = 0; n < kProfileCount; ++n) {
     const auto* label = form_->findChild<LabelControl*>(QString("Main_Label_Profile%1").arg(n + 1));
-    const bool read = model.slot_read[SlotNumber(model.console_type, n)];
-    if ((label->text() == not_read) == read)
+    const bool profile_read = model.slot_read[SlotNumber(model.console_type, n)];
+    if ((label->text() == not_read) == profile_read)
       out.push_back("Main_Label_Profile" + std::to_string(n + 1) + " shows \"" + label->text().toStdString() +
-                    "\" for a profile " + (read ? "read" : "not read"));
+                    "\" for a profile " + (profile_read ? "read" : "not read"));
     const auto* picture = form_->findChild<PictureControl*>(QString("Main_Image_Profile%1").arg(n + 1));
     if ((picture->pictureName == "PNG_PROFILE_MARK") != (n == model.profile_index))
       out.push_back("Main_Image_Profile" + std::to_string(n + 1) + " shows " + picture->pictureName.toStdString() +
