@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -245,7 +246,14 @@ void QuietRaiseNotes() {
       });
 }
 
-World::World(uint64_t seed) {
+// Settings writes reach the disk (fsync) on every profile click; in memory a step costs no I/O wait.
+QString FolderTemplate() {
+  const QDir memory("/dev/shm");
+  return memory.exists() && QFileInfo(memory.path()).isWritable() ? memory.filePath("korvo-soak-XXXXXX")
+                                                                  : QDir::temp().filePath("korvo-soak-XXXXXX");
+}
+
+World::World(uint64_t seed) : folder_(FolderTemplate()) {
   QuietRaiseNotes();
   std::mt19937_64 rng(seed);
   FillBoard(board_, rng);
@@ -750,7 +758,8 @@ Step World::DrawStep(std::mt19937_64& rng) const {
   } else if (roll < 15 || page == 0) {
     step.kind = Pick(kBoardEvents, rng);
   } else if (roll < 19) {
-    step.kind = static_cast<Kind>(rng() % static_cast<uint64_t>(Kind::Confirm) + 1);  // anything, anywhere
+    // Any user action but a profile click, on whatever screen is shown.
+    step.kind = static_cast<Kind>(rng() % static_cast<uint64_t>(Kind::Confirm) + 1);
   } else if (form_->Form2->isVisible() && roll < 85) {
     step.kind = Kind::ConfirmName;
   } else {

@@ -9,7 +9,7 @@
 
 TEST(ChaosSoak, EveryInvariantHoldsAfterEveryStep) {
   soak::SoakOptions options;
-  options.steps = 3000;
+  options.steps = 10000;
   options.seed = 20261214;
   const soak::SoakResult result = soak::RunSoak(options);
   soak::PrintFigures(std::cout, result.figures);
