@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 #include <optional>
+#include <vector>
 
 #include "app/form1.h"
 #include "config/codepage.h"
@@ -113,6 +114,19 @@ const std::array<LabelText, 7> kTexts = {{
     {"Main_Label_ChooseConsole", "選擇主機", {"微軟正黑體", 24, true}, "Choose\nConsole", {"Arial Black", 24, false}},
 }};
 
+// Names and tooltips of the buttons; the console button is the label over its picture.
+const std::array<ControlText, 7> kControlTexts = {{
+    {"Main_Image_Remap", {"按鈕定義", "Remap"}, {"更改每個按鍵送出的功能", "Change the function each key sends"}},
+    {"Main_Image_Turbo", {"連發設定", "Turbo"}, {"開關各按鍵的連發並選擇連發速度", "Turn turbo on or off per key and choose its speed"}},
+    {"Main_Image_Expro", {"資料匯出", "Export"}, {"將目前的配置存成檔案", "Save the current profile to a file"}},
+    {"Main_Image_Import", {"資料匯入", "Import"}, {"從檔案讀入配置", "Load a profile from a file"}},
+    {"Main_Image_Layout", {"按鈕擺設", "Layout"}, {"調整按鈕圖示的擺設", "Arrange the key pictures"}},
+    {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"}, {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
+    {"Main_Image_Edit", {"編輯配置名稱", "Edit profile name"}, {"編輯配置名稱", "Edit the profile name"}},
+}};
+
+constexpr Bilingual kProfileFormat = {"配置 %1：%2", "Profile %1: %2"};
+
 QString DisplayName(const std::string& bytes, int ui_language) {
   return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
 }
@@ -182,6 +196,12 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
   AddLabel(page, kHintLabel);
 
+  std::vector<KitControl*> buttons;
+  for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
+  const std::vector<KitControl*> profiles(profile_pictures_.begin(), profile_pictures_.end());
+  SetReadingOrder({{page->findChild<PictureControl*>(kButtons[Edit].name)}, profiles, buttons, {choose_console}});
+  KeysOf(page)->groups = {profiles, buttons};
+
   // Topmost: while shown it takes every click on the page.
   Main_Image_Mask = AddPicture(page, "Main_Image_Mask", 0, 0, FormPicture("Main_Image_Mask"));
   Main_Image_Mask->pictureName = "Main_Image_Mask";
@@ -199,11 +219,18 @@ void MainScreen::SetUp(int console, int profile, int direction) {
   }
   ChooseProfile(profile);
   const ConsoleStatus& family = form_.model.console_status[console];
-  for (int n = 0; n < 4; ++n)
+  for (int n = 0; n < 4; ++n) {
     profile_labels_[n]->SetText(
         DisplayName(ShortProfileName(family.profile_status[n].profile_name, form_.UiLanguage), form_.UiLanguage));
+    SetAccessibleNameOnce(profile_pictures_[n], InLanguage(form_.UiLanguage, kProfileFormat)
+                                                    .arg(n + 1)
+                                                    .arg(DisplayName(family.profile_status[n].profile_name,
+                                                                     form_.UiLanguage)
+                                                             .trimmed()));
+  }
   ApplyLanguage();
   form_.PageControl1->setCurrentIndex(kPageIndex);
+  FocusPage(page_);
 }
 
 void MainScreen::ChooseProfile(int profile) {
@@ -221,6 +248,8 @@ void MainScreen::ChooseProfile(int profile) {
 void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
   const KeySetting& key = form_.model.CurrentProfile().keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
+  // Named here and not in the live refresh: held keys are not announced.
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, form_.UiLanguage));
   picture->Tag = 0;
 }
 
@@ -242,6 +271,7 @@ void MainScreen::SetMaskVisible(bool visible) { Main_Image_Mask->setVisible(visi
 void MainScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
 }
 
 // --- clicks ---
