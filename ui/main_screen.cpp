@@ -200,6 +200,10 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
   const std::vector<KitControl*> profiles(profile_pictures_.begin(), profile_pictures_.end());
   SetReadingOrder({{page->findChild<PictureControl*>(kButtons[Edit].name)}, profiles, buttons, {choose_console}});
+  tab_stops_ = profiles;
+  tab_stops_.insert(tab_stops_.end(), buttons.begin(), buttons.end());
+  tab_stops_.push_back(choose_console);
+  tab_stops_.push_back(page->findChild<PictureControl*>(kButtons[Edit].name));
   KeysOf(page)->groups = {profiles, buttons};
 
   // Topmost: while shown it takes every click on the page.
@@ -266,7 +270,11 @@ void MainScreen::RefreshLiveKeyPictures() {
   }
 }
 
-void MainScreen::SetMaskVisible(bool visible) { Main_Image_Mask->setVisible(visible); }
+// The mask takes the mouse; the keyboard is kept off the controls beneath it as well.
+void MainScreen::SetMaskVisible(bool visible) {
+  Main_Image_Mask->setVisible(visible);
+  for (KitControl* control : tab_stops_) control->setEnabled(!visible);
+}
 
 void MainScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)

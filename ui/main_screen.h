@@ -2,11 +2,13 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 class TForm1;
 class QWidget;
 class PictureControl;
 class LabelControl;
+class KitControl;
 
 class MainScreen {
  public:
@@ -42,4 +44,5 @@ class MainScreen {
   std::array<PictureControl*, 4> profile_pictures_{};  // Main_Image_Profile1..4
   std::array<LabelControl*, 4> profile_labels_{};      // Main_Label_Profile1..4
   std::array<PictureControl*, 14> key_pictures_{};     // in the order of the key table
+  std::vector<KitControl*> tab_stops_;                 // every control the keyboard reaches
 };

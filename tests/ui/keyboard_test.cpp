@@ -3,6 +3,8 @@
 // whose second press must not click again.
 #include <QAccessible>
 #include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
 #include <QTest>
 #include <span>
 
@@ -409,4 +411,58 @@ TEST_F(DoubleClickTest, ProfileIsSelectedOnce) {
   DoubleClick("Main_Label_Profile1", [this] { Settle(); });
   Settle();
   EXPECT_EQ(board.requests.size() - label_before, one_selection);
+}
+
+// --- the focus ring ---
+
+// The ring is drawn over the picture only while the control has the keyboard's focus; the
+// screenshots of both languages go to build/screenshots (focus_ring_en, focus_ring_zh).
+TEST_F(KeyboardTest, FocusRingIsDrawnOverThePictureAfterKeyboardUseOnly) {
+  for (int ui_language : {2, 1}) {
+    StartOnMainScreen(0, 0, ui_language);
+    UseKeyboard();
+    auto* remap = Find<PictureControl>("Main_Image_Remap");
+    const QImage plain = remap->grab().toImage();
+    Click("Main_Image_Remap");  // the mouse gives the focus but shows no ring
+    Settle();
+    KeyClick(Qt::Key_Escape);
+    Settle();
+    ASSERT_EQ(Page(), 2);
+    EXPECT_EQ(remap->grab().toImage(), plain);
+
+    TabTo("Main_Image_Turbo");
+    TabTo("Main_Image_Remap");
+    const QImage ringed = remap->grab().toImage();
+    EXPECT_NE(ringed, plain);
+    EXPECT_EQ(ringed.pixelColor(2, ringed.height() / 2).rgb(), QColor(255, 214, 0).rgb());
+    Grab(ui_language == 1 ? "focus_ring_zh" : "focus_ring_en");
+  }
+}
+
+TEST_F(KeyboardTest, NameDialogByKeyboardAndTheMainScreenStaysInertBeneathIt) {
+  StartOnMainScreen();
+  UseKeyboard();
+  TabTo("Main_Image_Edit");
+  KeyClick(Qt::Key_Return);
+  Settle();
+  ASSERT_TRUE(form->Form2->isVisible());
+  for (const char* name : {"Main_Image_Remap", "Main_Image_Profile2", "Main_Label_ChooseConsole"}) {
+    QTest::keyClick(Find<QWidget>(name), Qt::Key_Return);  // as if the main window had the keyboard
+    EXPECT_EQ(form->pending_action, NoAction) << name;
+  }
+  EXPECT_EQ(form->model.profile_index, 0);
+
+  // In the dialog, Tab leads from the name to Confirm, which takes Space as a click.
+  QLineEdit* edit = form->Form2->Edit1;
+  QWidget* next = edit->nextInFocusChain();
+  while (next != edit && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
+  EXPECT_EQ(next, form->Form2->Label1);
+  edit->setText("Ryu");
+  QTest::keyClick(form->Form2->Label1, Qt::Key_Space);
+  ASSERT_TRUE(form->Form2->Timer1->isActive());
+  form->Form2->Timer1Timer();
+  Settle();
+  EXPECT_FALSE(form->Form2->isVisible());
+  EXPECT_EQ(board.Name(0), "Ryu");
+  EXPECT_TRUE(Find<QWidget>("Main_Image_Remap")->isEnabled());
 }
