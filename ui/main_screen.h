@@ -1,6 +1,7 @@
 // The main screen: console, the four profiles, the key pictures with live highlight, the function buttons.
 #pragma once
 
+#include <QString>
 #include <array>
 #include <vector>
 
@@ -21,6 +22,7 @@ class MainScreen {
  private:
   void DrawKeyPicture(PictureControl* picture, int code);
   void ApplyLanguage();
+  QString ProfileAccessibleName(int console, int profile) const;
 
   void Main_Image_RemapClick();
   void Main_Image_TurboClick();
