@@ -383,7 +383,8 @@ std::vector<KitControl*> InRows(std::vector<KitControl*> controls) {
   for (auto row = controls.begin(); row != controls.end();) {
     const int first_y = centre(*row).y();
     const int tolerance = (*row)->height() / 2;
-    auto end = std::find_if(row, controls.end(), [&](const QWidget* w) { return centre(w).y() - first_y > tolerance; });
+    auto end = std::find_if(row, controls.end(),
+                            [&](const QWidget* w) { return centre(w).y() - first_y > tolerance; });
     std::stable_sort(row, end, [&](const QWidget* a, const QWidget* b) { return centre(a).x() < centre(b).x(); });
     row = end;
   }

@@ -136,6 +136,12 @@ bool Overlaps(const Box& a, const Box& b) {
   return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
 }
 
+void SwapPlaces(QWidget* a, QWidget* b) {
+  const QPoint former = a->pos();
+  a->move(b->pos());
+  b->move(former);
+}
+
 bool Contains(const Box& box, QPoint p) {
   return box.left <= p.x() && p.x() < box.right && box.top <= p.y() && p.y() < box.bottom;
 }
@@ -331,18 +337,15 @@ void LayoutScreen::KeyActivated(int index) {
     keyboard_swap_source = index;
     form_.selected_key = index;  // the live highlight pauses, as during a drag
     PictureControl* picture = layout_key_images[index];
-    SetNamedPicture(picture, FunctionPictureName(form_.model.CurrentProfile().keys[ShownCode(picture->Tag)].mapped_code, true));
+    const KeySetting& key = form_.model.CurrentProfile().keys[ShownCode(picture->Tag)];
+    SetNamedPicture(picture, FunctionPictureName(key.mapped_code, true));
     return;
   }
   const int source = keyboard_swap_source;
   CancelDrag();
   DrawPictures(false);
   if (source == index) return;
-  PictureControl* first = layout_key_images[source];
-  PictureControl* second = layout_key_images[index];
-  const QPoint former = first->pos();
-  first->move(second->pos());
-  second->move(former);
+  SwapPlaces(layout_key_images[source], layout_key_images[index]);
   form_.changes_pending = true;
   UpdateReadingOrder();
 }
@@ -411,10 +414,7 @@ void LayoutScreen::Layout_Image_MoveZoneMouseUp(Qt::MouseButton button, int x, i
   if (swap_pending) {  // the release point plays no part in a swap
     swap_pending = false;
     EndDragImage();
-    PictureControl* target = layout_key_images[swap_target];
-    const QPoint former = dragged->pos();
-    dragged->move(target->pos());
-    target->move(former);
+    SwapPlaces(dragged, layout_key_images[swap_target]);
   } else {
     swap_target = -1;
     dragged->move(ClampedTopLeft(x, y, kDropBottomMargin));

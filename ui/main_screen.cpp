@@ -116,12 +116,16 @@ const std::array<LabelText, 7> kTexts = {{
 
 // Names and tooltips of the buttons; the console button is the label over its picture.
 const std::array<ControlText, 7> kControlTexts = {{
-    {"Main_Image_Remap", {"按鈕定義", "Remap"}, {"更改每個按鍵送出的功能", "Change the function each key sends"}},
-    {"Main_Image_Turbo", {"連發設定", "Turbo"}, {"開關各按鍵的連發並選擇連發速度", "Turn turbo on or off per key and choose its speed"}},
-    {"Main_Image_Expro", {"資料匯出", "Export"}, {"將目前的配置存成檔案", "Save the current profile to a file"}},
+    {"Main_Image_Remap", {"按鈕定義", "Remap"},
+     {"更改每個按鍵送出的功能", "Change the function each key sends"}},
+    {"Main_Image_Turbo", {"連發設定", "Turbo"},
+     {"開關各按鍵的連發並選擇連發速度", "Turn turbo on or off per key and choose its speed"}},
+    {"Main_Image_Expro", {"資料匯出", "Export"},
+     {"將目前的配置存成檔案", "Save the current profile to a file"}},
     {"Main_Image_Import", {"資料匯入", "Import"}, {"從檔案讀入配置", "Load a profile from a file"}},
     {"Main_Image_Layout", {"按鈕擺設", "Layout"}, {"調整按鈕圖示的擺設", "Arrange the key pictures"}},
-    {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"}, {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
+    {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"},
+     {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
     {"Main_Image_Edit", {"編輯配置名稱", "Edit profile name"}, {"編輯配置名稱", "Edit the profile name"}},
 }};
 
