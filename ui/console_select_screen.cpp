@@ -164,6 +164,7 @@ void ConsoleSelectScreen::HighlightConsole(int console) {
   for (size_t i = 0; i < kConsolePictures.size(); ++i) {
     const ChoicePicture& choice = kConsolePictures[i];
     SetNamedPicture(console_pictures_[i], choice.value == console ? choice.highlighted : choice.normal);
+    console_pictures_[i]->SetChosen(choice.value == console);
   }
 }
 
@@ -171,6 +172,7 @@ void ConsoleSelectScreen::HighlightDirection(int direction) {
   for (size_t i = 0; i < kDirectionPictures.size(); ++i) {
     const ChoicePicture& choice = kDirectionPictures[i];
     SetNamedPicture(direction_pictures_[i], choice.value == direction ? choice.highlighted : choice.normal);
+    direction_pictures_[i]->SetChosen(choice.value == direction);
   }
 }
 

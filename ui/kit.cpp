@@ -87,6 +87,14 @@ class KitControlAccessible : public QAccessibleWidget {
     if (control()->IsFocusable()) return QAccessible::Button;
     return qobject_cast<const LabelControl*>(control()) ? QAccessible::StaticText : QAccessible::Graphic;
   }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    if (control()->IsChoice()) {
+      state.checkable = true;
+      state.checked = control()->IsChosen();
+    }
+    return state;
+  }
   QString text(QAccessible::Text t) const override {
     QString text = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && text.isEmpty())
@@ -166,6 +174,17 @@ void KitControl::SetFocusable(bool focusable) { setFocusPolicy(focusable ? Qt::S
 
 bool KitControl::FocusRingShown() const {
   return hasFocus() && window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void KitControl::SetChosen(bool chosen) {
+  const bool changed = !choice_ || chosen_ != chosen;
+  choice_ = true;
+  chosen_ = chosen;
+  if (!changed) return;
+  QAccessible::State state;
+  state.checked = true;
+  QAccessibleStateChangeEvent event(this, state);
+  QAccessible::updateAccessibility(&event);
 }
 
 void KitControl::keyPressEvent(QKeyEvent* event) {

@@ -37,6 +37,10 @@ class KitControl : public QWidget {
   bool IsFocusable() const { return focusPolicy() != Qt::NoFocus; }
   // Focus shown: the control has the focus and the window saw keyboard focus changes.
   bool FocusRingShown() const;
+  // One of a set of choices: a reader hears whether it is the one chosen (the picture shows it).
+  void SetChosen(bool chosen);
+  bool IsChoice() const { return choice_; }
+  bool IsChosen() const { return chosen_; }
 
  signals:
   void clicked();
@@ -49,6 +53,10 @@ class KitControl : public QWidget {
   void PaintFocusRing(QPainter& painter) const;
   // A left press that may become a click (not the second press of a double click).
   bool left_pressed_ = false;
+
+ private:
+  bool choice_ = false;
+  bool chosen_ = false;
 };
 
 // An image control: sized to its picture, painted with transparency over what lies beneath.

@@ -202,6 +202,7 @@ void LayoutScreen::SetUp() {
   for (size_t i = 0; i < layout_key_images.size(); ++i) {
     PictureControl* picture = layout_key_images[i];
     picture->Tag = kKeyPictureSpecs[i].code;
+    picture->SetChosen(false);
     SetAccessibleNameOnce(picture, KeyAccessibleName(picture->Tag, model.CurrentProfile().keys[picture->Tag],
                                                      form_.UiLanguage));
   }
@@ -230,6 +231,7 @@ void LayoutScreen::CancelDrag() {
   drag_moved = false;
   swap_pending = false;
   swap_target = -1;
+  if (keyboard_swap_source >= 0) layout_key_images[keyboard_swap_source]->SetChosen(false);
   keyboard_swap_source = -1;
   form_.selected_key = -1;
   SetSwapIndicatorVisible(false);
@@ -339,6 +341,7 @@ void LayoutScreen::KeyActivated(int index) {
     PictureControl* picture = layout_key_images[index];
     const KeySetting& key = form_.model.CurrentProfile().keys[ShownCode(picture->Tag)];
     SetNamedPicture(picture, FunctionPictureName(key.mapped_code, true));
+    picture->SetChosen(true);
     return;
   }
   const int source = keyboard_swap_source;

@@ -268,8 +268,10 @@ void MainScreen::ChooseProfile(int profile) {
   Tavrel_Key_Data& model = form_.model;
   model.profile_index = profile;
   form_.CheckSettingsWrite(model.WriteProfileIndex());
-  for (PictureControl* picture : profile_pictures_) SetNamedPicture(picture, "PNG_PROFILE");
-  SetNamedPicture(profile_pictures_[profile], "PNG_PROFILE_MARK");
+  for (int n = 0; n < kProfileCount; ++n) {
+    SetNamedPicture(profile_pictures_[n], n == profile ? "PNG_PROFILE_MARK" : "PNG_PROFILE");
+    profile_pictures_[n]->SetChosen(n == profile);
+  }
   ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, form_.UiLanguage, false,
                   kProfileNameLabel.color);
   for (size_t i = 0; i < kKeyPictures.size(); ++i) DrawKeyPicture(key_pictures_[i], kKeyPictures[i].code);

@@ -171,6 +171,7 @@ void RemapScreen::RefreshKeyPictures() {
     const KeySetting& setting = form_.model.edit_keys[key.code];
     SetNamedPicture(picture, FunctionPictureName(setting.mapped_code));
     SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting, form_.UiLanguage));
+    picture->SetChosen(false);
     picture->Tag = key.code;
   }
 }
@@ -179,6 +180,7 @@ void RemapScreen::RefreshChoicePictures() {
   for (const ChoicePicture& choice : kChoicePictures) {
     PictureControl* picture = choice_pictures_[choice.code];
     SetNamedPicture(picture, RemapSetPictureNames[choice.code]);
+    picture->SetChosen(false);
     picture->Tag = choice.code;
   }
 }
@@ -194,10 +196,13 @@ void RemapScreen::AllDefault() {
 
 void RemapScreen::HighlightKey(int code) {
   SetNamedPicture(key_pictures_[code], FunctionPictureName(form_.model.edit_keys[code].mapped_code, true));
+  key_pictures_[code]->SetChosen(true);
 }
 
 void RemapScreen::HighlightChoice(int code) {
-  if (HasChoiceMark(code)) SetNamedPicture(choice_pictures_[code], RemapSetMarkPictureNames[code]);
+  if (!HasChoiceMark(code)) return;
+  SetNamedPicture(choice_pictures_[code], RemapSetMarkPictureNames[code]);
+  choice_pictures_[code]->SetChosen(true);
 }
 
 void RemapScreen::ApplyLanguage() {

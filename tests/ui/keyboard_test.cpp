@@ -58,6 +58,10 @@ class KeyboardTest : public WindowFixture {
     ASSERT_EQ(Page(), page);
   }
   bool RingShown(const char* name) const { return Find<KitControl>(name)->FocusRingShown(); }
+  bool Chosen(const char* name) const {
+    const QAccessible::State state = QAccessible::queryAccessibleInterface(Find<QWidget>(name))->state();
+    return state.checkable && state.checked;
+  }
 };
 
 TEST_F(KeyboardTest, RemapWithTheKeyboardAloneSavesTheNewRecord) {
@@ -79,6 +83,8 @@ TEST_F(KeyboardTest, RemapWithTheKeyboardAloneSavesTheNewRecord) {
   TabTo("Remap_Image_DDown");
   KeyClick(Qt::Key_Space);
   EXPECT_EQ(form->selected_key, 6);
+  EXPECT_TRUE(Chosen("Remap_Image_DDown"));  // a reader hears the chosen key and its function
+  EXPECT_TRUE(Chosen("Remap_Image_Set_DDown"));
   TabTo("Remap_Image_Set_A");
   KeyClick(Qt::Key_Enter, Qt::KeypadModifier);
   TabTo("Remap_Label_Save");
@@ -285,6 +291,8 @@ TEST_F(AccessibleNamesTest, EveryScreenInBothLanguages) {
     SCOPED_TRACE(ui_language);
     Load(ui_language);
     ExpectNames(*this, kMainNames, ui_language);
+    EXPECT_TRUE(Chosen("Main_Image_Profile1"));
+    EXPECT_FALSE(Chosen("Main_Image_Profile2"));
     for (auto [button, page, rows] : {std::tuple{"Main_Image_Remap", 3, std::span<const NameRow>(kRemapNames)},
                                       std::tuple{"Main_Image_Turbo", 4, std::span<const NameRow>(kTurboNames)},
                                       std::tuple{"Main_Image_Layout", 5, std::span<const NameRow>(kLayoutNames)}}) {
@@ -303,6 +311,8 @@ TEST_F(AccessibleNamesTest, EveryScreenInBothLanguages) {
     Settle();
     ASSERT_EQ(Page(), 1);
     ExpectNames(*this, kConsoleSelectNames, ui_language);
+    EXPECT_TRUE(Chosen("ConsoleSelect_Image_X1"));
+    EXPECT_FALSE(Chosen("ConsoleSelect_Image_X360"));
   }
 }
 

@@ -493,6 +493,7 @@ TEST_F(LayoutTest, EnterOnOneKeyThenAnotherSwapsThem) {
   TabTo("Layout_Image_DUp");
   KeyClick(Qt::Key_Return);
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_DUP_MARK");
+  EXPECT_TRUE(Key(0)->IsChosen());
   EXPECT_EQ(form->selected_key, 0);
   KeyClick(Qt::Key_Right);  // arrows move the focus between keys
   EXPECT_EQ(Focused(), "Layout_Image_DLeft");
@@ -500,6 +501,7 @@ TEST_F(LayoutTest, EnterOnOneKeyThenAnotherSwapsThem) {
   EXPECT_EQ(Key(0)->pos(), start[1]);
   EXPECT_EQ(Key(1)->pos(), start[0]);
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_DUP");
+  EXPECT_FALSE(Key(0)->IsChosen());
   EXPECT_EQ(form->selected_key, -1);
   EXPECT_TRUE(form->changes_pending);
 
