@@ -238,6 +238,7 @@ void TForm1::CheckSelection(Outcome outcome) {
 
 void TForm1::BoardLost() {
   channel.board_handle.reset();
+  active_slot = -1;
   Timer1->stop();
   Timer4->stop();
   ShowInterlude(Instructions);
@@ -266,7 +267,6 @@ void TForm1::OnDeviceChange(uint32_t event, uint32_t device_type) {
   if (event == kDeviceRemoveComplete && channel.board_handle) {
     OpenResult found = SearchBoard();
     if (found.link) return;  // another board of the kind is still there: keep the held one
-    channel.board_handle.reset();
-    ShowInterlude(Instructions);
+    BoardLost();
   }
 }

@@ -274,7 +274,12 @@ void MainScreen::ChooseProfile(int profile) {
   }
   ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, form_.UiLanguage, false,
                   kProfileNameLabel.color);
-  for (size_t i = 0; i < kKeyPictures.size(); ++i) DrawKeyPicture(key_pictures_[i], kKeyPictures[i].code);
+  // Keys of a profile that was not read are not shown: the model holds no truth about them.
+  const bool read = model.CurrentProfileRead();
+  for (size_t i = 0; i < kKeyPictures.size(); ++i) {
+    DrawKeyPicture(key_pictures_[i], kKeyPictures[i].code);
+    key_pictures_[i]->setVisible(read);
+  }
 }
 
 void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {

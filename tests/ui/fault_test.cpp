@@ -176,6 +176,8 @@ TEST_F(FaultTest, ASilentBoardEndsTheLoadAfterOneExchangesAttemptsAndIsTold) {
             "Check that the board is in configuration mode, then unplug it and plug it in again.");
   for (int n = 1; n <= 4; ++n)
     EXPECT_EQ(Find<LabelControl>(qPrintable(QString("Main_Label_Profile%1").arg(n)))->text(), "Not read");
+  EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), "Not read");
+  EXPECT_FALSE(Find<PictureControl>("Main_Image_D_Up")->isVisible()) << "no keys the board may not hold";
   EXPECT_TRUE(form->Timer1->isActive());
   EXPECT_FALSE(form->Timer2->isActive());
   Grab("fault_not_read");
@@ -210,8 +212,10 @@ TEST_F(FaultTest, AProfileNotReadIsMarkedAndRefusedForEditingButCanBeChosen) {
   EXPECT_TRUE(dialogs.open_folders.isEmpty());
   EXPECT_EQ(board.requests.size(), sent);
 
+  EXPECT_FALSE(Find<PictureControl>("Main_Image_D_Up")->isVisible());
   Click("Main_Image_Profile2");  // a profile that was read can be edited
   Settle();
+  EXPECT_TRUE(Find<PictureControl>("Main_Image_D_Up")->isVisible());
   Click("Main_Image_Remap");
   Settle();
   EXPECT_EQ(Page(), 3);
