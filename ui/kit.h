@@ -1,17 +1,18 @@
-// The screen kit: picture controls, labels, named pictures and the label fonts of both languages.
+// The screen kit: picture controls, labels, named pictures, the label fonts of both languages,
+// and what makes the controls usable by keyboard and screen reader.
 #pragma once
 
 #include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
-
-class QKeyEvent;
-class QPainter;
 #include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
+
+class QKeyEvent;
+class QPainter;
 
 // A named picture resource (":/PNG_..."), decoded once and then served from a cache.
 QPixmap NamedPicture(std::string_view name);
