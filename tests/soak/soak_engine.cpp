@@ -51,7 +51,8 @@ constexpr KindInfo kKinds[] = {
     {Kind::LayoutDrag, "LayoutDrag"},     {Kind::LayoutAllDefault, "LayoutAllDefault"},
     {Kind::ChooseConsole, "ChooseConsole"}, {Kind::PickConsole, "PickConsole"},
     {Kind::PickDirection, "PickDirection"}, {Kind::Confirm, "Confirm"},
-    {Kind::LivePoll, "LivePoll"},         {Kind::DropAnswers, "DropAnswers"},
+    {Kind::LivePoll, "LivePoll"},         {Kind::Key, "Key"},
+    {Kind::DropAnswers, "DropAnswers"},
     {Kind::GoSilent, "GoSilent"},         {Kind::Stale, "Stale"},
     {Kind::ShortWrite, "ShortWrite"},     {Kind::IgnoreWrites, "IgnoreWrites"},
     {Kind::UnplugMidJob, "UnplugMidJob"}, {Kind::Unplug, "Unplug"},
@@ -81,6 +82,24 @@ constexpr std::array<MainKey, 14> kMainKeys = {{
 
 // Names typed into the name dialog: plain, empty, the longest typed, wide characters, path signs.
 constexpr std::array<const char*, 6> kNames = {"Fight", "", "ABCDEFGHIJKLMNOP", "連發設定一", "a/b\\c", "  x  "};
+
+// The keys a keyboard user presses, sent to the control that has the focus.
+struct KeyPress {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  const char* name;
+};
+const std::array<KeyPress, 9> kKeyPresses = {{{Qt::Key_Tab, Qt::NoModifier, "Tab"},
+                                             {Qt::Key_Backtab, Qt::ShiftModifier, "Shift+Tab"},
+                                             {Qt::Key_Return, Qt::NoModifier, "Enter"},
+                                             {Qt::Key_Space, Qt::NoModifier, "Space"},
+                                             {Qt::Key_Escape, Qt::NoModifier, "Esc"},
+                                             {Qt::Key_Left, Qt::NoModifier, "Left"},
+                                             {Qt::Key_Right, Qt::NoModifier, "Right"},
+                                             {Qt::Key_Up, Qt::NoModifier, "Up"},
+                                             {Qt::Key_Down, Qt::NoModifier, "Down"}}};
+
+const KeyPress& KeyPressOf(const Step& step) { return kKeyPresses[static_cast<size_t>(step.a) % kKeyPresses.size()]; }
 
 constexpr int kMainPage = 2, kRemapPage = 3, kTurboPage = 4, kLayoutPage = 5, kConsolePage = 1;
 
@@ -320,6 +339,8 @@ std::optional<std::string> World::Start() {
   form_->FormCreate();
   form_->show();
   if (!QTest::qWaitForWindowExposed(form_.get())) return "the window was not exposed";
+  form_->activateWindow();
+  (void)QTest::qWaitForWindowActive(form_.get(), 1000);  // keyboard steps need the focus
   return Play(Step{Kind::LivePoll, 0, 0});
 }
 
@@ -461,6 +482,15 @@ void World::Act(const Step& step) {
         if (form_->Timer4->isActive()) form_->Timer4Timer();
       }
       break;
+    case Kind::Key: {
+      const KeyPress& press = KeyPressOf(step);
+      for (int i = 0; i <= step.b % 3; ++i) {
+        QWidget* focus = QApplication::focusWidget();
+        if (!focus) break;
+        QTest::keyClick(focus, press.key, press.modifiers);
+      }
+      break;
+    }
     default: break;
   }
 }
@@ -730,20 +760,21 @@ Kind Pick(const std::array<Weighted, N>& table, std::mt19937_64& rng) {
   return table[0].kind;
 }
 
-constexpr std::array<Weighted, 9> kMainActions = {{{Kind::ClickProfile, 25}, {Kind::OpenRemap, 14},
+constexpr std::array<Weighted, 10> kMainActions = {{{Kind::ClickProfile, 25}, {Kind::OpenRemap, 14},
                                                   {Kind::OpenTurbo, 14}, {Kind::OpenRename, 8},
                                                   {Kind::Export, 6}, {Kind::Import, 9},
                                                   {Kind::OpenLayout, 7}, {Kind::ChooseConsole, 3},
-                                                  {Kind::LivePoll, 4}}};
-constexpr std::array<Weighted, 4> kRemapActions = {
-    {{Kind::RemapKey, 50}, {Kind::RemapAllDefault, 4}, {Kind::Save, 22}, {Kind::Home, 8}}};
-constexpr std::array<Weighted, 6> kTurboActions = {{{Kind::ToggleTurbo, 40}, {Kind::SpeedUp, 10},
+                                                  {Kind::LivePoll, 4}, {Kind::Key, 8}}};
+constexpr std::array<Weighted, 5> kRemapActions = {
+    {{Kind::RemapKey, 50}, {Kind::RemapAllDefault, 4}, {Kind::Save, 22}, {Kind::Home, 8}, {Kind::Key, 8}}};
+constexpr std::array<Weighted, 7> kTurboActions = {{{Kind::ToggleTurbo, 40}, {Kind::SpeedUp, 10},
                                                    {Kind::SpeedDown, 10}, {Kind::TurboClean, 4},
-                                                   {Kind::Save, 22}, {Kind::Home, 8}}};
-constexpr std::array<Weighted, 5> kLayoutActions = {{{Kind::LayoutDrag, 40}, {Kind::LayoutAllDefault, 5},
-                                                    {Kind::Save, 25}, {Kind::Home, 12}, {Kind::LivePoll, 5}}};
-constexpr std::array<Weighted, 3> kConsoleActions = {
-    {{Kind::PickConsole, 30}, {Kind::PickDirection, 20}, {Kind::Confirm, 40}}};
+                                                   {Kind::Save, 22}, {Kind::Home, 8}, {Kind::Key, 8}}};
+constexpr std::array<Weighted, 6> kLayoutActions = {{{Kind::LayoutDrag, 40}, {Kind::LayoutAllDefault, 5},
+                                                    {Kind::Save, 25}, {Kind::Home, 12}, {Kind::LivePoll, 5},
+                                                    {Kind::Key, 8}}};
+constexpr std::array<Weighted, 4> kConsoleActions = {
+    {{Kind::PickConsole, 30}, {Kind::PickDirection, 20}, {Kind::Confirm, 40}, {Kind::Key, 10}}};
 constexpr std::array<Weighted, 8> kBoardEvents = {{{Kind::DropAnswers, 25}, {Kind::GoSilent, 10},
                                                   {Kind::Stale, 10}, {Kind::ShortWrite, 15},
                                                   {Kind::IgnoreWrites, 15}, {Kind::UnplugMidJob, 10},
@@ -761,7 +792,7 @@ Step World::DrawStep(std::mt19937_64& rng) const {
     // Any user action but a profile click, on whatever screen is shown.
     step.kind = static_cast<Kind>(rng() % static_cast<uint64_t>(Kind::Confirm) + 1);
   } else if (form_->Form2->isVisible() && roll < 85) {
-    step.kind = Kind::ConfirmName;
+    step.kind = roll < 75 ? Kind::ConfirmName : Kind::Key;
   } else {
     switch (page) {
       case kMainPage: step.kind = Pick(kMainActions, rng); break;
@@ -783,6 +814,7 @@ Step World::DrawStep(std::mt19937_64& rng) const {
     case Kind::PickConsole: step.a = static_cast<int>(rng() % 3); break;
     case Kind::PickDirection: step.a = static_cast<int>(rng() % 2); break;
     case Kind::LivePoll: step.a = static_cast<int>(rng() % 4); step.b = static_cast<int>(rng() % 3 ? 0 : rng() % 0x10000); break;
+    case Kind::Key: step.a = static_cast<int>(rng() % kKeyPresses.size()); step.b = static_cast<int>(rng() % 3); break;
     case Kind::DropAnswers: step.a = static_cast<int>(rng() % 3) + 1; break;
     case Kind::GoSilent: case Kind::Stale: step.a = static_cast<int>(rng() % 3) + 1; break;
     case Kind::ShortWrite: step.a = static_cast<int>(rng() % 4); break;
@@ -876,6 +908,7 @@ std::string Describe(const Step& step) {
     case Kind::PickConsole: return "pick console picture " + a;
     case Kind::PickDirection: return "pick direction picture " + a;
     case Kind::LivePoll: return "live poll x" + a + ", held keys " + b;
+    case Kind::Key: return std::string("press ") + KeyPressOf(step).name + " x" + std::to_string(step.b % 3 + 1);
     case Kind::DropAnswers: return "board: lose the next " + a + " answers";
     case Kind::GoSilent: return "board: silent for " + a + " steps";
     case Kind::Stale: return "board: a foreign answer before each answer for " + a + " steps";

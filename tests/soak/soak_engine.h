@@ -42,6 +42,7 @@ enum class Kind : uint8_t {
   PickDirection,     // a: 0..1
   Confirm,           // the console select screen's Confirm
   LivePoll,          // a: ticks of the live poll, b: held keys
+  Key,               // a: Tab, Shift+Tab, Enter, Space, Esc, Left, Right, Up, Down; b: presses - 1
   // Board events.
   DropAnswers,       // a: the next 1..3 answers are lost
   GoSilent,          // a: for this many steps
