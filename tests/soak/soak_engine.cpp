@@ -348,27 +348,25 @@ std::optional<std::string> World::Start() {
 // check that no unread slot is written.
 bool World::IgnoreRequest(const Frame& request) {
   const bool config = request[1] == ConfigCommand;
-  if (config && request[2] == kDirWrite) {
+  const bool write = config && request[2] == kDirWrite;
+  const int slot = request[3];
+  if (write) {
     ++figures_.writes;
     ++figures_.checks;
-    const int slot = request[3];
     if (slot < kSlotCount && form_ && !form_->model.slot_read[slot])
       write_violations_.push_back("a write (section " + std::to_string(request[4]) + ") to slot " +
                                   std::to_string(slot) + ", which is not marked read");
   }
-  const bool write = config && request[2] == kDirWrite && request[3] < kSlotCount;
   if (config && unplug_countdown_ > 0 && --unplug_countdown_ == 0) {
     board_.Unplug();  // the removal reaches the window through the event queue, after the job
     return true;
   }
-  if (ignore_steps_ > 0 && config) {
-    const bool name = request[4] == kNameSection;
-    if (ignore_kind_ == 2 || (request[2] == kDirWrite && (ignore_kind_ == 1) == name)) {
-      if (write) ignored_write_ = request[3];
-      return true;
-    }
+  const bool name = request[4] == kNameSection;
+  if (config && ignore_steps_ > 0 && (ignore_kind_ == 2 || (write && (ignore_kind_ == 1) == name))) {
+    if (write && slot < kSlotCount) ignored_write_ = slot;
+    return true;
   }
-  if (write) unacknowledged_write_ = request[3];
+  if (write && slot < kSlotCount) unacknowledged_write_ = slot;
   return false;
 }
 
