@@ -133,6 +133,17 @@ TEST_F(SilentLinkTest, KeyWriteWaitsBeforeEachOf101ReadsPerPageAndSendsAllPages)
   EXPECT_EQ(clock.waits, std::vector<int>(3 * 101, 10));
 }
 
+// A key page write acknowledgement repeats command and direction; what follows is not examined.
+TEST_F(SilentLinkTest, AKeyWriteAcknowledgementMatchesOnCommandAndDirectionOnly) {
+  link->answers = {Request({0, 0xE1, 0x80, 0, 0}),  // a read answer: not an acknowledgement
+                   Request({0, 0xE1, 0x00, 0xA5, 0x5A}), Request({0, 0xE1, 0x00, 7, 9}),
+                   Request({0, 0xE1, 0x00, 0xFF, 0xFF})};
+  WriteKeyData(ch, clock, model, 0, 0);
+  EXPECT_EQ(link->writes, 3);
+  EXPECT_EQ(link->reads, 4);  // one per page, plus the skipped read answer
+  EXPECT_EQ(clock.waits, std::vector<int>(4, 10));
+}
+
 TEST_F(SilentLinkTest, AShortSendEndsTheExchangeWithoutReading) {
   link->write_result = 64;
   EXPECT_FALSE(ReadProfileName(ch, clock, model, 0, 0));
