@@ -2,6 +2,7 @@
 // attempts, matching, and what lands in the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -165,6 +166,44 @@ TEST_F(SilentLinkTest, LivePollReadsOnceWithItsOwnLimitAndIgnoresTheSendResult) 
   EXPECT_EQ(link->reads, 2);
 }
 
+// Reads, name writes and the slot selection take only an answer that repeats all four header
+// bytes: one that differs in the section alone is skipped, costing one more read.
+TEST_F(SilentLinkTest, AnAnswerOfAnotherSectionIsSkipped) {
+  struct Row {
+    const char* name;
+    std::function<void(DeviceChannel&, Clock&, Tavrel_Key_Data&)> run;
+    std::vector<std::vector<uint8_t>> headers;  // command, direction, slot, section of each exchange
+  };
+  const std::vector<Row> rows = {
+      {"key pages of slot 5", [](auto& ch, auto& clock, auto& model) { ReadKeyData(ch, clock, model, 1, 1); },
+       {{0xE1, 0x80, 5, 0}, {0xE1, 0x80, 5, 1}, {0xE1, 0x80, 5, 2}}},
+      {"name of slot 5", [](auto& ch, auto& clock, auto& model) { ReadProfileName(ch, clock, model, 1, 1); },
+       {{0xE1, 0x80, 5, 3}}},
+      {"name write to slot 5", [](auto& ch, auto& clock, auto& model) { WriteProfileName(ch, clock, model, 1, 1); },
+       {{0xE1, 0x00, 5, 3}}},
+      {"selection of slot 5",
+       [](auto& ch, auto& clock, auto& model) {
+         model.console_type = 1;
+         model.profile_index = 1;
+         SelectActiveSlotExchange(ch, clock, model);
+       },
+       {{0xE1, 0x80, 5, 0}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    link->reads = 0;
+    for (const auto& header : row.headers) {
+      Frame other = Request(Concat({0}, header));
+      other[4] ^= 1;
+      link->answers.push_back(other);
+      link->answers.push_back(Request(Concat({0}, header)));
+    }
+    row.run(ch, clock, model);
+    EXPECT_EQ(link->reads, 2 * static_cast<int>(row.headers.size()));
+    EXPECT_TRUE(link->answers.empty());
+  }
+}
+
 TEST_F(SimBoardTest, AForeignAnswerIsSkippedAndTheRightOneUsed) {
   board.SetName(5, "Right");
   board.SetName(6, "Wrong");
@@ -293,6 +332,46 @@ TEST_F(SimBoardTest, UnpluggingHalfWayStillRunsTheLoadToItsEnd) {
   LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
   EXPECT_EQ(load_error, "Load Console 2,Profile 3,ProfileName Error");
   EXPECT_EQ(board.requests.size(), 20u);
+}
+
+// Passes frames on to the board, except requests for the listed slot and section: those are
+// reported as sent and never reach the board, so they are never answered.
+class LoseRequests final : public BoardLink {
+ public:
+  LoseRequests(std::unique_ptr<BoardLink> inner, std::vector<std::pair<int, int>> lost)
+      : inner_(std::move(inner)), lost_(std::move(lost)) {}
+  int Write(const Frame& frame) override {
+    const std::pair<int, int> slot_section{frame[3], frame[4]};
+    if (std::find(lost_.begin(), lost_.end(), slot_section) != lost_.end()) return kFrameSize;
+    return inner_->Write(frame);
+  }
+  bool Read(Frame& frame, int timeout_ms) override { return inner_->Read(frame, timeout_ms); }
+
+ private:
+  std::unique_ptr<BoardLink> inner_;
+  std::vector<std::pair<int, int>> lost_;
+};
+
+TEST_F(SimBoardTest, TheLoadKeepsTheLastFailureOfEitherRead) {
+  struct Case {
+    std::vector<std::pair<int, int>> lost;  // slot, section
+    std::string load_error;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{{2, 0}}, ""},  // only the page 2 answer decides
+      {{{11, 2}}, "Load Console 2,Profile 3,KeyData Error"},
+      {{{3, 2}, {4, 3}}, "Load Console 1,Profile 0,ProfileName Error"},
+      {{{4, 3}, {6, 2}}, "Load Console 1,Profile 2,KeyData Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load_error);
+    Reopen();
+    ch.board_handle = std::make_unique<LoseRequests>(std::move(ch.board_handle), c.lost);
+    std::string load_error;
+    LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+    EXPECT_EQ(load_error, c.load_error);
+  }
 }
 
 TEST_F(SimBoardTest, WrittenKeysAndNamesReadBackFromTheBoard) {
