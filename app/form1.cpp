@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 
+#include "app/application.h"
 #include "device/commands.h"
 #include "ui/console_select_screen.h"
 #include "ui/form2.h"
@@ -71,7 +72,7 @@ void InitResourcesOnce() {
 TForm1::TForm1(const Environment& env, QWidget* parent) : QWidget(parent), env_(env) {
   InitResourcesOnce();
   setObjectName("TForm1");
-  setWindowTitle("Korvo Arcade Configuration Tool");
+  setWindowTitle(kWindowTitle);
   // Fixed size: no maximise button. Minimising stays possible; a second start restores the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
