@@ -44,6 +44,7 @@ expected_files() {
   echo "lib/udev/rules.d/70-korvo-arcade.rules"
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
+  echo "share/doc/korvo-arcade/README.md"
   local n
   for n in 16 32 48 64 128 256; do
     echo "share/icons/hicolor/${n}x${n}/apps/$app_id.png"
@@ -173,6 +174,11 @@ deb)
   for p in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 libudev1; do
     re="(^|[ ,])$p([ ,(]|\$)"
     [[ $depends =~ $re ]] || fail "Depends lacks $p: $depends"
+  done
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  for p in fonts-liberation2 fonts-noto-cjk; do
+    re="(^|[ ,])$p([ ,(]|\$)"
+    [[ $recommends =~ $re ]] || fail "Recommends lacks $p: $recommends"
   done
   dpkg-deb --ctrl-tarfile "$deb" | tar -tv >"$work/control"
   grep -Eq '^-rwxr-xr-x .* \./postinst$' "$work/control" || fail "no executable postinst"
