@@ -880,7 +880,7 @@ void interludeBackground(QPainter &p)
     panelWatermark(p, QPointF(330, 520), 1.3, 45);
     // The brand badge above the message band.
     p.save();
-    p.translate(472, 38);
+    p.translate(kInterludeBadge.topLeft());
     logo(p, Icon::Brand);
     p.restore();
 }

@@ -45,6 +45,9 @@ void logo(QPainter &p, Icon icon);
 // the hint labels of the screens drawn on that background stay inside it.
 inline constexpr QRectF kHeaderBand(40, 36, 652, 110);
 
+// The brand badge of the interlude background, above its message band; the hint stays below it.
+inline constexpr QRectF kInterludeBadge(472, 38, 80, 80);
+
 void mainBackground(QPainter &p);
 void interludeBackground(QPainter &p);
 void consoleSelectBackground(QPainter &p);

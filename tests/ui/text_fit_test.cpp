@@ -70,14 +70,16 @@ QRect TextInk(const LabelControl& label, const QString& family) {
   return ink.translated(-kMargin, -kMargin);
 }
 
-// Visible labels whose text, in one of its families, has ink outside the label's box.
+// Visible labels whose text, in one of its families, has ink outside the label's box or outside
+// the root (a page reaching past the window's edge, a dialog).
 QStringList Overflowing(const QWidget& root) {
   QStringList found;
   for (const LabelControl* label : root.findChildren<LabelControl*>()) {
     if (!label->isVisibleTo(&root) || label->text().isEmpty()) continue;
     for (const QString& family : CandidateFamilies(label->font())) {
       const QRect ink = TextInk(*label, family);
-      if (label->rect().contains(ink)) continue;
+      const QRect ink_in_root = ink.translated(label->mapTo(&root, QPoint(0, 0)));
+      if (label->rect().contains(ink) && root.rect().contains(ink_in_root)) continue;
       found << QString("%1 in %2: ink %3,%4 %5x%6, box %7x%8")
                    .arg(label->objectName(), family)
                    .arg(ink.x())
@@ -98,10 +100,19 @@ struct ScreenState {
 
 const ScreenState kScreens[] = {
     {"instructions", [](TForm1& f) { f.ShowInterlude(Instructions); }},
-    {"instructions_no_access",
+    {"instructions_no_rule",
      [](TForm1& f) {
        f.board_status = OpenStatus::NoAccess;
        f.board_path = "/dev/hidraw17";
+       f.udev_rule_path.clear();
+       f.ShowInterlude(Instructions);
+       f.board_status = OpenStatus::Opened;
+     }},
+    {"instructions_rule_installed",
+     [](TForm1& f) {
+       f.board_status = OpenStatus::NoAccess;
+       f.board_path = "/dev/hidraw17";
+       f.udev_rule_path = "/usr/lib/udev/rules.d/70-korvo-arcade.rules";
        f.ShowInterlude(Instructions);
        f.board_status = OpenStatus::Opened;
      }},
@@ -157,6 +168,22 @@ TEST_P(TextFitTest, HintsLieInsideTheHeaderBand) {
     screen.show(*form);
     const QRect box = Find<LabelControl>(screen.hint)->geometry();
     EXPECT_TRUE(inside_band.contains(box)) << screen.hint << " bottom " << box.bottom();
+  }
+}
+
+// The longest instructions, with the permission note, stay below the interlude's badge.
+TEST_P(TextFitTest, InstructionsStayBelowTheBadge) {
+  Start(GetParam());
+  for (const char* rule : {"", "/usr/lib/udev/rules.d/70-korvo-arcade.rules"}) {
+    form->board_status = OpenStatus::NoAccess;
+    form->board_path = "/dev/hidraw17";
+    form->udev_rule_path = rule;
+    form->ShowInterlude(Instructions);
+    const auto* hint = Find<LabelControl>("Interlude_Label_Hint");
+    for (const QString& family : CandidateFamilies(hint->font())) {
+      const QRect ink = TextInk(*hint, family).translated(hint->pos());
+      EXPECT_GE(ink.top(), art::kInterludeBadge.bottom()) << family.toStdString() << " rule " << rule;
+    }
   }
 }
 
