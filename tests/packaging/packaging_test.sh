@@ -99,11 +99,14 @@ check_tool_runs() {
   [ ! -e "$dir/setting.ini" ] || fail "$tool wrote setting.ini without a board"
 }
 
-# The launcher must create ~/.config/korvo-arcade and exec the tool there.
+# The launcher must create ~/.config/korvo-arcade and exec the tool there. The tool, finding no
+# board, says once on stderr how to try the demo.
 check_launcher() {
   local launcher=$1 tool=$2 home="$work/home"
   mkdir -p "$home"
   run_tool "$home" "$home/.config/korvo-arcade" "$tool" env -u XDG_CONFIG_HOME HOME="$home" "$launcher"
+  [ "$(grep -c -- '--demo' "$work/tool.log")" -eq 1 ] \
+    || { cat "$work/tool.log" >&2; fail "the tool did not say once how to try the demo"; }
   [ -d "$home/.config/korvo-arcade" ] || fail "the launcher did not create ~/.config/korvo-arcade"
   [ ! -e "$home/setting.ini" ] && [ ! -e "$home/.config/korvo-arcade/setting.ini" ] \
     || fail "setting.ini written without a board"
