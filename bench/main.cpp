@@ -90,10 +90,11 @@ bool RunDeviceBenchmarks(const bench::Options& options) {
     Tavrel_Key_Data model;
     board.requests.clear();
     const auto start = bench::Steady::now();
-    LoadConfiguration(channel, clock, model, settings, load_error);
-    SelectActiveSlotExchange(channel, clock, model);
+    const LoadResult loaded = LoadConfiguration(channel, clock, model, settings, load_error);
+    const Outcome selected = SelectActiveSlotExchange(channel, clock, model);
     load.push_back(bench::MsSince(start));
-    if (board.requests.size() != static_cast<size_t>(kLoadExchanges) || !load_error.empty()) {
+    if (board.requests.size() != static_cast<size_t>(kLoadExchanges) || loaded.outcome != Outcome::Answered ||
+        selected != Outcome::Answered) {
       std::fprintf(stderr, "full load made %zu requests (expected %d), load_error '%s'\n", board.requests.size(),
                    kLoadExchanges, load_error.c_str());
       return false;
@@ -108,9 +109,13 @@ bool RunDeviceBenchmarks(const bench::Options& options) {
     model.edit_keys = model.CurrentProfile().keys;
     model.edit_keys[run % kKeyCount].mapped_code = (run * 5) % kKeyCount;
     const auto start = bench::Steady::now();
-    SaveEditedKeys(channel, clock, model);
-    SelectActiveSlotExchange(channel, clock, model);
+    const Outcome saved = SaveEditedKeys(channel, clock, model);
+    const Outcome selected = SelectActiveSlotExchange(channel, clock, model);
     save.push_back(bench::MsSince(start));
+    if (saved != Outcome::Answered || selected != Outcome::Answered) {
+      std::fprintf(stderr, "save was not acknowledged\n");
+      return false;
+    }
   }
   for (int run = 0; run < options.runs; ++run) {
     DeviceChannel channel = OpenChannel(board);
@@ -118,8 +123,12 @@ bool RunDeviceBenchmarks(const bench::Options& options) {
     model.console_type = run % 3;
     model.profile_index = run % 4;
     const auto start = bench::Steady::now();
-    SelectActiveSlotExchange(channel, clock, model);
+    const Outcome selected = SelectActiveSlotExchange(channel, clock, model);
     select.push_back(bench::MsSince(start));
+    if (selected != Outcome::Answered) {
+      std::fprintf(stderr, "slot selection was not acknowledged\n");
+      return false;
+    }
   }
 
   const double load_ratio = bench::ReportAgainstFloor("full load (48 + slot select)", load, kLoadFloorMs);

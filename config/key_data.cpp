@@ -23,3 +23,5 @@ ProfileStatus& Tavrel_Key_Data::CurrentProfile() {
 const ProfileStatus& Tavrel_Key_Data::CurrentProfile() const {
   return console_status[console_type].profile_status[profile_index];
 }
+
+bool Tavrel_Key_Data::CurrentProfileRead() const { return slot_read[console_type * kProfileCount + profile_index]; }

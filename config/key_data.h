@@ -14,6 +14,7 @@ using ButtonCode = int32_t;        // 0..23, 22 = no function
 
 constexpr int kConsoleCount = 3;
 constexpr int kProfileCount = 4;
+constexpr int kSlotCount = kConsoleCount * kProfileCount;  // slot = console * 4 + profile
 constexpr int kKeyCount = 24;
 constexpr int kLayoutCount = 2;
 constexpr ButtonCode kNoFunction = 22;
@@ -70,18 +71,27 @@ class Tavrel_Key_Data {
   std::array<LayoutPositions, kLayoutCount> layout_draft{};
   std::array<ConsoleStatus, kConsoleCount> console_status{};
   std::array<KeySetting, kKeyCount> edit_keys{};
+  std::string edit_name;  // the name a rename or an import is about to write
+  // Which slots the last load read completely; the others hold defaults or stale values and
+  // must not be written from the model.
+  std::array<bool, kSlotCount> slot_read{};
   std::array<KeySetting, kKeyCount> output_keys{};
 
   ProfileStatus& CurrentProfile();
   const ProfileStatus& CurrentProfile() const;
+  bool CurrentProfileRead() const;
 
-  // Settings file (setting.ini). Reads clamp every value into its range.
+  // Settings file (setting.ini). Reads clamp every value into its range. A write that fails
+  // leaves the file as it was and the system's reason in settings_error.
   void ReadSettings(const std::string& path);
   bool WriteProfileIndex();
   bool WriteConsoleSelect();
   bool WriteLayoutPositions();
+  std::string settings_error;
 
   // Profile export file (109 bytes, "Korvo"). Both act on the current profile.
   ProfileFileResult WriteProfileFile(const std::string& path) const;
   ProfileFileResult ReadProfileFile(const std::string& path);
+  // The same file read for a write to the board: only edit_keys and edit_name change.
+  ProfileFileResult ReadProfileFileForWrite(const std::string& path);
 };

@@ -78,20 +78,28 @@ ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path) con
 }
 
 // Reads the whole file first and changes the model only when all of it is valid.
-ProfileFileResult Tavrel_Key_Data::ReadProfileFile(const std::string& path) {
+ProfileFileResult Tavrel_Key_Data::ReadProfileFileForWrite(const std::string& path) {
   std::string bytes;
   if (ReadFilePrefix(path, bytes, kFileSize) != ReadStatus::Ok) return ProfileFileResult::CannotOpen;
   Imported imported;
   const ProfileFileResult result = Decode(bytes, imported);
   if (result != ProfileFileResult::Accepted) return result;
 
-  ProfileStatus& profile = CurrentProfile();
-  profile.profile_name = imported.name;
+  edit_name = imported.name;
+  edit_keys = CurrentProfile().keys;
   for (int k = 0; k < kKeyCount; ++k) {
-    profile.keys[k].mapped_code = imported.keys[k].mapped_code;
-    profile.keys[k].turbo_speed = imported.keys[k].turbo_speed;
-    profile.keys[k].turbo_on = imported.keys[k].turbo_on;
+    edit_keys[k].mapped_code = imported.keys[k].mapped_code;
+    edit_keys[k].turbo_speed = imported.keys[k].turbo_speed;
+    edit_keys[k].turbo_on = imported.keys[k].turbo_on;
   }
-  edit_keys = profile.keys;
   return ProfileFileResult::Accepted;
+}
+
+ProfileFileResult Tavrel_Key_Data::ReadProfileFile(const std::string& path) {
+  const ProfileFileResult result = ReadProfileFileForWrite(path);
+  if (result != ProfileFileResult::Accepted) return result;
+  ProfileStatus& profile = CurrentProfile();
+  profile.profile_name = edit_name;
+  profile.keys = edit_keys;
+  return result;
 }

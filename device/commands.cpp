@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr int kSlotCount = kConsoleCount * kProfileCount;
 constexpr int kKeysPerPage = 8;
 constexpr int kPageCount = 3;
 constexpr int kPayloadStart = 5;   // first payload byte of a frame
@@ -35,9 +34,12 @@ constexpr ExchangeRule kKeyPageWriteRule{0, 0, 10, 2};
 
 int SpeedOrDefault(int speed) { return speed >= kMinSpeed && speed <= kMaxSpeed ? speed : kMinSpeed; }
 
-// Only a complete 65-byte write counts as sent; no handle means the send fails.
-bool Send(DeviceChannel& ch, const Frame& request) {
-  return ch.board_handle && ch.board_handle->Write(request) == kFrameSize;
+// Only a complete 65-byte write counts as sent; no handle or a failed write means the board is gone.
+Outcome Send(DeviceChannel& ch, const Frame& request) {
+  if (!ch.board_handle) return Outcome::BoardGone;
+  const int written = ch.board_handle->Write(request);
+  if (written < 0) return Outcome::BoardGone;
+  return written == kFrameSize ? Outcome::Answered : Outcome::NotAnswered;
 }
 
 bool HeaderMatches(const Frame& answer, const Frame& request, int header_length) {
@@ -45,20 +47,24 @@ bool HeaderMatches(const Frame& answer, const Frame& request, int header_length)
 }
 
 // Reads into input_report until an answer repeats the request's header, at most 101 attempts.
-bool AwaitAnswer(DeviceChannel& ch, Clock& clock, const Frame& request, const ExchangeRule& rule) {
+// A failed link ends the wait at once.
+Outcome AwaitAnswer(DeviceChannel& ch, Clock& clock, const Frame& request, const ExchangeRule& rule) {
   for (int attempt = 0; attempt < kMaxReadAttempts; ++attempt) {
     if (rule.wait_before_read > 0) clock.Sleep(rule.wait_before_read);
-    if (!ch.board_handle) continue;
-    if (!ch.board_handle->Read(ch.input_report, kConfigReadTimeoutMs)) continue;
-    if (HeaderMatches(ch.input_report, request, rule.header_length)) return true;
+    if (!ch.board_handle) return Outcome::BoardGone;
+    const LinkRead read = ch.board_handle->Read(ch.input_report, kConfigReadTimeoutMs);
+    if (read == LinkRead::Failed) return Outcome::BoardGone;
+    if (read == LinkRead::Report && HeaderMatches(ch.input_report, request, rule.header_length)) {
+      return Outcome::Answered;
+    }
   }
-  return false;
+  return Outcome::NotAnswered;
 }
 
-// Send-and-wait: true when a matching answer sits in input_report.
-bool Exchange(DeviceChannel& ch, Clock& clock, const Frame& request, const ExchangeRule& rule) {
+// Send-and-wait: Answered when a matching answer sits in input_report.
+Outcome Exchange(DeviceChannel& ch, Clock& clock, const Frame& request, const ExchangeRule& rule) {
   if (rule.wait_before_send > 0) clock.Sleep(rule.wait_before_send);
-  if (!Send(ch, request)) return false;
+  if (const Outcome sent = Send(ch, request); sent != Outcome::Answered) return sent;
   if (rule.wait_after_send > 0) clock.Sleep(rule.wait_after_send);
   return AwaitAnswer(ch, clock, request, rule);
 }
@@ -147,89 +153,108 @@ void EncodeNameField(const std::string& name, uint8_t* field) {
   std::fill(field + n, field + kNameBytes, kNameEndFF);
 }
 
-bool ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
+Outcome ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
   const int slot = SlotNumber(console, profile);
-  if (!SlotInRange(slot)) return false;
-  bool result = false;
+  if (!SlotInRange(slot)) return Outcome::NotAnswered;
   for (int page = 0; page < kPageCount; ++page) {
     const Frame request = MakeRequest(ConfigCommand, kDirRead, static_cast<uint8_t>(slot),
                                       static_cast<uint8_t>(page));
-    if (!Exchange(ch, clock, request, kKeyPageReadRule)) continue;
+    if (const Outcome outcome = Exchange(ch, clock, request, kKeyPageReadRule); outcome != Outcome::Answered) {
+      return outcome;
+    }
     StoreKeyPage(ProfileOfSlot(model, slot), page, ch.input_report);
-    if (page == kPageCount - 1) result = true;
   }
-  return result;
+  return Outcome::Answered;
 }
 
-bool ReadProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
+Outcome ReadProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
   const int slot = SlotNumber(console, profile);
-  if (!SlotInRange(slot)) return false;
+  if (!SlotInRange(slot)) return Outcome::NotAnswered;
   const Frame request =
       MakeRequest(ConfigCommand, kDirRead, static_cast<uint8_t>(slot), kNameSection);
-  if (!Exchange(ch, clock, request, kNameReadRule)) return false;
+  if (const Outcome outcome = Exchange(ch, clock, request, kNameReadRule); outcome != Outcome::Answered) {
+    return outcome;
+  }
   std::string name = DecodeNameField(&ch.input_report[kPayloadStart]);
   if (!name.empty()) ProfileOfSlot(model, slot).profile_name = std::move(name);
-  return true;
+  return Outcome::Answered;
 }
 
-void LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
-                       const std::string& settings_file_path, std::string& load_error) {
+Outcome ReadSlot(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int slot) {
+  if (!SlotInRange(slot)) return Outcome::NotAnswered;
+  const int console = slot / kProfileCount, profile = slot % kProfileCount;
+  model.slot_read[slot] = false;
+  Outcome outcome = ReadKeyData(ch, clock, model, console, profile);
+  if (outcome == Outcome::Answered) outcome = ReadProfileName(ch, clock, model, console, profile);
+  model.slot_read[slot] = outcome == Outcome::Answered;
+  return outcome;
+}
+
+LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
+                             const std::string& settings_file_path, std::string& load_error) {
   model.ReadSettings(settings_file_path);
-  for (int console = 0; console < kConsoleCount; ++console) {
-    for (int profile = 0; profile < kProfileCount; ++profile) {
-      if (!ReadKeyData(ch, clock, model, console, profile)) {
-        load_error = LoadErrorText("Load Console %d,Profile %d,KeyData Error", console, profile);
-      }
-      if (!ReadProfileName(ch, clock, model, console, profile)) {
-        load_error = LoadErrorText("Load Console %d,Profile %d,ProfileName Error", console, profile);
-      }
+  model.slot_read.fill(false);
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    const int console = slot / kProfileCount, profile = slot % kProfileCount;
+    const Outcome keys = ReadKeyData(ch, clock, model, console, profile);
+    if (keys != Outcome::Answered) {
+      load_error = LoadErrorText("Load Console %d,Profile %d,KeyData Error", console, profile);
+      return {keys, slot};
     }
+    const Outcome name = ReadProfileName(ch, clock, model, console, profile);
+    if (name != Outcome::Answered) {
+      load_error = LoadErrorText("Load Console %d,Profile %d,ProfileName Error", console, profile);
+      return {name, slot};
+    }
+    model.slot_read[slot] = true;
   }
+  return {};
 }
 
-void WriteKeyData(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model, int console, int profile) {
-  if (!ch.board_handle) return;
+Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
+  if (!ch.board_handle) return Outcome::BoardGone;
   const int slot = SlotNumber(console, profile);
-  if (!SlotInRange(slot)) return;
+  if (!SlotInRange(slot)) return Outcome::NotAnswered;
   for (int page = 0; page < kPageCount; ++page) {
     const Frame request = KeyPageWrite(model, static_cast<uint8_t>(slot), page);
-    if (!Send(ch, request)) return;  // a short write ends the whole save
-    AwaitAnswer(ch, clock, request, kKeyPageWriteRule);
+    if (const Outcome sent = Send(ch, request); sent != Outcome::Answered) return sent;
+    if (const Outcome acked = AwaitAnswer(ch, clock, request, kKeyPageWriteRule); acked != Outcome::Answered) {
+      return acked;
+    }
+    // The board now holds the page as sent: store it as a read of it would.
+    StoreKeyPage(ProfileOfSlot(model, slot), page, request);
   }
+  return Outcome::Answered;
 }
 
-bool WriteProfileName(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model, int console, int profile) {
+Outcome WriteProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
   const int slot = SlotNumber(console, profile);
-  if (!SlotInRange(slot)) return false;
+  if (!SlotInRange(slot)) return Outcome::NotAnswered;
   Frame request = MakeRequest(ConfigCommand, kDirWrite, static_cast<uint8_t>(slot), kNameSection);
-  EncodeNameField(ProfileOfSlot(model, slot).profile_name, &request[kPayloadStart]);
-  return Exchange(ch, clock, request, kNameWriteRule);
+  EncodeNameField(model.edit_name, &request[kPayloadStart]);
+  const Outcome outcome = Exchange(ch, clock, request, kNameWriteRule);
+  if (outcome == Outcome::Answered) ProfileOfSlot(model, slot).profile_name = model.edit_name;
+  return outcome;
 }
 
-void SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model) {
-  if (!ch.board_handle) return;
+Outcome SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model) {
+  if (!ch.board_handle) return Outcome::BoardGone;
   // No range test here: the slot byte is the low 8 bits of the computed slot.
   const auto slot = static_cast<uint8_t>(SlotNumber(model.console_type, model.profile_index));
   const Frame request = MakeRequest(ConfigCommand, kDirRead, slot, 0);
-  Exchange(ch, clock, request, kSlotSelectRule);
+  return Exchange(ch, clock, request, kSlotSelectRule);
 }
 
-void SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
-  ProfileStatus& profile = model.CurrentProfile();
-  for (int k = 0; k < kKeyCount; ++k) {
-    profile.keys[k] = model.edit_keys[k];
-    profile.keys[k].turbo_speed = model.turbo_speed;
-    model.edit_keys[k].turbo_speed = model.turbo_speed;
-  }
-  profile.turbo_speed = model.turbo_speed;
-  WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
+Outcome SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
+  for (KeySetting& key : model.edit_keys) key.turbo_speed = model.turbo_speed;
+  return WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
 }
 
 bool PollInputState(DeviceChannel& ch, Tavrel_Key_Data& model) {
   if (!ch.board_handle) return false;
   const Frame request = MakeRequest(InputStateCommand, kDirRead, 0, 0);
-  ch.board_handle->Write(request);  // the outcome of the send is not examined
-  if (!ch.board_handle->Read(ch.input_report, kLiveReadTimeoutMs)) return false;
+  (void)ch.board_handle->Write(request);  // the live poll skips a tick rather than report a failed send
+  if (ch.board_handle->Read(ch.input_report, kLiveReadTimeoutMs) != LinkRead::Report) return false;
   if (!HeaderMatches(ch.input_report, request, 4)) return false;
   ProfileStatus& profile = model.CurrentProfile();
   for (int b = 0; b < kKeyCount; ++b) {

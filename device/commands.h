@@ -33,24 +33,45 @@ std::string DecodeNameField(const uint8_t* field);
 // Name field of a write: the first 32 bytes, or the bytes then 0xFF up to 32.
 void EncodeNameField(const std::string& name, uint8_t* field);
 
-bool ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
-bool ReadProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
+// What became of a command: every exchange got its matching answer; an answer never came within
+// the attempts (or a write was cut short); or the link failed, as it does once the board is removed.
+enum class [[nodiscard]] Outcome { Answered, NotAnswered, BoardGone };
 
-// ReadSettings, then both reads for all twelve slots; load_error keeps the last failure.
-// The caller then runs SelectActiveSlot and shows the main screen.
-void LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
-                       const std::string& settings_file_path, std::string& load_error);
+// Reads the slot's three key pages, stopping at the first that is not answered; each answered
+// page is stored. Answered only when all three were.
+Outcome ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
+// Reads the slot's name; an answered empty name leaves the stored one.
+Outcome ReadProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
 
-void WriteKeyData(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model, int console, int profile);
-bool WriteProfileName(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model, int console, int profile);
+// Both reads of one slot, marking it read in the model when both were answered.
+Outcome ReadSlot(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int slot);
 
-// The exchange of the slot selection for the model's console and profile; nothing without a board.
-void SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model);
+// The outcome of a load, and the slot it stopped at when it did not end Answered.
+struct LoadResult {
+  Outcome outcome = Outcome::Answered;
+  int failed_slot = -1;
+};
 
-// Model part of the save of edited keys: copies edit_keys into the current profile and
-// stamps the model turbo speed on every key, the profile and edit_keys; then WriteKeyData.
+// ReadSettings, then both reads for all twelve slots, stopping at the first exchange that is not
+// answered. Every slot starts unread; each slot read completely is marked read. load_error names
+// the failure. The caller then runs SelectActiveSlot and shows the main screen.
+LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
+                             const std::string& settings_file_path, std::string& load_error);
+
+// Writes edit_keys to the slot, page by page, stopping at the first page that is not
+// acknowledged. Each acknowledged page is stored in the slot's profile as a read of it would
+// store it, so the model holds only what the board took, as the board will report it.
+Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
+// Writes edit_name as the slot's name; once acknowledged it becomes the slot's profile_name.
+Outcome WriteProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
+
+// The exchange of the slot selection for the model's console and profile; BoardGone without a board.
+Outcome SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model);
+
+// The save of edited keys: stamps the model turbo speed on every edit key, then WriteKeyData
+// for the current slot.
 // The caller then runs SelectActiveSlot, the main screen, and clears changes_pending.
-void SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model);
+Outcome SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model);
 
 // One live poll: one send, one read with the live time limit. True when pressed flags were stored.
 bool PollInputState(DeviceChannel& ch, Tavrel_Key_Data& model);

@@ -52,7 +52,7 @@ class HidLink final : public BoardLink {
 
   int Write(const Frame& frame) override { return hid_write(device_, frame.data(), frame.size()); }
 
-  bool Read(Frame& frame, int timeout_ms) override {
+  LinkRead Read(Frame& frame, int timeout_ms) override {
     return ReadReport(
         [this](uint8_t* buffer, size_t length, int limit) { return hid_read_timeout(device_, buffer, length, limit); },
         frame, timeout_ms);
@@ -87,13 +87,14 @@ class HidTransport final : public Transport {
 
 }  // namespace
 
-bool ReadReport(const ReportReader& read, Frame& frame, int timeout_ms) {
+LinkRead ReadReport(const ReportReader& read, Frame& frame, int timeout_ms) {
   uint8_t report[kReportSize] = {};
   const int count = read(report, kReportSize, timeout_ms);
-  if (count <= 0) return false;
+  if (count < 0) return LinkRead::Failed;
+  if (count == 0) return LinkRead::TimedOut;
   frame.fill(0);
   std::copy_n(report, std::min<size_t>(static_cast<size_t>(count), kReportSize), frame.begin() + 1);
-  return true;
+  return LinkRead::Report;
 }
 
 std::vector<std::string> OpenOrder(const std::vector<HidInterface>& interfaces) {

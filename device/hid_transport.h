@@ -31,6 +31,6 @@ std::vector<std::string> OpenOrder(const std::vector<HidInterface>& interfaces);
 // hidraw delivers the 64 report bytes without the report id. ReadReport reads one report
 // through `read` (hid_read_timeout's shape: buffer, length, time limit; returns the byte
 // count, 0 when the time limit expired, -1 on error) and stores it at frame[1..64] with
-// frame[0] = 0. False when nothing was read.
+// frame[0] = 0. TimedOut when the limit expired (or nothing came), Failed on an error.
 using ReportReader = std::function<int(uint8_t* buffer, size_t length, int timeout_ms)>;
-bool ReadReport(const ReportReader& read, Frame& frame, int timeout_ms);
+LinkRead ReadReport(const ReportReader& read, Frame& frame, int timeout_ms);

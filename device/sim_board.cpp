@@ -31,9 +31,10 @@ class SimLink final : public BoardLink {
     return board ? board->Receive(frame) : -1;
   }
 
-  bool Read(Frame& frame, int) override {
+  LinkRead Read(Frame& frame, int) override {
     SimulatedBoard* board = Live();
-    return board && board->Answer(frame);
+    if (!board) return LinkRead::Failed;
+    return board->Answer(frame) ? LinkRead::Report : LinkRead::TimedOut;
   }
 
  private:
@@ -113,6 +114,7 @@ std::unique_ptr<Transport> SimulatedBoard::MakeTransport() { return std::make_un
 int SimulatedBoard::Receive(const Frame& request) {
   if (record_requests) requests.push_back(request);
   if (short_write_after >= 0 && short_write_after-- == 0) return kShortWriteBytes;
+  if (ignores && ignores(request)) return kFrameSize;
   Respond(request);
   return kFrameSize;
 }

@@ -17,14 +17,18 @@ using Frame = std::array<uint8_t, kFrameSize>;
 constexpr int kConfigReadTimeoutMs = 10;
 constexpr int kLiveReadTimeoutMs = 25;
 
+// What one read attempt gave: a report, nothing within the time limit (hidapi's 0), or an
+// error of the link itself (hidapi's -1: the board was removed or the node failed).
+enum class LinkRead { Report, TimedOut, Failed };
+
 // One open board interface. Closing is destruction.
 class BoardLink {
  public:
   virtual ~BoardLink() = default;
   // Writes the whole frame (report id first); returns the bytes written, 65 on success, -1 on error.
   virtual int Write(const Frame& frame) = 0;
-  // Reads one report into frame[1..64] with frame[0] = 0. False on error or when the time limit expires.
-  virtual bool Read(Frame& frame, int timeout_ms) = 0;
+  // Reads one report into frame[1..64] with frame[0] = 0; frame is left alone unless a report came.
+  virtual LinkRead Read(Frame& frame, int timeout_ms) = 0;
 };
 
 enum class OpenStatus {

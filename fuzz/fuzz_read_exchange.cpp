@@ -1,7 +1,8 @@
 // Whole configuration exchanges against a board whose answers come from the fuzz input:
 // reads, writes and the slot selection, in any order and for any console and profile.
 // Whatever the answers, each exchange ends within its bounded attempts, decoded keys are
-// valid, and only the profile of the slot asked for changes.
+// valid, only the profile of the slot asked for changes, and a write changes the model only
+// by what the board acknowledged.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -23,6 +24,37 @@ bool SameExcept(const Tavrel_Key_Data& a, const Tavrel_Key_Data& b, int slot) {
         return false;
   return a.edit_keys == b.edit_keys && a.output_keys == b.output_keys && a.console_type == b.console_type &&
          a.profile_index == b.profile_index && a.turbo_speed == b.turbo_speed;
+}
+
+const ProfileStatus& SlotProfile(const Tavrel_Key_Data& model, int slot) {
+  return model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
+}
+
+// What the board reports of an edit key once written: the key's record, decoded.
+bool HoldsAsWritten(const KeySetting& stored, const KeySetting& edit) {
+  uint8_t record[4];
+  EncodeKeyRecord(edit, record);
+  const KeyRecord sent = DecodeKeyRecord(record);
+  return stored.mapped_code == sent.mapped_code && stored.turbo_speed == sent.turbo_speed &&
+         stored.turbo_on == sent.turbo_on;
+}
+
+// After a key write: each page of the slot holds either what it held or the edit keys as
+// written, and all three are written when the board acknowledged all.
+void CheckWrittenPages(const ProfileStatus& before, const ProfileStatus& after, const Tavrel_Key_Data& model,
+                       Outcome outcome) {
+  constexpr int kPageKeys = kKeyCount / kPages;
+  int written = 0;
+  for (int page = 0; page < kPages; ++page) {
+    bool same_as_edit = true, same_as_before = true;
+    for (int k = page * kPageKeys; k < (page + 1) * kPageKeys; ++k) {
+      same_as_edit = same_as_edit && HoldsAsWritten(after.keys[k], model.edit_keys[k]);
+      same_as_before = same_as_before && after.keys[k] == before.keys[k];
+    }
+    FUZZ_CHECK(same_as_edit || same_as_before);
+    if (same_as_edit && written == page) ++written;
+  }
+  if (outcome == Outcome::Answered) FUZZ_CHECK(written == kPages);
 }
 
 // Every key the read changed holds a valid code and speed; pressed and key_code are untouched.
@@ -57,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int writes0 = link.writes, reads0 = link.reads;
     switch (what) {
       case 0: {
-        const bool ok = ReadKeyData(channel, clock, model, console, profile);
+        const bool ok = ReadKeyData(channel, clock, model, console, profile) == Outcome::Answered;
         FUZZ_CHECK(slot_ok || !ok);
         FUZZ_CHECK(link.writes - writes0 <= kPages);
         FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
@@ -71,7 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         break;
       }
       case 1: {
-        const bool ok = ReadProfileName(channel, clock, model, console, profile);
+        const bool ok = ReadProfileName(channel, clock, model, console, profile) == Outcome::Answered;
         FUZZ_CHECK(slot_ok || !ok);
         FUZZ_CHECK(link.writes - writes0 <= 1);
         FUZZ_CHECK(link.reads - reads0 <= kMaxReadAttempts);
@@ -83,24 +115,32 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         break;
       }
-      case 2:
-        WriteKeyData(channel, clock, model, console, profile);
+      case 2: {
+        const Outcome outcome = WriteKeyData(channel, clock, model, console, profile);
+        FUZZ_CHECK(slot_ok || outcome != Outcome::Answered);
         FUZZ_CHECK(link.writes - writes0 <= (slot_ok ? kPages : 0));
         FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
-        FUZZ_CHECK(SameExcept(before, model, -1));
+        FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
+        if (slot_ok) CheckWrittenPages(SlotProfile(before, slot), SlotProfile(model, slot), model, outcome);
         break;
-      case 3:
-        WriteProfileName(channel, clock, model, console, profile);
+      }
+      case 3: {
+        const Outcome outcome = WriteProfileName(channel, clock, model, console, profile);
         FUZZ_CHECK(link.writes - writes0 <= (slot_ok ? 1 : 0));
         FUZZ_CHECK(link.reads - reads0 <= kMaxReadAttempts);
-        FUZZ_CHECK(SameExcept(before, model, -1));
+        FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
+        if (slot_ok) {
+          const std::string& name = SlotProfile(model, slot).profile_name;
+          FUZZ_CHECK(name == (outcome == Outcome::Answered ? model.edit_name : SlotProfile(before, slot).profile_name));
+        }
         break;
+      }
       case 4:
         model.console_type = (console + kConsoleCount) % kConsoleCount;
         model.profile_index = (profile + kProfileCount) % kProfileCount;
         {
           const Tavrel_Key_Data chosen = model;
-          SelectActiveSlotExchange(channel, clock, model);
+          (void)SelectActiveSlotExchange(channel, clock, model);
           FUZZ_CHECK(link.writes - writes0 == 1);
           FUZZ_CHECK(link.reads - reads0 <= kMaxReadAttempts);
           FUZZ_CHECK(SameExcept(chosen, model, -1));
@@ -112,16 +152,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         key.mapped_code = static_cast<int8_t>(in.Next());
         key.turbo_speed = static_cast<int8_t>(in.Next());
         key.turbo_on = in.Next() & 1;
+        model.edit_name.assign(in.Next() % 40, static_cast<char>(in.Next()));
         break;
       }
       case 6:
         model.console_type = (console + kConsoleCount) % kConsoleCount;
         model.profile_index = (profile + kProfileCount) % kProfileCount;
         model.turbo_speed = TurboSpeedValues[in.Next() % 5];
-        SaveEditedKeys(channel, clock, model);
-        FUZZ_CHECK(link.writes - writes0 <= kPages);
-        FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
-        for (const KeySetting& key : model.CurrentProfile().keys) FUZZ_CHECK(key.turbo_speed == model.turbo_speed);
+        {
+          const Tavrel_Key_Data chosen = model;
+          const Outcome outcome = SaveEditedKeys(channel, clock, model);
+          FUZZ_CHECK(link.writes - writes0 <= kPages);
+          FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
+          for (const KeySetting& key : model.edit_keys) FUZZ_CHECK(key.turbo_speed == model.turbo_speed);
+          CheckWrittenPages(chosen.CurrentProfile(), model.CurrentProfile(), model, outcome);
+          if (outcome == Outcome::Answered) {
+            for (const KeySetting& key : model.CurrentProfile().keys) FUZZ_CHECK(key.turbo_speed == model.turbo_speed);
+          }
+        }
         break;
     }
   }

@@ -36,9 +36,9 @@ class ByteSource {
 
 // A board link whose behaviour comes from the fuzz input. Each write takes one byte: most
 // values write the whole frame, a few are short or an error. Each read takes one control
-// byte: a failed read, an answer that repeats the last request's header (so that matching
+// byte: an expired read (0xFC: a failed link), an answer that repeats the last request's header (so that matching
 // answers are frequent), or an answer whose header comes from the input too; the rest of
-// the answer is taken from the input. Once the input is used up every read fails.
+// the answer is taken from the input. Once the input is used up every read expires.
 class FuzzLink final : public BoardLink {
  public:
   explicit FuzzLink(ByteSource& in) : in_(in) {}
@@ -52,11 +52,12 @@ class FuzzLink final : public BoardLink {
     return kFrameSize;
   }
 
-  bool Read(Frame& frame, int) override {
+  LinkRead Read(Frame& frame, int) override {
     ++reads;
-    if (in_.empty()) return false;
+    if (in_.empty()) return LinkRead::TimedOut;
     const uint8_t control = in_.Next();
-    if (control % 4 == 0) return false;
+    if (control == 0xFC) return LinkRead::Failed;
+    if (control % 4 == 0) return LinkRead::TimedOut;
     Frame answer{};
     int first_payload = 1;
     if (control % 4 != 3) {  // echo the request's header
@@ -66,7 +67,7 @@ class FuzzLink final : public BoardLink {
     for (int i = first_payload; i < kFrameSize; ++i) answer[i] = in_.Next();
     answer[0] = in_.Next();  // the report id is not examined; anything may stand there
     frame = answer;
-    return true;
+    return LinkRead::Report;
   }
 
   int writes = 0;

@@ -99,7 +99,7 @@ void TForm2::Label1Click() {
 void TForm2::Timer1Timer() {
   Timer1->stop();
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");
-  form_.model.CurrentProfile().profile_name = Utf8ToNarrow(Edit1->text().toStdString(), form_.UiLanguage);
+  form_.model.edit_name = Utf8ToNarrow(Edit1->text().toStdString(), form_.UiLanguage);
   form_.main_screen->SetMaskVisible(false);
   form_.RequestJob(WriteName, Saving);
   hide();

@@ -67,7 +67,7 @@ void RunExportDialog(TForm1& form) {
 void RunImportDialog(TForm1& form) {
   const std::optional<QString> chosen = form.dialogs().OpenFile(&form, form.start_directory);
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = form.model.ReadProfileFile(FileSystemPath(*chosen));
+  const ProfileFileResult result = form.model.ReadProfileFileForWrite(FileSystemPath(*chosen));
   if (result == ProfileFileResult::Accepted) {
     form.RequestJob(WriteImported, Saving);
   } else {

@@ -49,28 +49,28 @@ class GoldenFrames : public SimBoardTest {};
 TEST_F(GoldenFrames, EveryCommandSendsExactlyTheseBytes) {
   const std::vector<GoldenRow> rows = {
       {"key pages of console 1, profile 2",
-       [](auto& ch, auto& clock, auto& model) { ReadKeyData(ch, clock, model, 1, 2); },
+       [](auto& ch, auto& clock, auto& model) { (void)ReadKeyData(ch, clock, model, 1, 2); },
        {Request({0, 0xE1, 0x80, 6, 0}), Request({0, 0xE1, 0x80, 6, 1}), Request({0, 0xE1, 0x80, 6, 2})}},
       {"name of console 2, profile 3",
-       [](auto& ch, auto& clock, auto& model) { ReadProfileName(ch, clock, model, 2, 3); },
+       [](auto& ch, auto& clock, auto& model) { (void)ReadProfileName(ch, clock, model, 2, 3); },
        {Request({0, 0xE1, 0x80, 11, 3})}},
       {"slot selection of console 1, profile 3",
        [](auto& ch, auto& clock, auto& model) {
          model.console_type = 1;
          model.profile_index = 3;
-         SelectActiveSlotExchange(ch, clock, model);
+         (void)SelectActiveSlotExchange(ch, clock, model);
        },
        {Request({0, 0xE1, 0x80, 7, 0})}},
       {"name write ABC to console 0, profile 1",
        [](auto& ch, auto& clock, auto& model) {
-         model.console_status[0].profile_status[1].profile_name = "ABC";
-         WriteProfileName(ch, clock, model, 0, 1);
+         model.edit_name = "ABC";
+         (void)WriteProfileName(ch, clock, model, 0, 1);
        },
        {Request(Concat({0, 0xE1, 0x00, 1, 3, 0x41, 0x42, 0x43}, std::vector<uint8_t>(29, 0xFF)))}},
       {"key pages written to console 2, profile 0",
        [](auto& ch, auto& clock, auto& model) {
          PrepareEditKeys(model);
-         WriteKeyData(ch, clock, model, 2, 0);
+         (void)WriteKeyData(ch, clock, model, 2, 0);
        },
        {Request(Concat(Concat({0, 0xE1, 0x00, 8, 0}, {0x00, 0x40, 0x80, 0x21}), Repeat(kNone, 7))),
         Request(Concat(Concat(Concat({0, 0xE1, 0x00, 8, 1}, kNone), {0x01, 0x00, 0x00, 0x64}), Repeat(kNone, 6))),
@@ -89,18 +89,18 @@ TEST_F(GoldenFrames, EveryCommandSendsExactlyTheseBytes) {
 
 // Waits of each command, with a board that answers the first read.
 TEST_F(SimBoardTest, EachCommandWaitsAsItsExchangeRuleSays) {
-  ReadKeyData(ch, clock, model, 0, 0);
+  EXPECT_EQ(ReadKeyData(ch, clock, model, 0, 0), Outcome::Answered);
   EXPECT_EQ(clock.waits, (std::vector<int>{10, 10, 10, 10, 10, 10}));  // before and after each send
   clock.waits.clear();
-  ReadProfileName(ch, clock, model, 0, 0);
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 0), Outcome::Answered);
   EXPECT_EQ(clock.waits, (std::vector<int>{10}));  // after the send
   clock.waits.clear();
-  SelectActiveSlotExchange(ch, clock, model);
+  EXPECT_EQ(SelectActiveSlotExchange(ch, clock, model), Outcome::Answered);
   EXPECT_EQ(clock.waits, (std::vector<int>{10}));
   clock.waits.clear();
-  WriteProfileName(ch, clock, model, 0, 0);
+  EXPECT_EQ(WriteProfileName(ch, clock, model, 0, 0), Outcome::Answered);
   EXPECT_TRUE(clock.waits.empty());
-  WriteKeyData(ch, clock, model, 0, 0);
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::Answered);
   EXPECT_EQ(clock.waits, (std::vector<int>{10, 10, 10}));  // before each acknowledgement read
   clock.waits.clear();
   PollInputState(ch, model);
@@ -121,17 +121,20 @@ class SilentLinkTest : public ::testing::Test {
 };
 
 TEST_F(SilentLinkTest, AnExchangeGivesUpAfter101Reads) {
-  EXPECT_FALSE(ReadProfileName(ch, clock, model, 1, 1));
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 1, 1), Outcome::NotAnswered);
   EXPECT_EQ(link->reads, 101);
   EXPECT_EQ(link->last_timeout_ms, kConfigReadTimeoutMs);
   EXPECT_EQ(model.console_status[1].profile_status[1].profile_name, "Config 2");
 }
 
-TEST_F(SilentLinkTest, KeyWriteWaitsBeforeEachOf101ReadsPerPageAndSendsAllPages) {
-  WriteKeyData(ch, clock, model, 0, 0);
-  EXPECT_EQ(link->writes, 3);
-  EXPECT_EQ(link->reads, 3 * 101);
-  EXPECT_EQ(clock.waits, std::vector<int>(3 * 101, 10));
+TEST_F(SilentLinkTest, AnUnacknowledgedKeyPageEndsTheWriteAfterIts101Waits) {
+  const ProfileStatus before = model.CurrentProfile();
+  for (auto& key : model.edit_keys) key.mapped_code = 5;
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::NotAnswered);
+  EXPECT_EQ(link->writes, 1);
+  EXPECT_EQ(link->reads, 101);
+  EXPECT_EQ(clock.waits, std::vector<int>(101, 10));
+  EXPECT_EQ(model.CurrentProfile(), before);  // nothing the board did not take
 }
 
 // A key page write acknowledgement repeats command and direction; what follows is not examined.
@@ -147,11 +150,24 @@ TEST_F(SilentLinkTest, AKeyWriteAcknowledgementMatchesOnCommandAndDirectionOnly)
 
 TEST_F(SilentLinkTest, AShortSendEndsTheExchangeWithoutReading) {
   link->write_result = 64;
-  EXPECT_FALSE(ReadProfileName(ch, clock, model, 0, 0));
-  EXPECT_FALSE(WriteProfileName(ch, clock, model, 0, 0));
-  WriteKeyData(ch, clock, model, 0, 0);  // stops at the first page
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 0), Outcome::NotAnswered);
+  EXPECT_EQ(WriteProfileName(ch, clock, model, 0, 0), Outcome::NotAnswered);
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::NotAnswered);  // stops at the first page
   EXPECT_EQ(link->writes, 3);
   EXPECT_EQ(link->reads, 0);
+}
+
+TEST_F(SilentLinkTest, AFailedLinkIsTheBoardGoneAtOnce) {
+  link->write_result = -1;
+  EXPECT_EQ(ReadKeyData(ch, clock, model, 0, 0), Outcome::BoardGone);
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::BoardGone);
+  EXPECT_EQ(link->reads, 0);
+
+  link->write_result = kFrameSize;
+  link->link_failed = true;
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 0), Outcome::BoardGone);
+  EXPECT_EQ(SelectActiveSlotExchange(ch, clock, model), Outcome::BoardGone);
+  EXPECT_EQ(link->reads, 2);  // no further attempts on a dead link
 }
 
 TEST_F(SilentLinkTest, LivePollReadsOnceWithItsOwnLimitAndIgnoresTheSendResult) {
@@ -208,7 +224,7 @@ TEST_F(SimBoardTest, AForeignAnswerIsSkippedAndTheRightOneUsed) {
   board.SetName(5, "Right");
   board.SetName(6, "Wrong");
   board.stale_first = true;
-  EXPECT_TRUE(ReadProfileName(ch, clock, model, 1, 1));
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 1, 1), Outcome::Answered);
   EXPECT_EQ(model.console_status[1].profile_status[1].profile_name, "Right");
 }
 
@@ -221,18 +237,18 @@ TEST_F(SimBoardTest, AForeignLiveAnswerMakesThePollFail) {
 }
 
 TEST_F(SimBoardTest, SlotsAbove11SendNothing) {
-  EXPECT_FALSE(ReadKeyData(ch, clock, model, 3, 0));
-  EXPECT_FALSE(ReadProfileName(ch, clock, model, 2, 4));
-  EXPECT_FALSE(WriteProfileName(ch, clock, model, 3, 0));
-  WriteKeyData(ch, clock, model, 2, 4);
+  EXPECT_EQ(ReadKeyData(ch, clock, model, 3, 0), Outcome::NotAnswered);
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 2, 4), Outcome::NotAnswered);
+  EXPECT_EQ(WriteProfileName(ch, clock, model, 3, 0), Outcome::NotAnswered);
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 2, 4), Outcome::NotAnswered);
   EXPECT_TRUE(board.requests.empty());
 }
 
 TEST_F(SimBoardTest, ProfileFourOfConsoleZeroIsSlotFour) {
   board.SetName(4, "Four");
   board.SetKey(4, 0, 9, true, 50);
-  EXPECT_TRUE(ReadKeyData(ch, clock, model, 0, 4));
-  EXPECT_TRUE(ReadProfileName(ch, clock, model, 0, 4));
+  EXPECT_EQ(ReadKeyData(ch, clock, model, 0, 4), Outcome::Answered);
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 4), Outcome::Answered);
   EXPECT_EQ(board.requests.back()[3], 4);
   const ProfileStatus& slot4 = model.console_status[1].profile_status[0];
   EXPECT_EQ(slot4.profile_name, "Four");
@@ -242,41 +258,57 @@ TEST_F(SimBoardTest, ProfileFourOfConsoleZeroIsSlotFour) {
 TEST_F(SimBoardTest, SlotSelectionSendsTheLow8BitsWithoutRangeTest) {
   model.console_type = 70;  // 70 * 4 + 1 = 281 = 0x119
   model.profile_index = 1;
-  SelectActiveSlotExchange(ch, clock, model);
+  (void)SelectActiveSlotExchange(ch, clock, model);
   ASSERT_EQ(board.requests.size(), 1u);
   EXPECT_EQ(board.requests[0][3], 0x19);
 }
 
-TEST_F(SimBoardTest, WithoutAHandleNothingIsSent) {
+TEST_F(SimBoardTest, WithoutAHandleNothingIsSentAndTheBoardIsGone) {
   ch.board_handle.reset();
-  WriteKeyData(ch, clock, model, 0, 0);
-  SelectActiveSlotExchange(ch, clock, model);
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::BoardGone);
+  EXPECT_EQ(SelectActiveSlotExchange(ch, clock, model), Outcome::BoardGone);
   EXPECT_FALSE(PollInputState(ch, model));
-  EXPECT_FALSE(ReadProfileName(ch, clock, model, 0, 0));
-  EXPECT_FALSE(WriteProfileName(ch, clock, model, 0, 0));
-  EXPECT_FALSE(ReadKeyData(ch, clock, model, 0, 0));
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 0), Outcome::BoardGone);
+  EXPECT_EQ(WriteProfileName(ch, clock, model, 0, 0), Outcome::BoardGone);
+  EXPECT_EQ(ReadKeyData(ch, clock, model, 0, 0), Outcome::BoardGone);
   EXPECT_TRUE(board.requests.empty());
 }
 
-TEST_F(SimBoardTest, OnlyThePage2AnswerDecidesTheKeyReadResult) {
+TEST_F(SimBoardTest, AKeyReadIsAnsweredOnlyWhenAllThreePagesAreAndStopsAtTheFirstMissing) {
   for (int key = 0; key < kKeyCount; ++key) board.SetKey(3, key, 5, false, 50);
-
-  board.drop_answers = 2;  // pages 0 and 1 unanswered
-  EXPECT_TRUE(ReadKeyData(ch, clock, model, 0, 3));
   const auto& keys = model.console_status[0].profile_status[3].keys;
-  EXPECT_EQ(keys[7].mapped_code, 7);  // untouched
-  EXPECT_EQ(keys[16].mapped_code, 5);
+
+  board.drop_answers = 1;  // page 0 unanswered: pages 1 and 2 are not asked for
+  EXPECT_EQ(ReadKeyData(ch, clock, model, 0, 3), Outcome::NotAnswered);
+  EXPECT_EQ(board.requests.size(), 1u);
+  EXPECT_EQ(keys[16].mapped_code, 16);  // untouched
 
   board.requests.clear();
-  board.short_write_after = 2;  // page 2 fails at its send
-  EXPECT_FALSE(ReadKeyData(ch, clock, model, 0, 3));
+  board.short_write_after = 2;  // page 2 fails at its send; the answered pages are stored
+  EXPECT_EQ(ReadKeyData(ch, clock, model, 0, 3), Outcome::NotAnswered);
   EXPECT_EQ(keys[0].mapped_code, 5);
   EXPECT_EQ(keys[15].mapped_code, 5);
+  EXPECT_EQ(keys[16].mapped_code, 16);
+}
+
+TEST_F(SimBoardTest, AWriteStoresOnlyTheAcknowledgedPagesAndName) {
+  ProfileStatus& profile = model.console_status[1].profile_status[2];
+  profile.profile_name = "Old";
+  const ProfileStatus before = profile;
+  for (auto& key : model.edit_keys) key.mapped_code = 9;
+  board.short_write_after = 1;  // page 0 is acknowledged, page 1 is cut short
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 1, 2), Outcome::NotAnswered);
+  for (int k = 0; k < kKeyCount; ++k) EXPECT_EQ(profile.keys[k].mapped_code, k < 8 ? 9 : before.keys[k].mapped_code) << k;
+
+  board.silent = true;
+  model.edit_name = "New";
+  EXPECT_EQ(WriteProfileName(ch, clock, model, 1, 2), Outcome::NotAnswered);
+  EXPECT_EQ(profile.profile_name, "Old");
 }
 
 TEST_F(SimBoardTest, DecodedKeysLeaveTheLastKeysSpeedOnTheProfile) {
   for (int key = 0; key < kKeyCount; ++key) board.SetKey(2, key, key, false, 20 + key);
-  ASSERT_TRUE(ReadKeyData(ch, clock, model, 0, 2));
+  ASSERT_EQ(ReadKeyData(ch, clock, model, 0, 2), Outcome::Answered);
   const ProfileStatus& profile = model.console_status[0].profile_status[2];
   EXPECT_EQ(profile.turbo_speed, 43);
   EXPECT_EQ(profile.keys[10].turbo_speed, 30);
@@ -285,7 +317,7 @@ TEST_F(SimBoardTest, DecodedKeysLeaveTheLastKeysSpeedOnTheProfile) {
 
 TEST_F(SimBoardTest, AnAllFFNameLeavesTheNameAndSucceeds) {
   model.console_status[2].profile_status[0].profile_name = "Kept";
-  EXPECT_TRUE(ReadProfileName(ch, clock, model, 2, 0));
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 2, 0), Outcome::Answered);
   EXPECT_EQ(model.console_status[2].profile_status[0].profile_name, "Kept");
 }
 
@@ -295,8 +327,11 @@ TEST_F(SimBoardTest, FullLoadFillsAllTwelveProfilesIn48Exchanges) {
     for (int key = 0; key < kKeyCount; ++key) board.SetKey(slot, key, (key + slot) % 22, slot % 2 == 1, 25);
   }
   std::string load_error;
-  LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+  const LoadResult loaded = LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+  EXPECT_EQ(loaded.outcome, Outcome::Answered);
   EXPECT_EQ(load_error, "");
+  EXPECT_EQ(model.slot_read, (std::array<bool, kSlotCount>{true, true, true, true, true, true, true, true, true,
+                                                            true, true, true}));
   ASSERT_EQ(board.requests.size(), 48u);
   EXPECT_EQ(board.requests.front(), Request({0, 0xE1, 0x80, 0, 0}));
   EXPECT_EQ(board.requests.back(), Request({0, 0xE1, 0x80, 11, 3}));
@@ -318,7 +353,7 @@ class UnplugAfter final : public BoardLink {
     if (sends_left_-- == 0) board_.Unplug();
     return inner_->Write(frame);
   }
-  bool Read(Frame& frame, int timeout_ms) override { return inner_->Read(frame, timeout_ms); }
+  LinkRead Read(Frame& frame, int timeout_ms) override { return inner_->Read(frame, timeout_ms); }
 
  private:
   std::unique_ptr<BoardLink> inner_;
@@ -326,12 +361,28 @@ class UnplugAfter final : public BoardLink {
   int sends_left_;
 };
 
-TEST_F(SimBoardTest, UnpluggingHalfWayStillRunsTheLoadToItsEnd) {
-  ch.board_handle = std::make_unique<UnplugAfter>(std::move(ch.board_handle), board, 20);
+TEST_F(SimBoardTest, UnpluggingHalfWayEndsTheLoadWithTheSlotsReadSoFar) {
+  board.SetKey(5, 0, 9, false, 20);
+  ch.board_handle = std::make_unique<UnplugAfter>(std::move(ch.board_handle), board, 21);
   std::string load_error;
-  LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
-  EXPECT_EQ(load_error, "Load Console 2,Profile 3,ProfileName Error");
-  EXPECT_EQ(board.requests.size(), 20u);
+  const LoadResult loaded = LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+  EXPECT_EQ(loaded.outcome, Outcome::BoardGone);
+  EXPECT_EQ(loaded.failed_slot, 5);  // sends 20..23 are slot 5's; the 22nd send finds no board
+  EXPECT_EQ(load_error, "Load Console 1,Profile 1,KeyData Error");
+  EXPECT_EQ(board.requests.size(), 21u);
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(model.slot_read[slot], slot < 5) << slot;
+  EXPECT_EQ(model.console_status[1].profile_status[1].keys[0].mapped_code, 9);  // page 0 was answered
+}
+
+TEST_F(SimBoardTest, ASilentBoardEndsTheLoadAfterOneExchangesAttempts) {
+  board.silent = true;
+  std::string load_error;
+  const LoadResult loaded = LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+  EXPECT_EQ(loaded.outcome, Outcome::NotAnswered);
+  EXPECT_EQ(loaded.failed_slot, 0);
+  EXPECT_EQ(board.requests.size(), 1u);
+  EXPECT_EQ(clock.total_ms, 20);  // the waits around one send; then 101 reads of 10 ms each
+  EXPECT_EQ(load_error, "Load Console 0,Profile 0,KeyData Error");
 }
 
 // Passes frames on to the board, except requests for the listed slot and section: those are
@@ -376,13 +427,15 @@ TEST_F(SimBoardTest, TheLoadKeepsTheLastFailureOfEitherRead) {
 
 TEST_F(SimBoardTest, WrittenKeysAndNamesReadBackFromTheBoard) {
   PrepareEditKeys(model);
-  model.console_status[1].profile_status[2].profile_name = "Round trip";
-  WriteKeyData(ch, clock, model, 1, 2);
-  EXPECT_TRUE(WriteProfileName(ch, clock, model, 1, 2));
+  model.edit_name = "Round trip";
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 1, 2), Outcome::Answered);
+  EXPECT_EQ(WriteProfileName(ch, clock, model, 1, 2), Outcome::Answered);
 
   Tavrel_Key_Data fresh;
-  EXPECT_TRUE(ReadKeyData(ch, clock, fresh, 1, 2));
-  EXPECT_TRUE(ReadProfileName(ch, clock, fresh, 1, 2));
+  EXPECT_EQ(ReadKeyData(ch, clock, fresh, 1, 2), Outcome::Answered);
+  EXPECT_EQ(ReadProfileName(ch, clock, fresh, 1, 2), Outcome::Answered);
+  EXPECT_EQ(model.console_status[1].profile_status[2], fresh.console_status[1].profile_status[2])
+      << "the writer's model is what a read finds, code 23's shared turbo bit included";
   const ProfileStatus& profile = fresh.console_status[1].profile_status[2];
   EXPECT_EQ(profile.profile_name, "Round trip");
   EXPECT_EQ(profile.keys[0].mapped_code, 14);
@@ -398,7 +451,7 @@ TEST_F(SimBoardTest, SaveEditedKeysStampsOneSpeedAndWritesTheCurrentSlot) {
   model.turbo_speed = 33;
   PrepareEditKeys(model);
   model.edit_keys[4].turbo_speed = 77;
-  SaveEditedKeys(ch, clock, model);
+  EXPECT_EQ(SaveEditedKeys(ch, clock, model), Outcome::Answered);
 
   const ProfileStatus& profile = model.CurrentProfile();
   EXPECT_EQ(profile.turbo_speed, 33);

@@ -17,14 +17,16 @@ class ScriptedLink final : public BoardLink {
     ++writes;
     return write_result;
   }
-  bool Read(Frame& frame, int timeout_ms) override {
+  LinkRead Read(Frame& frame, int timeout_ms) override {
     ++reads;
     last_timeout_ms = timeout_ms;
-    if (answers.empty()) return false;
+    if (link_failed) return LinkRead::Failed;
+    if (answers.empty()) return LinkRead::TimedOut;
     frame = answers.front();
     answers.pop_front();
-    return true;
+    return LinkRead::Report;
   }
+  bool link_failed = false;  // every read reports a failed link (hidapi's -1)
   int write_result = kFrameSize;
   int writes = 0;
   int reads = 0;

@@ -18,30 +18,31 @@ TEST(ReadReport, Stores64ReportBytesAfterAZeroReportId) {
   };
   Frame frame;
   frame.fill(0xEE);
-  ASSERT_TRUE(ReadReport(reader, frame, kLiveReadTimeoutMs));
+  ASSERT_EQ(ReadReport(reader, frame, kLiveReadTimeoutMs), LinkRead::Report);
   EXPECT_EQ(asked_length, 64);
   EXPECT_EQ(asked_timeout, kLiveReadTimeoutMs);
   EXPECT_EQ(frame[0], 0);
   for (int i = 1; i < kFrameSize; ++i) EXPECT_EQ(frame[i], i) << i;
 }
 
-TEST(ReadReport, ExpiredOrFailedReadsAreFailedAttempts) {
+TEST(ReadReport, TellsAnExpiredLimitFromAFailedLink) {
   Frame frame{};
   frame[1] = 0xE1;
-  EXPECT_FALSE(ReadReport([](uint8_t*, size_t, int) { return 0; }, frame, kConfigReadTimeoutMs));
-  EXPECT_FALSE(ReadReport([](uint8_t*, size_t, int) { return -1; }, frame, kConfigReadTimeoutMs));
+  EXPECT_EQ(ReadReport([](uint8_t*, size_t, int) { return 0; }, frame, kConfigReadTimeoutMs), LinkRead::TimedOut);
+  EXPECT_EQ(ReadReport([](uint8_t*, size_t, int) { return -1; }, frame, kConfigReadTimeoutMs), LinkRead::Failed);
   EXPECT_EQ(frame[1], 0xE1);  // left alone
 }
 
 TEST(ReadReport, AShortReportLeavesTheRestZero) {
   Frame frame;
   frame.fill(0xEE);
-  ASSERT_TRUE(ReadReport(
-      [](uint8_t* buffer, size_t, int) {
-        std::memset(buffer, 0xD2, 4);
-        return 4;
-      },
-      frame, kConfigReadTimeoutMs));
+  ASSERT_EQ(ReadReport(
+                [](uint8_t* buffer, size_t, int) {
+                  std::memset(buffer, 0xD2, 4);
+                  return 4;
+                },
+                frame, kConfigReadTimeoutMs),
+            LinkRead::Report);
   EXPECT_EQ(frame[4], 0xD2);
   EXPECT_EQ(frame[5], 0);
   EXPECT_EQ(frame[64], 0);

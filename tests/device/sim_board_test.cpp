@@ -29,7 +29,7 @@ TEST_F(SimBoardTest, OutputFollowsTheActiveSlotChosenByThePage0Read) {
   board.held_keys = 1u << 1;
   model.console_type = 1;
   model.profile_index = 1;
-  SelectActiveSlotExchange(ch, clock, model);
+  EXPECT_EQ(SelectActiveSlotExchange(ch, clock, model), Outcome::Answered);
   EXPECT_EQ(board.active_slot, 5);
   ASSERT_TRUE(PollInputState(ch, model));
   EXPECT_TRUE(model.output_keys[12].pressed);
@@ -44,7 +44,7 @@ TEST_F(SimBoardTest, UnplugRaisesRemovalKillsTheLinkAndHidesTheBoard) {
   board.Unplug();
   EXPECT_EQ(ch.board_handle->Write(Frame{}), -1);
   Frame frame{};
-  EXPECT_FALSE(ch.board_handle->Read(frame, kConfigReadTimeoutMs));
+  EXPECT_EQ(ch.board_handle->Read(frame, kConfigReadTimeoutMs), LinkRead::Failed);
   EXPECT_EQ(transport->OpenBoard(kBoardVendorId, kBoardProductId).status, OpenStatus::NotFound);
 
   board.Plug();
@@ -73,7 +73,7 @@ TEST(SimBoardLifetime, LinksOutlivingTheBoardFailSafely) {
 
 TEST_F(SimBoardTest, SilentBoardNeverAnswers) {
   board.silent = true;
-  EXPECT_FALSE(ReadProfileName(ch, clock, model, 0, 0));
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 0), Outcome::NotAnswered);
   EXPECT_EQ(board.requests.size(), 1u);
 }
 

@@ -62,11 +62,13 @@ TEST_F(NameDialogTest, RenameWritesTheNameAndSelectsTheSlotOnly) {
   EXPECT_FALSE(TickDialog());  // the confirmation runs once
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_FALSE(MaskVisible());
-  EXPECT_EQ(form->model.CurrentProfile().profile_name, "ABC");
+  EXPECT_EQ(form->model.edit_name, "ABC");
+  EXPECT_EQ(form->model.CurrentProfile().profile_name, "Config 2");  // until the board takes it
   EXPECT_EQ(form->pending_job, WriteName);
   EXPECT_EQ(Page(), 0);
   Settle();
   EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(form->model.CurrentProfile().profile_name, "ABC");
 
   const std::vector<Frame> sent = ConfigFrames(board, sent_before);
   ASSERT_EQ(sent.size(), 2u);
@@ -101,7 +103,7 @@ TEST_F(NameDialogTest, EscDuringTheConfirmationStillStoresTheName) {
   QTest::keyClick(dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
   ASSERT_TRUE(TickDialog());
-  EXPECT_EQ(form->model.CurrentProfile().profile_name, "Late");
+  EXPECT_EQ(form->model.edit_name, "Late");
   EXPECT_EQ(form->pending_job, WriteName);
 }
 
@@ -119,7 +121,7 @@ TEST_F(NameDialogTest, ChineseNameIsStoredInTheNarrowCodePage) {
   dialog->Edit1->setText(sixteen);
   dialog->Label1Click();
   ASSERT_TRUE(TickDialog());
-  const std::string& stored = form->model.CurrentProfile().profile_name;
+  const std::string& stored = form->model.edit_name;
   EXPECT_EQ(stored.size(), 32u);
   EXPECT_EQ(QString::fromStdString(NarrowToUtf8(stored, 1)), sixteen);
   Settle();
