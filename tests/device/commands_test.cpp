@@ -142,7 +142,7 @@ TEST_F(SilentLinkTest, AKeyWriteAcknowledgementMatchesOnCommandAndDirectionOnly)
   link->answers = {Request({0, 0xE1, 0x80, 0, 0}),  // a read answer: not an acknowledgement
                    Request({0, 0xE1, 0x00, 0xA5, 0x5A}), Request({0, 0xE1, 0x00, 7, 9}),
                    Request({0, 0xE1, 0x00, 0xFF, 0xFF})};
-  WriteKeyData(ch, clock, model, 0, 0);
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::Answered);
   EXPECT_EQ(link->writes, 3);
   EXPECT_EQ(link->reads, 4);  // one per page, plus the skipped read answer
   EXPECT_EQ(clock.waits, std::vector<int>(4, 10));
@@ -187,21 +187,22 @@ TEST_F(SilentLinkTest, LivePollReadsOnceWithItsOwnLimitAndIgnoresTheSendResult) 
 TEST_F(SilentLinkTest, AnAnswerOfAnotherSectionIsSkipped) {
   struct Row {
     const char* name;
-    std::function<void(DeviceChannel&, Clock&, Tavrel_Key_Data&)> run;
+    std::function<Outcome(DeviceChannel&, Clock&, Tavrel_Key_Data&)> run;
     std::vector<std::vector<uint8_t>> headers;  // command, direction, slot, section of each exchange
   };
   const std::vector<Row> rows = {
-      {"key pages of slot 5", [](auto& ch, auto& clock, auto& model) { ReadKeyData(ch, clock, model, 1, 1); },
+      {"key pages of slot 5", [](auto& ch, auto& clock, auto& model) { return ReadKeyData(ch, clock, model, 1, 1); },
        {{0xE1, 0x80, 5, 0}, {0xE1, 0x80, 5, 1}, {0xE1, 0x80, 5, 2}}},
-      {"name of slot 5", [](auto& ch, auto& clock, auto& model) { ReadProfileName(ch, clock, model, 1, 1); },
+      {"name of slot 5", [](auto& ch, auto& clock, auto& model) { return ReadProfileName(ch, clock, model, 1, 1); },
        {{0xE1, 0x80, 5, 3}}},
-      {"name write to slot 5", [](auto& ch, auto& clock, auto& model) { WriteProfileName(ch, clock, model, 1, 1); },
+      {"name write to slot 5",
+       [](auto& ch, auto& clock, auto& model) { return WriteProfileName(ch, clock, model, 1, 1); },
        {{0xE1, 0x00, 5, 3}}},
       {"selection of slot 5",
        [](auto& ch, auto& clock, auto& model) {
          model.console_type = 1;
          model.profile_index = 1;
-         SelectActiveSlotExchange(ch, clock, model);
+         return SelectActiveSlotExchange(ch, clock, model);
        },
        {{0xE1, 0x80, 5, 0}}},
   };
@@ -214,7 +215,7 @@ TEST_F(SilentLinkTest, AnAnswerOfAnotherSectionIsSkipped) {
       link->answers.push_back(other);
       link->answers.push_back(Request(Concat({0}, header)));
     }
-    row.run(ch, clock, model);
+    EXPECT_EQ(row.run(ch, clock, model), Outcome::Answered);
     EXPECT_EQ(link->reads, 2 * static_cast<int>(row.headers.size()));
     EXPECT_TRUE(link->answers.empty());
   }
@@ -396,31 +397,33 @@ class LoseRequests final : public BoardLink {
     if (std::find(lost_.begin(), lost_.end(), slot_section) != lost_.end()) return kFrameSize;
     return inner_->Write(frame);
   }
-  bool Read(Frame& frame, int timeout_ms) override { return inner_->Read(frame, timeout_ms); }
+  LinkRead Read(Frame& frame, int timeout_ms) override { return inner_->Read(frame, timeout_ms); }
 
  private:
   std::unique_ptr<BoardLink> inner_;
   std::vector<std::pair<int, int>> lost_;
 };
 
-TEST_F(SimBoardTest, TheLoadKeepsTheLastFailureOfEitherRead) {
+TEST_F(SimBoardTest, TheLoadStopsAtTheFirstUnansweredReadAndNamesIt) {
   struct Case {
     std::vector<std::pair<int, int>> lost;  // slot, section
+    int failed_slot;
     std::string load_error;
   };
   const Case cases[] = {
-      {{}, ""},
-      {{{2, 0}}, ""},  // only the page 2 answer decides
-      {{{11, 2}}, "Load Console 2,Profile 3,KeyData Error"},
-      {{{3, 2}, {4, 3}}, "Load Console 1,Profile 0,ProfileName Error"},
-      {{{4, 3}, {6, 2}}, "Load Console 1,Profile 2,KeyData Error"},
+      {{}, -1, ""},
+      {{{11, 2}}, 11, "Load Console 2,Profile 3,KeyData Error"},
+      {{{4, 3}}, 4, "Load Console 1,Profile 0,ProfileName Error"},
+      {{{6, 3}, {3, 1}}, 3, "Load Console 0,Profile 3,KeyData Error"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.load_error);
     Reopen();
     ch.board_handle = std::make_unique<LoseRequests>(std::move(ch.board_handle), c.lost);
     std::string load_error;
-    LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+    const LoadResult loaded = LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+    EXPECT_EQ(loaded.outcome, c.failed_slot < 0 ? Outcome::Answered : Outcome::NotAnswered);
+    EXPECT_EQ(loaded.failed_slot, c.failed_slot);
     EXPECT_EQ(load_error, c.load_error);
   }
 }
