@@ -420,11 +420,30 @@ TEST_F(SimBoardTest, TheLoadStopsAtTheFirstUnansweredReadAndNamesIt) {
     SCOPED_TRACE(c.load_error);
     Reopen();
     ch.board_handle = std::make_unique<LoseRequests>(std::move(ch.board_handle), c.lost);
+    model.slot_read.fill(true);  // marks of an earlier load
     std::string load_error;
     const LoadResult loaded = LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
     EXPECT_EQ(loaded.outcome, c.failed_slot < 0 ? Outcome::Answered : Outcome::NotAnswered);
     EXPECT_EQ(loaded.failed_slot, c.failed_slot);
     EXPECT_EQ(load_error, c.load_error);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+      EXPECT_EQ(model.slot_read[slot], c.failed_slot < 0 || slot < c.failed_slot) << slot;
+  }
+}
+
+TEST_F(SimBoardTest, ASlotReadIsMarkedOnlyWhenBothReadsAreAnswered) {
+  struct Case {
+    std::vector<std::pair<int, int>> lost;  // slot, section
+    Outcome outcome;
+  };
+  const Case cases[] = {{{}, Outcome::Answered}, {{{7, 1}}, Outcome::NotAnswered}, {{{7, 3}}, Outcome::NotAnswered}};
+  for (const Case& c : cases) {
+    Reopen();
+    ch.board_handle = std::make_unique<LoseRequests>(std::move(ch.board_handle), c.lost);
+    model.slot_read.fill(true);
+    EXPECT_EQ(ReadSlot(ch, clock, model, 7), c.outcome);
+    EXPECT_EQ(model.slot_read[7], c.outcome == Outcome::Answered);
+    EXPECT_TRUE(model.slot_read[6]);  // other slots keep their marks
   }
 }
 

@@ -266,12 +266,12 @@ TEST_P(NoAccessTest, NamesTheNodeTheRuleAndTheCommand) {
     ASSERT_EQ(dialogs.messages.size(), 1);
     const QString message = dialogs.messages[0];
     EXPECT_EQ(form->udev_rule_path, installed ? folder.filePath("lib/70-korvo-arcade.rules").toStdString() : "");
-    for (const QString& part : {QString("/dev/hidraw3"), QString("70-korvo-arcade.rules"),
+    for (const QString& phrase : {QString("/dev/hidraw3"), QString("70-korvo-arcade.rules"),
                                 QString("sudo udevadm control --reload-rules &&"),
                                 QString("sudo udevadm trigger --subsystem-match=hidraw"),
                                 QString(chinese ? "或重新插拔設備。" : "or unplug and replug the board."),
                                 QString(chinese ? (installed ? "已安裝" : "尚未安裝") : (installed ? "is installed" : "is not installed"))})
-      EXPECT_TRUE(message.contains(part)) << part.toStdString() << " in " << message.toStdString();
+      EXPECT_TRUE(message.contains(phrase)) << phrase.toStdString() << " in " << message.toStdString();
     EXPECT_FALSE(message.contains("README"));
     EXPECT_TRUE(Hint().endsWith(message));
   }
