@@ -33,7 +33,7 @@ void CentreHorizontally(QWidget* control) {
 
 TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
   setObjectName("TForm2");
-  setWindowTitle(QString());
+  setWindowTitle(form.windowTitle());  // never left empty: Qt would show the internal name
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(true);
   QPalette palette = this->palette();

@@ -108,6 +108,7 @@ class LabelControl : public KitControl {
   QString text() const { return text_; }
   void SetColor(QColor color);
   QColor color() const { return color_; }
+  Qt::Alignment alignment() const { return alignment_; }
   int Tag = 0;
 
  protected:

@@ -91,18 +91,18 @@ const LabelDesign kProfileNameLabel = {"Main_Label_ProfileName", {380, 54, 270, 
                                        kHighlightText, "Arial Black", 16};
 const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 27}, Qt::AlignLeft | Qt::AlignTop,
                                        kHighlightText, "Arial Black", 19};
-// 10 px taller than designed: the CJK fonts here have a taller line than the design's font,
-// and the third Chinese line would be cut.
-const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 68}, Qt::AlignLeft | Qt::AlignTop,
+const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
                                 kHighlightText, "Arial", 12};
 
 constexpr LabelFont kChineseCaption = {"微軟正黑體", 16, true};
 constexpr LabelFont kEnglishCaption = {"Arial Black", 16, false};
 
+// The Chinese hint is set one point smaller than designed: the CJK fonts here have a taller
+// line than the design's font, and three lines of 11 points run past the header's bottom edge.
 const std::array<LabelText, 7> kTexts = {{
     {"Main_Label_Function_Hint",
      "1. 搖台操作測試，調整按鈕擺設。\n2. 選擇配置與修改名稱。\n3. 進行功能設定操作。",
-     {"微軟正黑體", 11, true},
+     {"微軟正黑體", 10, true},
      "1. Arcade operation test, adjust button layout.\n2. Select the configuration and modify the name.\n"
      "3. Perform function setting operations.",
      {"Arial Black", 10, false}},

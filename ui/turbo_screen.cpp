@@ -65,10 +65,9 @@ constexpr LabelFont kChinese(int points) { return {"微軟正黑體", points, tr
 constexpr LabelFont kEnglish(int points) { return {"Arial Black", points, false}; }
 constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in both languages
 
-// The English hint keeps the board maker's wording, "toubo" included.
 const LabelText kTexts[] = {
     {"Turbo_Label_Function_Hint", "1.單擊該按鈕可以開啟或關閉連發功能。\n2.調整按鈕的連發速度。", kChinese(11),
-     "1.Click the button to turn on or off the turbo function.\n2.Adjust the toubo speed of the buttons.",
+     "1.Click the button to turn on or off the turbo function.\n2.Adjust the turbo speed of the buttons.",
      kEnglish(10)},
     {"Turbo_Label_Home", "回主頁", kChinese(16), "Home", kEnglish(16)},
     {"Turbo_Label_All_Clean", "全關閉", kChinese(16), "All Clean", kEnglish(16)},

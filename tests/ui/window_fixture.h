@@ -19,6 +19,7 @@
 //   dialogs       scripted file dialogs: push answers onto save_answers / open_answers
 //                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
 //                 every message text is appended to messages
+//   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
 // Helpers:
 //   Find<T>(name)        a control by objectName anywhere in the window (nullptr when missing)
@@ -109,5 +110,6 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<Transport> transport;
   CountingClock clock;
   ScriptedDialogs dialogs;
+  std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
   std::unique_ptr<TForm1> form;
 };
