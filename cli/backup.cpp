@@ -14,7 +14,7 @@ CliResult RunBackup(Cli& cli, const std::string& path) {
   Backup backup;
   if (!cli.OpenBoard() || !cli.ReadSlots(AllSlots(), backup.slots)) return CliResult::BoardFailed;
   backup.tool_version = KORVO_VERSION;
-  backup.date = BackupDateNow();
+  backup.date = cli.context().backup_date.empty() ? BackupDateNow() : cli.context().backup_date;
   const std::string text = WriteBackupText(backup, cli.ui_language());
   if (path == "-") {
     cli.out() << text << std::flush;
@@ -23,7 +23,7 @@ CliResult RunBackup(Cli& cli, const std::string& path) {
   if (!ReplaceFileAtomically(path, text)) {
     return cli.Fail(CliResult::FileFailed, "cannot write the backup file " + path + ".");
   }
-  cli.err() << "Backed up 12 slots to " << path << ".\n";
+  cli.out() << "Backed up 12 slots to " << path << ".\n";
   return CliResult::Done;
 }
 

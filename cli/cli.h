@@ -22,6 +22,7 @@ struct CliContext {
   volatile std::sig_atomic_t* stop = nullptr;  // set by Ctrl+C: watch ends
   void (*catch_interrupt)() = nullptr;          // watch calls it to make Ctrl+C set *stop
   int watch_poll_limit = -1;       // tests: watch ends after this many polls
+  std::string backup_date;         // tests: the date backups record; empty: now
 };
 
 // Parses argv and runs the command. Exit code: 0 done; 1 the board or a file failed;

@@ -1,5 +1,6 @@
 // restore: checks a whole backup file, then writes the slots that differ from the board.
 #include <CLI/CLI.hpp>
+#include <iomanip>
 #include <iterator>
 
 #include "cli/describe.h"
@@ -52,7 +53,7 @@ bool ReadText(Cli& cli, const std::string& path, std::string& text) {
 
 void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wanted) {
   for (const SlotRestoreResult& entry : result.slots) {
-    cli.out() << SlotName(entry.slot) << "  " << StateText(entry.state) << "\n";
+    cli.out() << std::left << std::setw(7) << SlotName(entry.slot) << std::right << StateText(entry.state) << "\n";
     if (entry.state != SlotRestore::WouldWrite) continue;
     for (const std::string& line : Changes(result.before[entry.slot], wanted[entry.slot], cli.ui_language())) {
       cli.out() << "    " << line << "\n";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <ctime>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
@@ -20,6 +21,7 @@ struct Rejected : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+constexpr ButtonCode kTurboBitCode = 23;
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr uint8_t kNameEnds[] = {0x00, 0xFF};  // bytes that end a name on the board
 
@@ -68,6 +70,47 @@ Json SlotJson(const ProfileStatus& profile, int slot, int ui_language) {
   for (int k = 0; k < kKeyCount; ++k) keys.push_back(KeyJson(profile.keys[k], k));
   json["keys"] = std::move(keys);
   return json;
+}
+
+bool AllScalar(const Json& object) {
+  return std::none_of(object.begin(), object.end(), [](const Json& v) { return v.is_structured(); });
+}
+
+// Pretty-printed with two-space indents, except that an object of plain values (a key) stays on
+// one line: one line per key keeps the file short and its diffs readable.
+void WritePretty(std::string& out, const Json& value, int depth) {
+  const std::string inner(2 * (depth + 1), ' ');
+  if (value.is_object() && !value.empty() && !AllScalar(value)) {
+    out += "{\n";
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      out += inner + Json(it.key()).dump() + ": ";
+      WritePretty(out, it.value(), depth + 1);
+      out += std::next(it) == value.end() ? "\n" : ",\n";
+    }
+    out += std::string(2 * depth, ' ') + "}";
+  } else if (value.is_array() && !value.empty()) {
+    out += "[\n";
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      out += inner;
+      WritePretty(out, *it, depth + 1);
+      out += std::next(it) == value.end() ? "\n" : ",\n";
+    }
+    out += std::string(2 * depth, ' ') + "]";
+  } else if (value.is_object()) {
+    out += "{";
+    for (auto it = value.begin(); it != value.end(); ++it) {
+      out += (it == value.begin() ? "" : ", ") + Json(it.key()).dump() + ": " + it.value().dump();
+    }
+    out += "}";
+  } else {
+    out += value.dump();
+  }
+}
+
+std::string PrettyText(const Json& root) {
+  std::string text;
+  WritePretty(text, root, 0);
+  return text + "\n";
 }
 
 // --- reading -------------------------------------------------------------------------------
@@ -160,6 +203,14 @@ KeySetting ReadKey(const Json& object, int slot, int code) {
     throw Rejected(where + "speed " + std::to_string(speed) + " is outside " + std::to_string(kBackupMinSpeed) +
                    ".." + std::to_string(kBackupMaxSpeed));
   }
+  // Code 23's function bit is the turbo bit: the board holds it only with turbo on, and reads
+  // no function with turbo on as code 23.
+  if (*function == kTurboBitCode && !turbo.get<bool>()) {
+    throw Rejected(where + "function " + function_text + " shares its bit with turbo, so turbo must be true");
+  }
+  if (*function == kNoFunction && turbo.get<bool>()) {
+    throw Rejected(where + "function " + function_text + " with turbo on reads back as " + FunctionName(kTurboBitCode));
+  }
   KeySetting key;
   key.key_code = code;
   key.mapped_code = *function;
@@ -222,7 +273,7 @@ std::string WriteBackupText(const Backup& backup, int ui_language) {
   Json slots = Json::array();
   for (int slot = 0; slot < kSlotCount; ++slot) slots.push_back(SlotJson(backup.slots[slot], slot, ui_language));
   root["slots"] = std::move(slots);
-  return root.dump(2) + "\n";
+  return PrettyText(root);
 }
 
 std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>& slots, int ui_language) {
@@ -230,7 +281,7 @@ std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>&
   for (const int slot : slots) list.push_back(SlotJson(profiles[slot], slot, ui_language));
   Json root;
   root["slots"] = std::move(list);
-  return root.dump(2) + "\n";
+  return PrettyText(root);
 }
 
 bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, std::string& error) {

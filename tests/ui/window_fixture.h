@@ -20,6 +20,7 @@
 //                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
 //                 every message text is appended to messages
 //   form          the window, after Start()
+//   board_lock_path  the board lock the window takes (set before Start); empty: none
 // Helpers:
 //   Find<T>(name)        a control by objectName anywhere in the window (nullptr when missing)
 //   Click(name)          mouse click on the control's centre; where a label lies over a picture,
@@ -97,5 +98,6 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<Transport> transport;
   CountingClock clock;
   ScriptedDialogs dialogs;
+  std::string board_lock_path;  // empty: the window takes no board lock
   std::unique_ptr<TForm1> form;
 };
