@@ -20,15 +20,19 @@ WindowLock::WindowLock(const std::string& path, QObject* parent) : QObject(paren
 
 WindowLock::~WindowLock() { timer_.stop(); }
 
+// Free when taken now, and when the lock file cannot be opened at all: a window that never
+// reached the board over a missing lock folder would help nobody.
+bool WindowLock::TakeNow() { return !lock_ || lock_->TryAcquire(HolderName()) || !lock_->error().empty(); }
+
 bool WindowLock::TakeOrRetry(std::function<void()> retry) {
-  if (!lock_ || lock_->TryAcquire(HolderName())) return true;
+  if (TakeNow()) return true;
   retry_ = std::move(retry);
   timer_.start();
   return false;
 }
 
 void WindowLock::Retry() {
-  if (!lock_->TryAcquire(HolderName())) return;
+  if (!TakeNow()) return;
   timer_.stop();
   if (std::function<void()> retry = std::exchange(retry_, nullptr)) retry();
 }

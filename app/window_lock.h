@@ -26,6 +26,7 @@ class WindowLock : public QObject {
   QTimer* retry_timer() { return &timer_; }
 
  private:
+  bool TakeNow();
   void Retry();
 
   std::unique_ptr<BoardLock> lock_;

@@ -32,3 +32,9 @@ CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write) {
   for (const std::string& line : changes) cli.out() << SlotName(slot) << ": " << line << "\n";
   return CliResult::Done;
 }
+
+Outcome WriteKeysAndName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
+  const Outcome keys = WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
+  if (keys != Outcome::Answered) return keys;
+  return WriteProfileName(ch, clock, model, model.console_type, model.profile_index);
+}

@@ -15,3 +15,6 @@ using SlotWrite = std::function<Outcome(DeviceChannel& ch, Clock& clock, Tavrel_
 // reads the slot back, compares it with what the model says the board took, and prints what
 // changed.
 CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write);
+
+// The window's import write: every edit key, then edit_name, to the model's current slot.
+Outcome WriteKeysAndName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model);

@@ -104,11 +104,7 @@ CliResult RunCopy(Cli& cli, const CopyOptions& options) {
       model.edit_keys[k].turbo_speed = source[*from].keys[k].turbo_speed;
     }
     model.edit_name = source[*from].profile_name;
-    if (const Outcome keys = WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
-        keys != Outcome::Answered) {
-      return keys;
-    }
-    return WriteProfileName(ch, clock, model, model.console_type, model.profile_index);
+    return WriteKeysAndName(ch, clock, model);
   });
 }
 

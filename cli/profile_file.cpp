@@ -62,14 +62,9 @@ CliResult RunImport(Cli& cli, const FileOptions& options) {
     return Rejected(cli, options.path, r);
   }
   return EditSlot(cli, slot->front(), [&check](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
-    // As the window's import: every key, then the name.
     model.edit_keys = check.edit_keys;
     model.edit_name = check.edit_name;
-    if (const Outcome keys = WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
-        keys != Outcome::Answered) {
-      return keys;
-    }
-    return WriteProfileName(ch, clock, model, model.console_type, model.profile_index);
+    return WriteKeysAndName(ch, clock, model);
   });
 }
 

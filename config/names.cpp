@@ -12,7 +12,6 @@ namespace {
 constexpr std::array<std::string_view, kKeyCount> kShownFunctionNames = {
     "",   "LSB", "RSB", "",  "D-UP", "D-RIGHT", "D-DOWN", "D-LEFT", "LT", "RT", "LB", "RB",
     "Y",  "B",   "A",   "X", "",     "",        "",       "",       "",   "",   "NONE", ""};
-constexpr std::string_view kDefaultChoice = "DEFAULT";
 constexpr std::string_view kUnshownPrefix = "KEY";
 
 bool SameText(std::string_view a, std::string_view b) {
@@ -58,7 +57,7 @@ std::string FunctionName(ButtonCode code) {
 }
 
 std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default) {
-  if (allow_default && SameText(text, kDefaultChoice)) return kOwnFunction;
+  if (allow_default && SameText(text, kDefaultChoiceName)) return kOwnFunction;
   for (ButtonCode code = 0; code < kKeyCount; ++code) {
     if (SameText(text, FunctionName(code))) return code;
   }

@@ -22,6 +22,9 @@ std::string FunctionName(ButtonCode code);
 // A key is named by its own (default) function.
 inline std::string KeyName(ButtonCode key) { return FunctionName(key); }
 
+// The remap screen's choice of the key's own function.
+inline constexpr std::string_view kDefaultChoiceName = "DEFAULT";
+
 // The code of a function name. With allow_default, "DEFAULT" (the remap screen's choice of the
 // key's own function) gives kOwnFunction.
 std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default = false);
