@@ -92,7 +92,11 @@ CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
   if (result.reading_failed) return cli.BoardFailure(result.outcome, "reading", result.failed_slot);
   PrintResult(cli, result, backup.slots);
   if (result.outcome != Outcome::Answered) return StoppedAt(cli, result);
-  if (options.dry_run) cli.out() << "Dry run: nothing was written.\n";
+  if (options.dry_run) {
+    cli.out() << "Dry run: nothing was written.\n";
+  } else {
+    cli.out() << result.written.size() << " of " << result.slots.size() << " slots written, the others unchanged.\n";
+  }
   return CliResult::Done;
 }
 
@@ -104,7 +108,9 @@ void AddRestore(CLI::App& app, Cli& cli) {
       "restore", "write a backup file to the board: only the slots that differ, each read back and compared");
   restore->add_option("FILE", options->path, "the backup file; - for standard input")->required();
   restore->add_flag("--dry-run", options->dry_run, "print what would change and write nothing");
-  restore->add_option("--slot", options->slots, "restore only these slots")->type_name("SLOT");
+  restore->add_option("--slot", options->slots, "restore only this slot (repeat for more)")
+      ->type_name("SLOT")
+      ->allow_extra_args(false);
   restore->footer(
       "The whole file is checked before anything is written; a rejected file exits with 2.\n"
       "\n"
