@@ -1,7 +1,9 @@
 // korvo-tavrel-demo: the tool against a simulated board, for trying it without hardware.
 // The board is present from the start, holds a few remapped keys, turbo keys and named
 // profiles, and "presses" keys now and then so the live view moves.
-// F12 unplugs the simulated board, and plugs it in again on the next press.
+// F12 unplugs the simulated board, and plugs it in again on the next press. F11 makes it stop
+// answering configuration requests (reads, writes, slot selections), and answer again on the
+// next press, to show what the tool tells when a board fails.
 // Settings are kept in the current directory, as the real tool does.
 #include <QDir>
 #include <QShortcut>
@@ -45,6 +47,15 @@ int main(int argc, char** argv) {
   auto* plug = new QShortcut(QKeySequence(Qt::Key_F12), &form);
   plug->setContext(Qt::ApplicationShortcut);
   QObject::connect(plug, &QShortcut::activated, &form, [&board] { board.present() ? board.Unplug() : board.Plug(); });
+  auto* mute = new QShortcut(QKeySequence(Qt::Key_F11), &form);
+  mute->setContext(Qt::ApplicationShortcut);
+  QObject::connect(mute, &QShortcut::activated, &form, [&board] {
+    if (board.ignores) {
+      board.ignores = nullptr;
+    } else {
+      board.ignores = [](const Frame& request) { return request[1] == ConfigCommand; };
+    }
+  });
 
   QTimer presses;
   size_t step = 0;

@@ -11,6 +11,7 @@
 #include <QSocketNotifier>
 
 #include "app/window_lock.h"
+#include "config/tables.h"
 #include "device/commands.h"
 #include "ui/console_select_screen.h"
 #include "ui/form2.h"
@@ -217,10 +218,36 @@ bool TForm1::RequestAction(PageAction action, PictureControl* control, std::stri
   return true;
 }
 
-void TForm1::SelectActiveSlot() {
-  Timer1->stop();
-  (void)SelectActiveSlotExchange(channel, clock(), model);
+Outcome TForm1::SelectActiveSlot() {
+  const Outcome outcome = ActivateSlot();
   ShowMainScreen(model.console_type, model.profile_index, model.button_layout_type);
+  return outcome;
+}
+
+Outcome TForm1::ActivateSlot() {
+  Timer1->stop();
+  const Outcome outcome = SelectActiveSlotExchange(channel, clock(), model);
+  if (outcome == Outcome::Answered) active_slot = SlotNumber(model.console_type, model.profile_index);
+  return outcome;
+}
+
+void TForm1::CheckSelection(Outcome outcome) {
+  if (outcome == Outcome::BoardGone) return BoardLost();
+  if (outcome == Outcome::Answered) return;
+  const int asked = SlotNumber(model.console_type, model.profile_index);
+  if (active_slot >= 0 && active_slot / kProfileCount == model.console_type && active_slot != asked) {
+    model.profile_index = active_slot % kProfileCount;
+    ShowMainScreen(model.console_type, model.profile_index, model.button_layout_type);
+  }
+  TellFailure(Failure::SwitchNotTaken, asked);
+}
+
+void TForm1::BoardLost() {
+  channel.board_handle.reset();
+  active_slot = -1;
+  Timer1->stop();
+  Timer4->stop();
+  ShowInterlude(Instructions);
 }
 
 void TForm1::Timer1Timer() {
@@ -247,7 +274,6 @@ void TForm1::OnDeviceChange(uint32_t event, uint32_t device_type) {
   if (event == kDeviceRemoveComplete && channel.board_handle) {
     OpenResult found = SearchBoard();
     if (found.link) return;  // another board of the kind is still there: keep the held one
-    channel.board_handle.reset();
-    ShowInterlude(Instructions);
+    BoardLost();
   }
 }

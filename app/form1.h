@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "config/key_data.h"
+#include "device/commands.h"
 #include "device/hotplug.h"
 #include "device/transport.h"
 
@@ -61,6 +62,14 @@ enum PageAction : int32_t {
 };
 
 enum InterludeMode { Instructions = 0, Loading = 1, Saving = 2 };
+
+// What the user is told when the board or the settings file lets them down.
+enum class Failure {
+  ProfileNotRead,      // a load did not read the slot; editing it is refused until a load does
+  ChangeNotTaken,      // a write or the closing slot selection was not acknowledged
+  SwitchNotTaken,      // the slot selection after a profile click was not acknowledged
+  SettingsNotWritten,  // setting.ini could not be written
+};
 
 // File dialogs and message boxes, behind a seam so tests answer them without a display.
 class Dialogs {
@@ -115,6 +124,8 @@ class TForm1 : public QWidget {
   QString start_directory;
   QString settings_file_path;
   std::string load_error;
+  // The slot the board last acknowledged as active; -1 before the first acknowledgement.
+  int active_slot = -1;
   // The outcome of the last search for the board: tells "no board" from "no permission".
   OpenStatus board_status = OpenStatus::NotFound;
   std::string board_error;
@@ -152,7 +163,22 @@ class TForm1 : public QWidget {
   bool RequestAction(PageAction action, PictureControl* control, std::string_view mark_picture);
 
   // Makes the current slot active on the board, then shows the main screen.
-  void SelectActiveSlot();
+  Outcome SelectActiveSlot();
+  // The slot selection alone, with the live poll stopped; remembers the slot once acknowledged.
+  Outcome ActivateSlot();
+  // After a slot selection that ended on the main screen: a board gone leads to the
+  // instructions; an unacknowledged one puts the highlight back on the board's active profile
+  // and tells the user.
+  void CheckSelection(Outcome outcome);
+  // The board's link failed: drop it and show the connection instructions. No message: the
+  // instructions say what to do.
+  void BoardLost();
+
+  // One message per failure, in the interface language, through the dialogs seam. slot names
+  // the console family and profile where the failure has one.
+  void TellFailure(Failure failure, int slot = -1);
+  // After a settings write: a failure is told once, and again only after a write succeeded.
+  void CheckSettingsWrite(bool written);
 
   // Device-change handling for arrival and removal of HID interfaces.
   void OnDeviceChange(uint32_t event, uint32_t device_type);
@@ -183,4 +209,5 @@ class TForm1 : public QWidget {
   WindowLock* board_lock_ = nullptr;
   QSocketNotifier* hotplug_notifier_ = nullptr;
   bool no_access_reported_ = false;
+  bool settings_failure_told_ = false;
 };

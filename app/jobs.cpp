@@ -1,4 +1,6 @@
-// The device job scheduler: Timer2's tick runs the job in pending_job, once.
+// The device job scheduler: Timer2's tick runs the job in pending_job, once. A job ends on
+// the main screen when the board took everything; otherwise the user is told, and the model
+// keeps only what the board acknowledged.
 #include <QFile>
 
 #include "app/form1.h"
@@ -6,52 +8,94 @@
 
 namespace {
 
-void WriteProfileNameJob(TForm1& f) {
+constexpr int kRemapPage = 3;
+constexpr int kTurboPage = 4;
+
+Outcome WriteProfileNameJob(TForm1& f) {
   f.Timer1->stop();
-  (void)WriteProfileName(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
+  const Outcome outcome =
+      WriteProfileName(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
   f.Timer1->start();
+  return outcome;
 }
 
 // The slot selection ends on the main screen; the jobs set that screen up once more after it.
 void SelectSlotAndShowMain(TForm1& f) {
-  f.SelectActiveSlot();
+  const Outcome selected = f.ActivateSlot();
+  if (selected == Outcome::BoardGone) return f.BoardLost();
   f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+  f.CheckSelection(selected);
 }
+
+// The selections a failed settings write could not keep in the file stay in effect for the
+// run: a reload of the file must not undo them.
+struct Selections {
+  ConsoleType console;
+  ButtonLayoutType layout;
+  ProfileIndex profile;
+  std::array<LayoutPositions, kLayoutCount> positions;
+};
 
 void LoadAllJob(TForm1& f) {
-  (void)LoadConfiguration(f.channel, f.clock(), f.model, QFile::encodeName(f.settings_file_path).toStdString(),
-                    f.load_error);
+  const Selections chosen{f.model.console_type, f.model.button_layout_type, f.model.profile_index,
+                          f.model.layout_positions};
+  const LoadResult loaded = LoadConfiguration(
+      f.channel, f.clock(), f.model, QFile::encodeName(f.settings_file_path).toStdString(), f.load_error);
+  if (!f.model.settings_error.empty()) {
+    f.model.console_type = chosen.console;
+    f.model.button_layout_type = chosen.layout;
+    f.model.profile_index = chosen.profile;
+    f.model.layout_positions = chosen.positions;
+  }
+  if (loaded.outcome == Outcome::BoardGone) return f.BoardLost();
+  if (loaded.outcome == Outcome::NotAnswered) {
+    // The board is not answering: no slot selection, which would only wait as long again.
+    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+    f.TellFailure(Failure::ProfileNotRead, loaded.failed_slot);
+    return;
+  }
   SelectSlotAndShowMain(f);
 }
 
-void SaveKeysJob(TForm1& f) {
-  (void)SaveEditedKeys(f.channel, f.clock(), f.model);
-  SelectSlotAndShowMain(f);
+// Remap and turbo: the slot selection closes the save, so the board's active slot is the
+// saved one. When the board does not take it all, the user stays on the screen with the edits.
+void SaveKeysJob(TForm1& f, int page) {
+  Outcome outcome = SaveEditedKeys(f.channel, f.clock(), f.model);
+  if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
+  if (outcome == Outcome::BoardGone) return f.BoardLost();
+  if (outcome == Outcome::NotAnswered) {
+    f.PageControl1->setCurrentIndex(page);
+    f.TellFailure(Failure::ChangeNotTaken);
+    return;
+  }
+  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
   f.changes_pending = false;
 }
 
 void SaveLayoutJob(TForm1& f) {
   f.model.layout_positions = f.model.layout_draft;  // both layouts
-  f.model.WriteLayoutPositions();
+  f.CheckSettingsWrite(f.model.WriteLayoutPositions());
   f.changes_pending = false;
   SelectSlotAndShowMain(f);
 }
 
+// Import and rename end on the main screen, which shows what the board holds.
+void EndNameOrImport(TForm1& f, Outcome outcome) {
+  if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
+  if (outcome == Outcome::BoardGone) return f.BoardLost();
+  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+  if (outcome == Outcome::NotAnswered) f.TellFailure(Failure::ChangeNotTaken);
+}
+
 void WriteImportedJob(TForm1& f) {
-  (void)WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
-  WriteProfileNameJob(f);
-  SelectSlotAndShowMain(f);
+  Outcome outcome = WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
+  if (outcome == Outcome::Answered) outcome = WriteProfileNameJob(f);
+  EndNameOrImport(f, outcome);
 }
 
-void WriteNameJob(TForm1& f) {
-  WriteProfileNameJob(f);
-  SelectSlotAndShowMain(f);
-}
+void WriteNameJob(TForm1& f) { EndNameOrImport(f, WriteProfileNameJob(f)); }
 
-void SelectSlotJob(TForm1& f) {
-  f.Timer2->stop();
-  f.SelectActiveSlot();
-}
+void SelectSlotJob(TForm1& f) { f.CheckSelection(f.SelectActiveSlot()); }
 
 struct JobRow {
   DeviceJob job;
@@ -60,8 +104,8 @@ struct JobRow {
 
 constexpr JobRow kJobs[] = {
     {LoadAll, LoadAllJob},
-    {SaveRemap, SaveKeysJob},
-    {SaveTurbo, SaveKeysJob},
+    {SaveRemap, [](TForm1& f) { SaveKeysJob(f, kRemapPage); }},
+    {SaveTurbo, [](TForm1& f) { SaveKeysJob(f, kTurboPage); }},
     {SaveLayout, SaveLayoutJob},
     {WriteImported, WriteImportedJob},
     {WriteName, WriteNameJob},
@@ -70,12 +114,14 @@ constexpr JobRow kJobs[] = {
 
 }  // namespace
 
+// Timer2 stops before the job runs: a job may end in a message, whose own event loop must
+// not see the tick again.
 void TForm1::Timer2Timer() {
+  Timer2->stop();
   for (const JobRow& row : kJobs) {
     if (row.job == pending_job) {
       row.run(*this);
       break;
     }
   }
-  Timer2->stop();
 }

@@ -19,12 +19,12 @@ CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write) {
   const ProfileStatus before = model.CurrentProfile();
 
   if (const Outcome wrote = write(cli.channel(), cli.clock(), model); wrote != Outcome::Answered) {
-    return cli.BoardFailure(wrote, "writing", slot);
+    return cli.BoardFailure(wrote, BoardWork::Writing, slot);
   }
   const ProfileStatus expected = model.CurrentProfile();
   if (!cli.ReadSlots({slot}, read)) return CliResult::BoardFailed;
   if (!SameSlot(expected, read[slot])) {
-    return cli.Fail(CliResult::BoardFailed, "the board acknowledged the writes to slot " + SlotName(slot) +
+    return cli.Fail(CliResult::BoardFailed, "the board took the change to " + SlotTitle(slot) +
                                                 " but reads back something else.");
   }
   const std::vector<std::string> changes = Changes(before, read[slot], cli.ui_language());

@@ -116,7 +116,7 @@ CliResult RunSelect(Cli& cli, const std::string& slot_name) {
   SelectSlotOf(model, *slot);
   if (const Outcome selected = SelectActiveSlotExchange(cli.channel(), cli.clock(), model);
       selected != Outcome::Answered) {
-    return cli.BoardFailure(selected, "selecting", *slot);
+    return cli.BoardFailure(selected, BoardWork::Selecting, *slot);
   }
   cli.out() << SlotName(*slot) << " is now the active slot.\n";
   return CliResult::Done;

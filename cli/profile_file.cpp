@@ -44,7 +44,7 @@ CliResult RunExport(Cli& cli, const FileOptions& options) {
   SelectSlotOf(model, slot->front());
   if (!cli.OpenBoard()) return CliResult::BoardFailed;
   if (const Outcome read = ReadSlot(cli.channel(), cli.clock(), model, slot->front()); read != Outcome::Answered) {
-    return cli.BoardFailure(read, "reading", slot->front());
+    return cli.BoardFailure(read, BoardWork::Reading, slot->front());
   }
   if (model.WriteProfileFile(options.path) != ProfileFileResult::Written) {
     return cli.Fail(CliResult::FileFailed, "cannot write the profile file " + options.path + ".");

@@ -62,16 +62,16 @@ void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wan
 }
 
 CliResult StoppedAt(Cli& cli, const RestoreResult& result) {
-  const std::string slot = SlotName(result.failed_slot);
   std::string why;
   if (result.read_back_differs) {
-    why = "the board acknowledged the writes but reads back something else";
+    why = "the board took the change to " + SlotTitle(result.failed_slot) + " but reads back something else";
   } else {
-    why = result.outcome == Outcome::BoardGone ? "the board was disconnected" : "the board did not answer";
-    why += "; nothing the board did not acknowledge counts as written";
+    why = "the board did not take the change to " + SlotTitle(result.failed_slot) +
+          (result.outcome == Outcome::BoardGone ? " (the board was disconnected)" : "") +
+          "; nothing it did not acknowledge counts as written";
   }
-  return cli.Fail(CliResult::BoardFailed, "restore stopped at slot " + slot + ": " + why +
-                                              "; slots written before it: " + SlotList(result.written) + ".");
+  return cli.Fail(CliResult::BoardFailed,
+                  "restore stopped: " + why + "; slots written before it: " + SlotList(result.written) + ".");
 }
 
 CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
@@ -89,7 +89,7 @@ CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
   const RestoreResult result =
       RestoreBoard(cli.channel(), cli.clock(), backup.slots, *slots, options.dry_run, cli.Progress());
   cli.ProgressDone();
-  if (result.reading_failed) return cli.BoardFailure(result.outcome, "reading", result.failed_slot);
+  if (result.reading_failed) return cli.BoardFailure(result.outcome, BoardWork::Reading, result.failed_slot);
   PrintResult(cli, result, backup.slots);
   if (result.outcome != Outcome::Answered) return StoppedAt(cli, result);
   if (options.dry_run) {

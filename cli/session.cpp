@@ -5,6 +5,7 @@
 #include <array>
 
 #include "config/names.h"
+#include "config/tables.h"
 #include "device/demo_board.h"
 
 namespace {
@@ -83,13 +84,30 @@ bool Cli::OpenBoard() {
   return false;
 }
 
-CliResult Cli::BoardFailure(Outcome outcome, const std::string& doing, int slot) {
-  const bool writing = doing.rfind("writing", 0) == 0;
-  std::string sentence = outcome == Outcome::BoardGone ? "the board was disconnected while " + doing
-                                                       : "the board did not answer while " + doing;
-  sentence += " slot " + SlotName(slot);
-  if (writing) sentence += "; nothing the board did not acknowledge counts as written";
-  return Fail(CliResult::BoardFailed, sentence + ".");
+std::string SlotTitle(int slot) {
+  const std::string_view family = ConsoleNames[slot / kProfileCount];
+  return "profile " + std::to_string(slot % kProfileCount + 1) + " of " + std::string(family) + " (" +
+         SlotName(slot) + ")";
+}
+
+CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot) {
+  const std::string gone = outcome == Outcome::BoardGone ? " (the board was disconnected)" : "";
+  const std::string title = SlotTitle(slot);
+  std::string sentence;
+  switch (work) {
+    case BoardWork::Reading:
+      sentence = title + " could not be read from the board" + gone +
+                 "; check that the board is in configuration mode, then unplug it and plug it in again.";
+      break;
+    case BoardWork::Writing:
+      sentence = "the board did not take the change to " + title + gone +
+                 "; nothing it did not acknowledge counts as written; check the connection, then try again.";
+      break;
+    case BoardWork::Selecting:
+      sentence = "the board did not switch to " + title + gone + "; check the connection, then try again.";
+      break;
+  }
+  return Fail(CliResult::BoardFailed, sentence);
 }
 
 void Cli::DemoTick(int poll) {
@@ -101,7 +119,7 @@ bool Cli::ReadSlots(const std::vector<int>& slots, BoardProfiles& profiles) {
   BoardReadResult read = ReadBoardSlots(channel_, clock(), slots, Progress());
   ProgressDone();
   if (read.outcome != Outcome::Answered) {
-    BoardFailure(read.outcome, "reading", read.failed_slot);
+    BoardFailure(read.outcome, BoardWork::Reading, read.failed_slot);
     return false;
   }
   profiles = read.profiles;

@@ -30,6 +30,11 @@ enum class CliResult {
 };
 int ExitCode(CliResult result);
 
+enum class BoardWork { Reading, Writing, Selecting };
+
+// "profile 1 of Xbox Original (og/1)", as the window names a profile in its messages.
+std::string SlotTitle(int slot);
+
 class Cli {
  public:
   explicit Cli(CliContext& context) : context_(context) {}
@@ -55,8 +60,9 @@ class Cli {
   DeviceChannel& channel() { return channel_; }
   Transport& transport();
 
-  // The sentence for a board command that did not end Answered, naming the slot.
-  CliResult BoardFailure(Outcome outcome, const std::string& doing, int slot);
+  // The sentence for a board command that did not end Answered, naming the slot, as the window
+  // tells it.
+  CliResult BoardFailure(Outcome outcome, BoardWork work, int slot);
 
   // With --demo, moves the simulated board's held keys on as the demo window does.
   void DemoTick(int poll);

@@ -80,7 +80,9 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   ok = (::close(fd) == 0) && ok;
   if (ok) ok = ::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) {
+    const int reason = errno;  // the caller reports why, not what the clean-up met
     ::unlink(temp.c_str());
+    errno = reason;
     return false;
   }
   SyncFolderOf(path);

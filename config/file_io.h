@@ -20,5 +20,5 @@ inline ReadStatus ReadWholeFile(const std::string& path, std::string& bytes) {
 // Replaces the file at `path` with `bytes`: writes a temporary file in the same
 // folder, flushes it to disk, then renames it over the old file, so readers see
 // either the old or the new contents, never a partial file. On failure the old
-// file is untouched and the temporary file is removed.
+// file is untouched, the temporary file is removed, and errno says why.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);

@@ -81,11 +81,13 @@ class Tavrel_Key_Data {
   const ProfileStatus& CurrentProfile() const;
   bool CurrentProfileRead() const;
 
-  // Settings file (setting.ini). Reads clamp every value into its range.
+  // Settings file (setting.ini). Reads clamp every value into its range. A write that fails
+  // leaves the file as it was and the system's reason in settings_error.
   void ReadSettings(const std::string& path);
   bool WriteProfileIndex();
   bool WriteConsoleSelect();
   bool WriteLayoutPositions();
+  std::string settings_error;
 
   // Profile export file (109 bytes, "Korvo"). Both act on the current profile.
   ProfileFileResult WriteProfileFile(const std::string& path) const;

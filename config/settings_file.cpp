@@ -8,7 +8,9 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -103,6 +105,14 @@ bool Store(const std::string& path, const std::vector<Entry>& entries) {
   return ReplaceFileAtomically(path, text);
 }
 
+// Store, keeping the system's words for a failure in `error` (empty after a success).
+bool StoreTelling(const std::string& path, const std::vector<Entry>& entries, std::string& error) {
+  errno = 0;
+  const bool stored = Store(path, entries);
+  error = stored ? "" : std::strerror(errno != 0 ? errno : EIO);
+  return stored;
+}
+
 }  // namespace
 
 void Tavrel_Key_Data::ReadSettings(const std::string& path) {
@@ -117,17 +127,19 @@ void Tavrel_Key_Data::ReadSettings(const std::string& path) {
 }
 
 bool Tavrel_Key_Data::WriteProfileIndex() {
-  return Store(setting_path, {{kConsoleSection, kProfileIndexKey, profile_index}});
+  return StoreTelling(setting_path, {{kConsoleSection, kProfileIndexKey, profile_index}}, settings_error);
 }
 
 bool Tavrel_Key_Data::WriteConsoleSelect() {
-  return Store(setting_path, {{kConsoleSection, kConsoleTypeKey, console_type},
-                              {kConsoleSection, kLayoutTypeKey, button_layout_type}});
+  return StoreTelling(setting_path,
+                      {{kConsoleSection, kConsoleTypeKey, console_type},
+                       {kConsoleSection, kLayoutTypeKey, button_layout_type}},
+                      settings_error);
 }
 
 bool Tavrel_Key_Data::WriteLayoutPositions() {
   std::vector<Entry> entries;
   AddLayoutEntries(layout_positions[0], 0, entries);
   AddLayoutEntries(layout_positions[1], 1, entries);
-  return Store(setting_path, entries);
+  return StoreTelling(setting_path, entries, settings_error);
 }

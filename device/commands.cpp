@@ -100,12 +100,6 @@ Frame KeyPageWrite(const Tavrel_Key_Data& model, uint8_t slot, int page) {
   return request;
 }
 
-// An acknowledged key page write: the board now holds these edit keys.
-void StoreWrittenPage(Tavrel_Key_Data& model, ProfileStatus& status, int page) {
-  const auto first = model.edit_keys.begin() + page * kKeysPerPage;
-  std::copy(first, first + kKeysPerPage, status.keys.begin() + page * kKeysPerPage);
-}
-
 bool BitSet(const Frame& frame, int first_byte, int bit) {
   return (frame[first_byte + bit / 8] >> (bit % 8)) & 1;
 }
@@ -227,7 +221,8 @@ Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, in
     if (const Outcome acked = AwaitAnswer(ch, clock, request, kKeyPageWriteRule); acked != Outcome::Answered) {
       return acked;
     }
-    StoreWrittenPage(model, ProfileOfSlot(model, slot), page);
+    // The board now holds the page as sent: store it as a read of it would.
+    StoreKeyPage(ProfileOfSlot(model, slot), page, request);
   }
   return Outcome::Answered;
 }
@@ -252,9 +247,7 @@ Outcome SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_K
 
 Outcome SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
   for (KeySetting& key : model.edit_keys) key.turbo_speed = model.turbo_speed;
-  const Outcome outcome = WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
-  if (outcome == Outcome::Answered) model.CurrentProfile().turbo_speed = model.turbo_speed;
-  return outcome;
+  return WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
 }
 
 bool PollInputState(DeviceChannel& ch, Tavrel_Key_Data& model) {

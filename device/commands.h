@@ -59,8 +59,8 @@ LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& m
                              const std::string& settings_file_path, std::string& load_error);
 
 // Writes edit_keys to the slot, page by page, stopping at the first page that is not
-// acknowledged. Each acknowledged page is copied into the slot's profile, so the model holds
-// only what the board took.
+// acknowledged. Each acknowledged page is stored in the slot's profile as a read of it would
+// store it, so the model holds only what the board took, as the board will report it.
 Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
 // Writes edit_name as the slot's name; once acknowledged it becomes the slot's profile_name.
 Outcome WriteProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);
@@ -69,7 +69,7 @@ Outcome WriteProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model
 Outcome SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model);
 
 // The save of edited keys: stamps the model turbo speed on every edit key, then WriteKeyData
-// for the current slot; once every page is acknowledged the profile's speed is the model's too.
+// for the current slot.
 // The caller then runs SelectActiveSlot, the main screen, and clears changes_pending.
 Outcome SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model);
 

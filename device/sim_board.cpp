@@ -111,6 +111,7 @@ std::unique_ptr<Transport> SimulatedBoard::MakeTransport() { return std::make_un
 int SimulatedBoard::Receive(const Frame& request) {
   if (record_requests) requests.push_back(request);
   if (short_write_after >= 0 && short_write_after-- == 0) return kShortWriteBytes;
+  if (ignores && ignores(request)) return kFrameSize;
   Respond(request);
   return kFrameSize;
 }

@@ -50,6 +50,9 @@ class SimulatedBoard {
   bool stale_first = false;   // each answer is preceded by a foreign answer (other slot/section)
   int short_write_after = -1; // the write with this index (0-based, counted from now) reports 10 bytes
   int answer_delay_ms = 0;    // each read blocks this long before delivering
+  // Requests for which this returns true are taken off the wire and ignored: no answer, and a
+  // write changes nothing.
+  std::function<bool(const Frame& request)> ignores;
 
   // Every request frame received, in order, while record_requests is set (a long-running
   // demo turns it off, since the live poll would grow the list without end).

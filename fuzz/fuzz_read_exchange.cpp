@@ -30,8 +30,17 @@ const ProfileStatus& SlotProfile(const Tavrel_Key_Data& model, int slot) {
   return model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
 }
 
-// After a key write: each page of the slot holds either what it held or the edit keys, pages
-// once written are a prefix, and all three are written exactly when the board acknowledged all.
+// What the board reports of an edit key once written: the key's record, decoded.
+bool HoldsAsWritten(const KeySetting& stored, const KeySetting& edit) {
+  uint8_t record[4];
+  EncodeKeyRecord(edit, record);
+  const KeyRecord sent = DecodeKeyRecord(record);
+  return stored.mapped_code == sent.mapped_code && stored.turbo_speed == sent.turbo_speed &&
+         stored.turbo_on == sent.turbo_on;
+}
+
+// After a key write: each page of the slot holds either what it held or the edit keys as
+// written, and all three are written when the board acknowledged all.
 void CheckWrittenPages(const ProfileStatus& before, const ProfileStatus& after, const Tavrel_Key_Data& model,
                        Outcome outcome) {
   constexpr int kPageKeys = kKeyCount / kPages;
@@ -39,7 +48,7 @@ void CheckWrittenPages(const ProfileStatus& before, const ProfileStatus& after, 
   for (int page = 0; page < kPages; ++page) {
     bool same_as_edit = true, same_as_before = true;
     for (int k = page * kPageKeys; k < (page + 1) * kPageKeys; ++k) {
-      same_as_edit = same_as_edit && after.keys[k] == model.edit_keys[k];
+      same_as_edit = same_as_edit && HoldsAsWritten(after.keys[k], model.edit_keys[k]);
       same_as_before = same_as_before && after.keys[k] == before.keys[k];
     }
     FUZZ_CHECK(same_as_edit || same_as_before);

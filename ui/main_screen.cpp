@@ -117,6 +117,24 @@ QString DisplayName(const std::string& bytes, int ui_language) {
   return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
 }
 
+// A profile the last load did not read shows this, dimmed, instead of a name the board may not hold.
+const char* const kNotReadZh = "未讀取";
+const char* const kNotReadEn = "Not read";
+const QColor kNotReadText(0x80, 0x80, 0x80);
+
+// Shows the slot's name on the label, or the not-read mark; short names for the profile list.
+void ShowProfileName(LabelControl* label, const Tavrel_Key_Data& model, int console, int profile, int ui_language,
+                     bool shortened, QColor read_colour) {
+  const bool read = model.slot_read[SlotNumber(console, profile)];
+  label->SetColor(read ? read_colour : kNotReadText);
+  if (!read) {
+    label->SetText(QString::fromUtf8(ui_language == 1 ? kNotReadZh : kNotReadEn));
+    return;
+  }
+  const std::string& name = model.console_status[console].profile_status[profile].profile_name;
+  label->SetText(DisplayName(shortened ? ShortProfileName(name, ui_language) : name, ui_language));
+}
+
 // What a key picture should show after a live poll, or nothing when it stays as it is.
 struct LiveLook {
   bool lit;
@@ -198,10 +216,8 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     key_pictures_[i]->move(at.x, at.y);
   }
   ChooseProfile(profile);
-  const ConsoleStatus& family = form_.model.console_status[console];
-  for (int n = 0; n < 4; ++n)
-    profile_labels_[n]->SetText(
-        DisplayName(ShortProfileName(family.profile_status[n].profile_name, form_.UiLanguage), form_.UiLanguage));
+  for (int n = 0; n < kProfileCount; ++n)
+    ShowProfileName(profile_labels_[n], form_.model, console, n, form_.UiLanguage, true, kProfileLabels[n].color);
   ApplyLanguage();
   form_.PageControl1->setCurrentIndex(kPageIndex);
 }
@@ -211,11 +227,17 @@ void MainScreen::ChooseProfile(int profile) {
   if (profile < 0 || profile >= kProfileCount) return;
   Tavrel_Key_Data& model = form_.model;
   model.profile_index = profile;
-  model.WriteProfileIndex();
+  form_.CheckSettingsWrite(model.WriteProfileIndex());
   for (PictureControl* picture : profile_pictures_) SetNamedPicture(picture, "PNG_PROFILE");
   SetNamedPicture(profile_pictures_[profile], "PNG_PROFILE_MARK");
-  Main_Label_ProfileName->SetText(DisplayName(model.CurrentProfile().profile_name, form_.UiLanguage));
-  for (size_t i = 0; i < kKeyPictures.size(); ++i) DrawKeyPicture(key_pictures_[i], kKeyPictures[i].code);
+  ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, form_.UiLanguage, false,
+                  kProfileNameLabel.color);
+  // Keys of a profile that was not read are not shown: the model holds no truth about them.
+  const bool read = model.CurrentProfileRead();
+  for (size_t i = 0; i < kKeyPictures.size(); ++i) {
+    DrawKeyPicture(key_pictures_[i], kKeyPictures[i].code);
+    key_pictures_[i]->setVisible(read);
+  }
 }
 
 void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {

@@ -178,8 +178,8 @@ TEST_F(CliTest, RestoreWhoseWritesStopBeingAcknowledgedNamesTheSlotsWritten) {
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.out.find("one/1  written"), std::string::npos) << run.out;
   EXPECT_NE(run.out.find("360/1  failed"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("restore stopped at slot 360/1: the board did not answer; nothing the board did not "
-                         "acknowledge counts as written; slots written before it: one/1."),
+  EXPECT_NE(run.err.find("restore stopped: the board did not take the change to profile 1 of Xbox 360 (360/1); "
+                         "nothing it did not acknowledge counts as written; slots written before it: one/1."),
             std::string::npos)
       << run.err;
 }
@@ -287,4 +287,35 @@ TEST_F(CliTest, WatchPrintsHeldKeysAndTheFunctionsSent) {
   const CliRun run = Cli({"watch"});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "held: D-UP   sends: A\n");
+}
+
+TEST_F(CliTest, BoardFailuresNameTheProfileAndExitWithOne) {
+  struct Case {
+    std::vector<std::string> args;
+    std::function<void(SimulatedBoard&)> fault;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"show"}, [](SimulatedBoard& b) { b.silent = true; },
+       "profile 1 of Xbox One/Series X|S (one/1) could not be read from the board"},
+      {{"set", "og/1", "A", "LB"},
+       [](SimulatedBoard& b) { b.ignores = [](const Frame& f) { return f[2] == kDirWrite; }; },
+       "the board did not take the change to profile 1 of Xbox Original (og/1); nothing it did not acknowledge "
+       "counts as written"},
+      {{"select", "og/1"}, [](SimulatedBoard& b) { b.silent = true; },
+       "the board did not switch to profile 1 of Xbox Original (og/1)"},
+      {{"backup", "-"}, [](SimulatedBoard& b) { b.Unplug(); }, "no Korvo board (0c12:0bf7) was found"},
+      {{"--device", "/dev/hidraw9", "show"}, [](SimulatedBoard&) {}, "there is no Korvo board at /dev/hidraw9"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    c.fault(board);
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    board.silent = false;
+    board.ignores = nullptr;
+    if (!board.present()) board.Plug();
+  }
 }

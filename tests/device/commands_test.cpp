@@ -340,12 +340,12 @@ TEST_F(SimBoardTest, WrittenKeysAndNamesReadBackFromTheBoard) {
   model.edit_name = "Round trip";
   EXPECT_EQ(WriteKeyData(ch, clock, model, 1, 2), Outcome::Answered);
   EXPECT_EQ(WriteProfileName(ch, clock, model, 1, 2), Outcome::Answered);
-  EXPECT_EQ(model.console_status[1].profile_status[2].keys, model.edit_keys);
-  EXPECT_EQ(model.console_status[1].profile_status[2].profile_name, "Round trip");
 
   Tavrel_Key_Data fresh;
   EXPECT_EQ(ReadKeyData(ch, clock, fresh, 1, 2), Outcome::Answered);
   EXPECT_EQ(ReadProfileName(ch, clock, fresh, 1, 2), Outcome::Answered);
+  EXPECT_EQ(model.console_status[1].profile_status[2], fresh.console_status[1].profile_status[2])
+      << "the writer's model is what a read finds, code 23's shared turbo bit included";
   const ProfileStatus& profile = fresh.console_status[1].profile_status[2];
   EXPECT_EQ(profile.profile_name, "Round trip");
   EXPECT_EQ(profile.keys[0].mapped_code, 14);

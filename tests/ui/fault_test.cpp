@@ -1,6 +1,7 @@
-// The window against a misbehaving board: unplugged in the middle of a load, silent, sending
-// stale or foreign answers, or cutting a write short. Every job still ends on the main screen,
-// within its bounded attempts, and the model only changes where an exchange succeeded.
+// The window against a misbehaving board: unplugged in the middle of a load or a save, silent,
+// ignoring some requests, sending stale or foreign answers, or cutting a write short. Every job
+// ends on a screen that takes input, within one exchange's attempts after the first failure; the
+// user is told once; and the model holds only what the board sent or acknowledged.
 #include <functional>
 #include <memory>
 #include <string>
@@ -86,7 +87,7 @@ const ProfileStatus& ProfileOf(const Tavrel_Key_Data& model, int slot) {
 }  // namespace
 
 class FaultTest : public WindowFixture {
- protected:
+ public:
   void SetUp() override {
     WindowFixture::SetUp();
     transport = std::make_unique<FaultTransport>(board.MakeTransport(), plan);
@@ -129,7 +130,7 @@ class FaultTest : public WindowFixture {
   FaultPlan plan;
 };
 
-TEST_F(FaultTest, UnpluggedDuringALoadEndsOnTheMainScreenWithDefaultsForTheRest) {
+TEST_F(FaultTest, UnpluggedDuringALoadShowsTheInstructionsWithoutAMessage) {
   // Slots 0..4 are read whole (four writes each); the board is gone before the 21st write.
   plan.unplug_before_write = 5 * 4;
   plan.unplug = [this] {
@@ -142,22 +143,23 @@ TEST_F(FaultTest, UnpluggedDuringALoadEndsOnTheMainScreenWithDefaultsForTheRest)
   Start();
   Settle();
 
-  EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->load_error, "Load Console 2,Profile 3,ProfileName Error");
-  const Tavrel_Key_Data defaults;
-  for (int slot = 0; slot < kSlots; ++slot) {
-    if (slot < 5) EXPECT_EQ(ProfileOf(form->model, slot), FromBoard(slot)) << "slot " << slot;
-    else EXPECT_EQ(ProfileOf(form->model, slot), ProfileOf(defaults, slot)) << "slot " << slot;
-  }
+  EXPECT_EQ(Page(), 0);
+  EXPECT_FALSE(form->channel.board_handle);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(form->model.slot_read[slot], slot < 5) << slot;
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(ProfileOf(form->model, slot), FromBoard(slot)) << slot;
   EXPECT_EQ(plan.reads, 5 * 4) << "failed sends make no reads";
 
-  form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface);
-  EXPECT_FALSE(form->channel.board_handle);
+  form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface);  // the late removal changes nothing
   EXPECT_EQ(Page(), 0);
-  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0)) << "the removal keeps what was read";
+  board.Plug();
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_TRUE(form->model.slot_read[slot]) << slot;
+  EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
-TEST_F(FaultTest, SilentBoardLoadEndsAfterTheBoundedAttempts) {
+TEST_F(FaultTest, ASilentBoardEndsTheLoadAfterOneExchangesAttemptsAndIsTold) {
   board.silent = true;
   Start();
   ASSERT_EQ(form->pending_job, LoadAll);
@@ -165,35 +167,58 @@ TEST_F(FaultTest, SilentBoardLoadEndsAfterTheBoundedAttempts) {
   Settle();
 
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(plan.writes, kLoadExchanges);
-  EXPECT_EQ(plan.reads, kLoadExchanges * kMaxReadAttempts);
-  EXPECT_EQ(clock.total_ms - waited_before, 850) << "only the prescribed waits, nothing per failed read";
-  EXPECT_EQ(form->load_error, "Load Console 2,Profile 3,ProfileName Error");
-  const Tavrel_Key_Data defaults;
-  for (int slot = 0; slot < kSlots; ++slot)
-    EXPECT_EQ(ProfileOf(form->model, slot), ProfileOf(defaults, slot)) << "slot " << slot;
+  EXPECT_EQ(plan.writes, 1) << "no slot selection after a failed load either";
+  EXPECT_EQ(plan.reads, kMaxReadAttempts);
+  EXPECT_EQ(clock.total_ms - waited_before, 20) << "the waits around one send; the reads add 101 x 10 ms";
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0],
+            "Profile 1 of Xbox One/Series X|S could not be read from the board.\n"
+            "Check that the board is in configuration mode, then unplug it and plug it in again.");
+  for (int n = 1; n <= 4; ++n)
+    EXPECT_EQ(Find<LabelControl>(qPrintable(QString("Main_Label_Profile%1").arg(n)))->text(), "Not read");
+  EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), "Not read");
+  EXPECT_FALSE(Find<PictureControl>("Main_Image_D_Up")->isVisible()) << "no keys the board may not hold";
   EXPECT_TRUE(form->Timer1->isActive());
   EXPECT_FALSE(form->Timer2->isActive());
+  Grab("fault_not_read");
 }
 
-TEST_F(FaultTest, SilentBoardSaveGivesUpEachPageAndShowsTheMainScreen) {
-  Start();
+TEST_F(FaultTest, AProfileNotReadIsMarkedAndRefusedForEditingButCanBeChosen) {
+  board.ignores = [](const Frame& f) { return f[2] == kDirRead && f[3] == 2 && f[4] == 1; };  // slot 2, page 1
+  Start(1);
   Settle();
   ASSERT_EQ(Page(), 2);
-  EditOnRemapScreen();
-  board.silent = true;
-  const int reads_before = plan.reads, writes_before = plan.writes;
-  const long long waited_before = clock.total_ms;
-  Click("Remap_Label_Save");
-  Settle();
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].contains("Xbox One/Series X|S")) << qPrintable(dialogs.messages[0]);
+  EXPECT_TRUE(dialogs.messages[0].contains("3")) << "profile 3";
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile3")->text(), QString::fromUtf8("未讀取"));
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile2")->text(), "Slot 1");
+  const KeyRecord answered = board.Key(2, 0);
+  EXPECT_EQ(ProfileOf(form->model, 2).keys[0].mapped_code, answered.mapped_code) << "page 0 was answered";
 
-  EXPECT_EQ(Page(), 2);
-  EXPECT_FALSE(form->changes_pending);
-  EXPECT_EQ(plan.writes - writes_before, 4) << "three key pages, then the slot selection";
-  EXPECT_EQ(plan.reads - reads_before, 4 * kMaxReadAttempts);
-  EXPECT_EQ(clock.total_ms - waited_before, 3 * kMaxReadAttempts * 10 + 10);
-  EXPECT_EQ(form->model.CurrentProfile().keys[6].mapped_code, 14) << "the profile takes the edited keys";
-  for (int slot = 1; slot < kSlots; ++slot) EXPECT_EQ(ProfileOf(form->model, slot), FromBoard(slot)) << slot;
+  Click("Main_Image_Profile3");  // choosing it is allowed
+  Settle();
+  EXPECT_EQ(form->model.profile_index, 2);
+  const size_t sent = board.requests.size();
+  for (const char* edit : {"Main_Image_Remap", "Main_Image_Turbo", "Main_Image_Edit", "Main_Image_Expro",
+                           "Main_Image_Import"}) {
+    Click(edit);
+    Settle();
+    EXPECT_EQ(Page(), 2) << edit;
+  }
+  EXPECT_EQ(dialogs.messages.size(), 1 + 5);
+  EXPECT_EQ(dialogs.messages.last(), dialogs.messages.first());
+  EXPECT_TRUE(dialogs.save_offers.empty());
+  EXPECT_TRUE(dialogs.open_folders.isEmpty());
+  EXPECT_EQ(board.requests.size(), sent);
+
+  EXPECT_FALSE(Find<PictureControl>("Main_Image_D_Up")->isVisible());
+  Click("Main_Image_Profile2");  // a profile that was read can be edited
+  Settle();
+  EXPECT_TRUE(Find<PictureControl>("Main_Image_D_Up")->isVisible());
+  Click("Main_Image_Remap");
+  Settle();
+  EXPECT_EQ(Page(), 3);
 }
 
 TEST_F(FaultTest, StaleAndForeignAnswersAreIgnoredDuringALoad) {
@@ -225,7 +250,7 @@ TEST_F(FaultTest, AForeignLiveAnswerChangesNothing) {
   EXPECT_NE(Find<PictureControl>("Main_Image_D_Up")->pictureName, up_before);
 }
 
-TEST_F(FaultTest, ShortWriteDuringASaveSendsNoFurtherPages) {
+TEST_F(FaultTest, AShortWriteDuringASaveKeepsTheEditsAndOnlyTheAcknowledgedPage) {
   Start();
   Settle();
   ASSERT_EQ(Page(), 2);
@@ -237,15 +262,140 @@ TEST_F(FaultTest, ShortWriteDuringASaveSendsNoFurtherPages) {
   Settle();
 
   const std::vector<Frame> sent(board.requests.begin() + static_cast<std::ptrdiff_t>(before), board.requests.end());
-  ASSERT_EQ(sent.size(), 3u);
-  EXPECT_EQ(sent[0][2], kDirWrite);
+  ASSERT_EQ(sent.size(), 2u) << "no page 2, no slot selection";
   EXPECT_EQ(sent[0][4], 0);
-  EXPECT_EQ(sent[1][2], kDirWrite);
   EXPECT_EQ(sent[1][4], 1);
-  EXPECT_EQ(sent[2][2], kDirRead) << "the slot selection still follows";
   EXPECT_EQ(board.Key(0, 6).mapped_code, 14) << "page 0 arrived";
   EXPECT_EQ(board.Key(0, 9).mapped_code, page1_key.mapped_code) << "page 1 did not";
+  EXPECT_EQ(Page(), 3) << "still on the remap screen";
+  EXPECT_TRUE(form->changes_pending);
+  EXPECT_EQ(form->model.edit_keys[6].mapped_code, 14);
+  EXPECT_EQ(form->model.CurrentProfile(), FromBoard(0)) << "the model is what the board holds";
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0], "The board did not take the change.\nCheck the connection, then save again.");
+}
+
+// How each save is reached, and the change it makes to slot 0.
+struct SaveCase {
+  const char* name;
+  int stays_on_page;  // the page the user is back on after a failure
+  std::function<void(FaultTest&)> edit;  // from the main screen up to the click that saves
+};
+
+class UnacknowledgedSave : public FaultTest, public ::testing::WithParamInterface<SaveCase> {};
+
+TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
+  Start();
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  const SaveCase& c = GetParam();
+  const ProfileStatus original = FromBoard(0);
+  c.edit(*this);
+  board.ignores = [](const Frame& f) { return f[1] == ConfigCommand; };  // no acknowledgements at all
+  Settle();
+
+  EXPECT_EQ(Page(), c.stays_on_page);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the change."));
+  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
+  EXPECT_EQ(board.Name(0), "Slot 0");
+
+  board.ignores = nullptr;
+  if (c.stays_on_page == 2) {
+    c.edit(*this);  // rename and import start again from the main screen
+  } else {
+    Click(c.stays_on_page == 3 ? "Remap_Label_Save" : "Turbo_Label_Save");
+  }
+  Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_FALSE(form->changes_pending);
-  EXPECT_EQ(form->model.CurrentProfile().keys, form->model.edit_keys);
+  EXPECT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
+  EXPECT_NE(FromBoard(0), original) << "the board now holds the change";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, UnacknowledgedSave,
+    ::testing::Values(
+        SaveCase{"remap", 3, [](FaultTest& t) { t.EditOnRemapScreen(); t.Click("Remap_Label_Save"); }},
+        SaveCase{"turbo", 4,
+                 [](FaultTest& t) {
+                   t.Click("Main_Image_Turbo");
+                   t.Settle();
+                   t.Click("Turbo_Image_SpeedAdd");
+                   t.Settle();
+                   t.Click("Turbo_Label_Save");
+                 }},
+        SaveCase{"rename", 2,
+                 [](FaultTest& t) {
+                   t.form->model.edit_name = "Renamed";
+                   t.form->RequestJob(WriteName, Saving);
+                 }},
+        SaveCase{"import", 2,
+                 [](FaultTest& t) {
+                   Tavrel_Key_Data other;
+                   other.CurrentProfile().profile_name = "Imported";
+                   other.CurrentProfile().keys[3].mapped_code = 12;
+                   const QString path = t.folder.path() + "/in.bin";
+                   ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
+                   t.dialogs.open_answers.push_back(path);
+                   t.Click("Main_Image_Import");
+                 }}),
+    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+
+TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
+  Start();
+  Settle();
+  EditOnRemapScreen();
+  plan.unplug_before_write = plan.writes + 1;  // after page 0
+  plan.unplug = [this] {
+    auto deliver = board.on_hotplug;
+    board.on_hotplug = nullptr;
+    board.Unplug();
+    board.on_hotplug = deliver;
+  };
+  Click("Remap_Label_Save");
+  Settle();
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(dialogs.messages.isEmpty());
+  EXPECT_EQ(form->model.CurrentProfile().keys[6].mapped_code, 14) << "page 0 was acknowledged";
+  EXPECT_EQ(form->model.CurrentProfile().keys[9], FromBoard(0).keys[9]);
+}
+
+TEST_F(FaultTest, AnUnacknowledgedProfileSwitchPutsTheHighlightBack) {
+  Start();
+  Settle();
+  ASSERT_EQ(form->model.profile_index, 0);
+  board.silent = true;
+  Click("Main_Image_Profile3");
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(form->model.profile_index, 0);
+  EXPECT_TRUE(Shows("Main_Image_Profile1", "PNG_PROFILE_MARK"));
+  EXPECT_TRUE(Shows("Main_Image_Profile3", "PNG_PROFILE"));
+  Tavrel_Key_Data stored;
+  stored.ReadSettings(SettingsPath().toStdString());
+  EXPECT_EQ(stored.profile_index, 0);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0],
+            "The board did not switch to profile 3 of Xbox One/Series X|S.\n"
+            "Check the connection, then choose the profile again.");
+}
+
+TEST_F(FaultTest, ASettingsFileThatCannotBeWrittenIsToldOnceWithItsPathAndReason) {
+  QFile::remove(SettingsPath());
+  ASSERT_TRUE(QDir(folder.path()).mkdir("setting.ini"));  // a folder in its place
+  Start();
+  ASSERT_EQ(Page(), 1);
+  Click("ConsoleSelect_Image_X360");
+  Click("ConsoleSelect_Image_Confirm");
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(form->model.console_type, 1) << "the choice stays in effect";
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("The settings could not be saved to " + SettingsPath() + ": "))
+      << qPrintable(dialogs.messages[0]);
+  EXPECT_TRUE(dialogs.messages[0].contains("directory")) << "the system's reason";
+  Click("Main_Image_Profile2");  // every later write fails the same way: no new message
+  Settle();
+  EXPECT_EQ(dialogs.messages.size(), 1);
 }
