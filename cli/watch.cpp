@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kPollIntervalMs = 30;  // the window's live poll
+constexpr int kUnansweredPollLimit = 2000 / kPollIntervalMs;  // two seconds without an answer: gone
 
 // "D-UP A" from the pressed flags, or "-" when nothing is.
 std::string Pressed(const std::array<KeySetting, kKeyCount>& keys) {
@@ -30,9 +31,15 @@ CliResult RunWatch(Cli& cli) {
   cli.err() << "Press keys on the stick; Ctrl+C ends.\n";
   Tavrel_Key_Data model;
   std::string shown;
+  int unanswered = 0;
   for (int polls = 0; !Stopped(cli.context(), polls); ++polls) {
     cli.DemoTick(polls);
-    if (PollInputState(cli.channel(), model)) {
+    if (!PollInputState(cli.channel(), model)) {
+      if (++unanswered >= kUnansweredPollLimit) {
+        return cli.Fail(CliResult::BoardFailed, "the board stopped answering; check that it is still plugged in.");
+      }
+    } else {
+      unanswered = 0;
       const std::string line =
           "held: " + Pressed(model.CurrentProfile().keys) + "   sends: " + Pressed(model.output_keys);
       if (line != shown) {

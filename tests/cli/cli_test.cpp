@@ -41,7 +41,7 @@ class CliTest : public TempFolderTest {
     FillDemoBoard(board, 2);
   }
 
-  CliRun Cli(std::vector<std::string> args, const std::string& input = {}) {
+  CliRun Cli(std::vector<std::string> args, const std::string& input = {}, int watch_polls = 3) {
     std::vector<const char*> argv{"korvo-tavrel-cli"};
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::ostringstream out, err;
@@ -54,7 +54,7 @@ class CliTest : public TempFolderTest {
     context.in = &in;
     context.lock_path = PathOf("board.lock");
     context.backup_date = "2026-01-02T03:04:05Z";
-    context.watch_poll_limit = 3;
+    context.watch_poll_limit = watch_polls;
     const int code = RunCli(static_cast<int>(argv.size()), argv.data(), context);
     return {code, out.str(), err.str()};
   }
@@ -287,6 +287,11 @@ TEST_F(CliTest, WatchPrintsHeldKeysAndTheFunctionsSent) {
   const CliRun run = Cli({"watch"});
   EXPECT_EQ(run.code, 0) << run.err;
   EXPECT_EQ(run.out, "held: D-UP   sends: A\n");
+
+  board.silent = true;  // as after an unplug: watch does not wait for ever
+  const CliRun gone = Cli({"watch"}, {}, 1000);
+  EXPECT_EQ(gone.code, 1);
+  EXPECT_NE(gone.err.find("the board stopped answering"), std::string::npos) << gone.err;
 }
 
 TEST_F(CliTest, BoardFailuresNameTheProfileAndExitWithOne) {
