@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/application.h"
 #include "app/form1.h"
 
 namespace {
@@ -28,7 +29,7 @@ class QtDialogs final : public Dialogs {
   }
 
   void Message(QWidget* parent, const QString& text) override {
-    QMessageBox::information(parent, QApplication::applicationName(), text);
+    QMessageBox::information(parent, kWindowTitle, text);
   }
 
  private:

@@ -20,8 +20,7 @@ CliResult RunList(Cli& cli) {
     if (board.status == OpenStatus::Opened) {
       cli.out() << "can be opened\n";
     } else {
-      cli.out() << "no permission (" << board.error
-                << "): install the udev rule (see \"Permissions\" in the README), then unplug and replug the board\n";
+      cli.out() << "no permission (" << board.error << "): " << PermissionAdvice() << "\n";
     }
   }
   return CliResult::Done;

@@ -7,6 +7,7 @@
 #include "config/names.h"
 #include "config/tables.h"
 #include "device/demo_board.h"
+#include "device/udev_rule.h"
 
 namespace {
 
@@ -20,10 +21,17 @@ constexpr ExitRow kExitCodes[] = {
     {CliResult::BadUsage, 2}, {CliResult::FileRejected, 2},
 };
 
-constexpr const char* kPermissionAdvice =
-    "install the udev rule (see \"Permissions\" in the README), then unplug and replug the board";
 
 }  // namespace
+
+std::string PermissionAdvice() {
+  const std::string rule = FindUdevRule(UdevRuleFolders());
+  const std::string apply = std::string("\"") + kUdevApplyCommand + "\"";
+  if (!rule.empty()) return "the udev rule " + rule + " is installed; apply it with " + apply + ", or unplug and replug the board";
+  return std::string("the udev rule ") + kUdevRuleFileName +
+         " is not installed; install the korvo-arcade package (or copy the rule file to /etc/udev/rules.d, see "
+         "\"Permissions\" in the README), then run " + apply + ", or unplug and replug the board";
+}
 
 int ExitCode(CliResult result) {
   for (const ExitRow& row : kExitCodes) {
@@ -72,7 +80,7 @@ bool Cli::OpenBoard() {
       return true;
     case OpenStatus::NoAccess:
       Fail(CliResult::BoardFailed, "the board at " + opened.path + " cannot be opened (" + opened.error +
-                                       "): no permission; " + kPermissionAdvice + ".");
+                                       "): no permission; " + PermissionAdvice() + ".");
       return false;
     case OpenStatus::NotFound:
       break;

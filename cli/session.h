@@ -30,6 +30,10 @@ enum class CliResult {
 };
 int ExitCode(CliResult result);
 
+// How to get permission to open the board: whether the udev rule is installed, and the command
+// that applies it.
+std::string PermissionAdvice();
+
 enum class BoardWork { Reading, Writing, Selecting };
 
 // "profile 1 of Xbox Original (og/1)", as the window names a profile in its messages.
