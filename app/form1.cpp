@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QSocketNotifier>
 
+#include "app/window_lock.h"
 #include "app/application.h"
 #include "config/tables.h"
 #include "device/commands.h"
@@ -79,6 +80,7 @@ TForm1::TForm1(const Environment& env, QWidget* parent) : QWidget(parent), env_(
   CentreOnScreen();
   UiLanguage = env_.ui_language;
   WatchHotplug();
+  board_lock_ = new WindowLock(env_.board_lock_path, this);
   Form2 = new TForm2(*this);
 }
 
@@ -136,6 +138,10 @@ void TForm1::FormCreate() {
   pending_job = NoJob;
   start_directory = env_.start_directory;
   settings_file_path = start_directory + "/setting.ini";
+  if (!board_lock_->TakeOrRetry([this] { FormCreate(); })) {
+    ShowInterlude(Instructions);  // a command-line run has the board; start again once it ends
+    return;
+  }
   OpenResult found = SearchBoard();
   if (found.link) {
     channel.board_handle = std::move(found.link);
@@ -250,6 +256,7 @@ void TForm1::Timer4Timer() {
 
 void TForm1::OnDeviceChange(uint32_t event, uint32_t device_type) {
   if (event == kDeviceArrival && device_type == kDeviceTypeInterface && !channel.board_handle) {
+    if (!board_lock_->TakeOrRetry([this, event, device_type] { OnDeviceChange(event, device_type); })) return;
     OpenResult found = SearchBoard();
     if (found.link) {
       channel.board_handle = std::move(found.link);

@@ -25,6 +25,7 @@ class TurboScreen;
 class LayoutScreen;
 class TForm2;
 class QSocketNotifier;
+class WindowLock;
 
 enum DeviceJob : int32_t {
   NoJob = 0,
@@ -92,6 +93,7 @@ struct Environment {
   Dialogs* dialogs = nullptr;
   int ui_language = 2;                // 1 Traditional Chinese, 2 English
   QString start_directory;            // the current directory at start-up
+  std::string board_lock_path;        // the lock shared with korvo-tavrel-cli; empty: none (tests, demo)
   std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
 };
 
@@ -149,6 +151,7 @@ class TForm1 : public QWidget {
   const Environment& environment() const { return env_; }
   Dialogs& dialogs() { return *env_.dialogs; }
   Clock& clock() { return *env_.clock; }
+  WindowLock& board_lock() { return *board_lock_; }
 
   // --- screen set-ups called from several places ---
   void ShowInterlude(int mode);
@@ -206,6 +209,7 @@ class TForm1 : public QWidget {
   void ReportNoAccess();
 
   Environment env_;
+  WindowLock* board_lock_ = nullptr;
   QSocketNotifier* hotplug_notifier_ = nullptr;
   bool no_access_reported_ = false;
   bool settings_failure_told_ = false;

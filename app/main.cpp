@@ -5,6 +5,7 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "app/single_instance.h"
+#include "device/board_lock.h"
 #include "device/hid_transport.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   env.dialogs = dialogs.get();
   env.ui_language = DetectUiLanguage();
   env.start_directory = QDir::currentPath();
+  env.board_lock_path = DefaultBoardLockPath();
 
   TForm1 form(env);
   instance.SetWindow(&form);

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "bench.h"
+#include "config/backup_file.h"
+#include "device/board_backup.h"
 #include "device/commands.h"
 #include "device/sim_board.h"
 
@@ -30,6 +32,8 @@ constexpr double kPageWriteWaitMs = 10;  // 10 ms before the (first, answered) r
 constexpr int kSlots = 12;
 constexpr int kPages = 3;
 constexpr double kLoadFloorMs = kSlots * (kPages * kPageReadWaitMs + kNameReadWaitMs) + kSlotSelectWaitMs;  // 850
+// A whole-board backup reads what the load reads, without the settings file and the slot selection.
+constexpr double kBackupFloorMs = kSlots * (kPages * kPageReadWaitMs + kNameReadWaitMs);  // 840
 constexpr double kSaveFloorMs = kPages * kPageWriteWaitMs + kSlotSelectWaitMs;  // 40
 constexpr double kSwitchFloorMs = kSlotSelectWaitMs;                             // 10
 constexpr int kLoadExchanges = kSlots * (kPages + 1) + 1;                        // 49
@@ -83,7 +87,7 @@ bool RunDeviceBenchmarks(const bench::Options& options) {
   const double overshoot_us = SleepOvershootUs();
   std::printf("%-28s median %9.1f us\n", "sleep(10 ms) overshoot", overshoot_us);
 
-  std::vector<double> load, save, select;
+  std::vector<double> load, save, select, backup;
   std::string load_error;
   for (int run = 0; run < options.runs; ++run) {
     DeviceChannel channel = OpenChannel(board);
@@ -131,12 +135,27 @@ bool RunDeviceBenchmarks(const bench::Options& options) {
     }
   }
 
+  for (int run = 0; run < options.runs; ++run) {
+    DeviceChannel channel = OpenChannel(board);
+    const auto start = bench::Steady::now();
+    Backup file;
+    const BoardReadResult read = ReadBoardSlots(channel, clock, AllSlots());
+    file.slots = read.profiles;
+    const std::string text = WriteBackupText(file, 2);
+    backup.push_back(bench::MsSince(start));
+    if (read.outcome != Outcome::Answered || text.empty()) {
+      std::fprintf(stderr, "backup read was not answered\n");
+      return false;
+    }
+  }
+
   const double load_ratio = bench::ReportAgainstFloor("full load (48 + slot select)", load, kLoadFloorMs);
   const double load_overhead_ms = bench::Median(load) - kLoadFloorMs;
   std::printf("%-28s %9.1f us per exchange (%.1f us of it sleep overshoot: %d sleeps)\n", "  load overhead",
               load_overhead_ms * 1e3 / kLoadExchanges, overshoot_us * kLoadSleeps / kLoadExchanges, kLoadSleeps);
   bench::ReportAgainstFloor("save (3 page writes + select)", save, kSaveFloorMs);
   bench::ReportAgainstFloor("slot switch", select, kSwitchFloorMs);
+  bench::ReportAgainstFloor("backup (48 reads + JSON)", backup, kBackupFloorMs);
 
   std::filesystem::remove_all(std::filesystem::path(settings).parent_path());
   if (load_ratio > kMaxLoadRatio) {

@@ -8,6 +8,9 @@
 
 #include "art.h"
 
+#include "config/names.h"
+#include "config/tables.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -84,21 +87,22 @@ const KeyEntry kKeys[] = {
 };
 
 struct ChoiceEntry {
-    const char *name;
-    const char *label;
+    ButtonCode code;
     QColor chip;  // invalid: no colour chip
 };
 
+// The sixteen remap choices; each picture's label is the function's name as config/names.h
+// gives it (the command line takes the same names).
 const ChoiceEntry kRemapChoices[] = {
-    {"PNG_REMAP_SET_LSB", "LSB", {}},       {"PNG_REMAP_SET_RSB", "RSB", {}},
-    {"PNG_REMAP_SET_D_UP", "D-UP", {}},     {"PNG_REMAP_SET_D_RIGHT", "D-RIGHT", {}},
-    {"PNG_REMAP_SET_D_DOWN", "D-DOWN", {}}, {"PNG_REMAP_SET_D_LEFT", "D-LEFT", {}},
-    {"PNG_REMAP_SET_LT", "LT", {}},         {"PNG_REMAP_SET_RT", "RT", {}},
-    {"PNG_REMAP_SET_LB", "LB", {}},         {"PNG_REMAP_SET_RB", "RB", {}},
-    {"PNG_REMAP_SET_Y", "Y", kYellow},      {"PNG_REMAP_SET_B", "B", kRed},
-    {"PNG_REMAP_SET_A", "A", kGreen},       {"PNG_REMAP_SET_X", "X", kBlue},
-    {"PNG_REMAP_SET_NULL", "NONE", {}},     {"PNG_REMAP_SET_DEFAULT", "DEFAULT", {}},
+    {1, {}},       {2, {}},      {4, {}},       {5, {}},      {6, {}},      {7, {}},
+    {8, {}},       {9, {}},      {10, {}},      {11, {}},     {12, kYellow}, {13, kRed},
+    {14, kGreen},  {15, kBlue},  {kNoFunction, {}}, {kOwnFunction, {}},
 };
+
+QString choiceLabel(ButtonCode code)
+{
+    return QString::fromStdString(code == kOwnFunction ? std::string(kDefaultChoiceName) : FunctionName(code));
+}
 
 struct IconEntry {
     const char *name;
@@ -159,9 +163,8 @@ std::vector<Picture> pictureTable()
         addPair(set, e.name, key, [style = e.style](QPainter &p, Look l) { art::keyButton(p, style, l); });
     addSingle(set, "PNG_ROUND_RED", key, art::turboRing);
     for (const ChoiceEntry &e : kRemapChoices)
-        addPair(set, e.name, {120, 38}, [e](QPainter &p, Look l) {
-            art::remapChoice(p, QString::fromLatin1(e.label), e.chip, l);
-        });
+        addPair(set, QString::fromUtf8(RemapSetPictureNames[e.code].data(), RemapSetPictureNames[e.code].size()),
+                {120, 38}, [e](QPainter &p, Look l) { art::remapChoice(p, choiceLabel(e.code), e.chip, l); });
 
     addSingle(set, "Image20", {261, 203}, art::turboLegendPanel, "form");
     addSingle(set, "Image1", {261, 246}, art::turboSpeedPanel, "form");

@@ -41,6 +41,8 @@ need_binary() {
 expected_files() {
   echo "bin/korvo-tavrel"
   echo "bin/korvo-tavrel-launch"
+  echo "bin/korvo-tavrel-cli"
+  echo "share/man/man1/korvo-tavrel-cli.1.gz"
   echo "lib/udev/rules.d/70-korvo-arcade.rules"
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
@@ -99,6 +101,14 @@ check_tool_runs() {
   [ ! -e "$dir/setting.ini" ] || fail "$tool wrote setting.ini without a board"
 }
 
+# The command-line companion runs without Qt or hardware (--demo) and has its man page.
+check_cli() {
+  local cli=$1 man=$2
+  "$cli" --version | grep -q '^korvo-tavrel-cli ' || fail "$cli --version does not name the program"
+  [ "$("$cli" --demo backup - | grep -c '"console"')" -eq 12 ] || fail "$cli --demo backup - lacks the twelve slots"
+  zcat "$man" | grep -q 'restore' || fail "the man page $man does not describe restore"
+}
+
 # The launcher must create ~/.config/korvo-arcade and exec the tool there. The tool, finding no
 # board, says once on stderr how to try the demo.
 check_launcher() {
@@ -121,7 +131,7 @@ install)
   while read -r f; do
     [ -f "$prefix/$f" ] || fail "missing after install: $f"
   done < <(expected_files)
-  for f in bin/korvo-tavrel bin/korvo-tavrel-launch; do
+  for f in bin/korvo-tavrel bin/korvo-tavrel-launch bin/korvo-tavrel-cli; do
     [ -x "$prefix/$f" ] || fail "not executable: $f"
   done
   for f in "$prefix"/bin/*; do
@@ -140,6 +150,7 @@ install)
     file -b "$icon" | grep -q "PNG image data, $n x $n" || fail "$icon is not a ${n}x${n} PNG"
   done
   check_launcher "$prefix/bin/korvo-tavrel-launch" "$prefix/bin/korvo-tavrel"
+  check_cli "$prefix/bin/korvo-tavrel-cli" "$prefix/share/man/man1/korvo-tavrel-cli.1.gz"
   ;;
 
 validate)
@@ -197,6 +208,8 @@ deb)
   dpkg -i "$deb" || fail "dpkg -i failed"
   dpkg -L korvo-arcade >"$work/listed"
   grep -qx /usr/bin/korvo-tavrel "$work/listed" || fail "dpkg does not list /usr/bin/korvo-tavrel"
+  grep -qx /usr/bin/korvo-tavrel-cli "$work/listed" || fail "dpkg does not list /usr/bin/korvo-tavrel-cli"
+  check_cli /usr/bin/korvo-tavrel-cli /usr/share/man/man1/korvo-tavrel-cli.1.gz
   check_tool_runs /usr/bin/korvo-tavrel
   check_launcher /usr/bin/korvo-tavrel-launch /usr/bin/korvo-tavrel
   echo "package installed, started offscreen and closed"

@@ -52,6 +52,7 @@ void WindowFixture::Start(int ui_language) {
   env.dialogs = &dialogs;
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
+  env.board_lock_path = board_lock_path;
   env.udev_rule_folders = udev_rule_folders;
   form = std::make_unique<TForm1>(env);
   board.on_hotplug = [this](const HotplugEvent& e) { form->OnDeviceChange(e.event, e.device_type); };

@@ -21,6 +21,7 @@
 //                 every message text is appended to messages
 //   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
+//   board_lock_path  the board lock the window takes (set before Start); empty: none
 // Helpers:
 //   Find<T>(name)        a control by objectName anywhere in the window (nullptr when missing)
 //   Click(name)          mouse click on the control's centre; where a label lies over a picture,
@@ -110,6 +111,7 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<Transport> transport;
   CountingClock clock;
   ScriptedDialogs dialogs;
+  std::string board_lock_path;  // empty: the window takes no board lock
   std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
   std::unique_ptr<TForm1> form;
 };

@@ -1,0 +1,15 @@
+#!/bin/sh
+# Writes a help2man include with every command's own --help (its options and examples).
+#   man_commands.sh <korvo-tavrel-cli> <output>
+set -eu
+cli=$1
+out=$2
+{
+  echo "[COMMANDS]"
+  for command in list show backup restore export import set speed rename copy select watch; do
+    echo ".SS $command"
+    echo ".nf"
+    "$cli" "$command" --help | sed -e 's/\\/\\e/g' -e 's/^\./\\\&./'
+    echo ".fi"
+  done
+} >"$out"

@@ -1,0 +1,86 @@
+// Slot, key and function names; the backup file's round trip and what it takes from names.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "config/backup_file.h"
+#include "config/codepage.h"
+#include "config/names.h"
+
+TEST(Names, SlotsKeysAndFunctionsIgnoreCase) {
+  struct SlotCase {
+    const char* text;
+    std::optional<int> slot;
+  };
+  for (const SlotCase& c : {SlotCase{"one/1", 0}, {"360/2", 5}, {"OG/4", 11}, {"1", 0}, {"12", 11}, {"og/0", {}},
+                            {"og/5", {}}, {"13", {}}, {"0", {}}, {"xbox/1", {}}, {"360/", {}}, {"", {}}, {"1a", {}}}) {
+    EXPECT_EQ(ParseSlot(c.text), c.slot) << c.text;
+  }
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(ParseSlot(SlotName(slot)), slot);
+
+  EXPECT_EQ(ParseKey("d-up"), 4);
+  EXPECT_EQ(ParseKey("a"), 14);
+  EXPECT_EQ(ParseKey("key16"), 16);
+  EXPECT_EQ(ParseFunction("None"), kNoFunction);
+  EXPECT_EQ(ParseFunction("default"), std::nullopt);
+  EXPECT_EQ(ParseFunction("default", true), kOwnFunction);
+  EXPECT_EQ(ParseKey("DUP"), std::nullopt);
+  for (int code = 0; code < kKeyCount; ++code) EXPECT_EQ(ParseFunction(FunctionName(code)), code);
+}
+
+class BackupFileTest : public ::testing::Test {
+ protected:
+  Backup Sample(int ui_language) const {
+    Backup backup;
+    backup.tool_version = "1.0.0";
+    backup.date = "2026-01-02T03:04:05Z";
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      for (int k = 0; k < kKeyCount; ++k) backup.slots[slot].keys[k] = {k, k, 20, k == 23, false};
+      backup.slots[slot].turbo_speed = 20;
+    }
+    backup.slots[8].keys[4] = {4, 14, 50, true, false};
+    backup.slots[8].profile_name = Utf8ToNarrow(ui_language == 1 ? "格鬥" : "Versus", ui_language);
+    return backup;
+  }
+};
+
+TEST_F(BackupFileTest, ReadsBackWhatItWroteInBothCodePages) {
+  for (int ui_language : {1, 2}) {
+    const Backup written = Sample(ui_language);
+    const std::string text = WriteBackupText(written, ui_language);
+    Backup read;
+    std::string error;
+    ASSERT_TRUE(ReadBackupText(text, ui_language, read, error)) << error;
+    EXPECT_EQ(read.slots, written.slots);
+    EXPECT_EQ(WriteBackupText(read, ui_language), text);
+  }
+  const std::string chinese = WriteBackupText(Sample(1), 1);
+  EXPECT_NE(chinese.find("\"name\": \"格鬥\""), std::string::npos);
+  EXPECT_NE(chinese.find("\"name_hex\": \"aee6b0ab\""), std::string::npos);
+}
+
+TEST_F(BackupFileTest, NameBytesWinOverTextAndTextServesWithoutThem) {
+  auto json = nlohmann::ordered_json::parse(WriteBackupText(Sample(2), 2));
+  json["slots"][8]["name"] = "ignored";
+  json["slots"][9].erase("name_hex");
+  json["slots"][9]["name"] = "Café";
+  Backup read;
+  std::string error;
+  ASSERT_TRUE(ReadBackupText(json.dump(), 2, read, error)) << error;
+  EXPECT_EQ(read.slots[8].profile_name, "Versus");
+  EXPECT_EQ(read.slots[9].profile_name, "Caf\xE9");  // Windows-1252
+}
+
+TEST_F(BackupFileTest, SlotsAndKeysMayComeInAnyOrderButNotTwice) {
+  auto json = nlohmann::ordered_json::parse(WriteBackupText(Sample(2), 2));
+  std::swap(json["slots"][0], json["slots"][11]);
+  std::swap(json["slots"][3]["keys"][0], json["slots"][3]["keys"][23]);
+  Backup read;
+  std::string error;
+  ASSERT_TRUE(ReadBackupText(json.dump(), 2, read, error)) << error;
+  EXPECT_EQ(read.slots, Sample(2).slots);
+
+  json["slots"][1] = json["slots"][2];
+  EXPECT_FALSE(ReadBackupText(json.dump(), 2, read, error));
+  EXPECT_EQ(error, "slot one/3 appears twice");
+}
