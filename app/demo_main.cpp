@@ -12,30 +12,8 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "app/single_instance.h"
-#include "config/codepage.h"
+#include "device/demo_board.h"
 #include "device/sim_board.h"
-
-namespace {
-
-void FillBoard(SimulatedBoard& board, int ui_language) {
-  board.SetKey(8, 4, 14, false, 20);  // Xbox Original, profile 1: key 4 sends function 14
-  board.SetKey(8, 5, 4, false, 20);
-  board.SetKey(8, 10, 22, false, 20);  // no function
-  for (int key : {0, 1, 6}) board.SetKey(8, key, key, true, 50);
-  board.SetKey(9, 2, 2, true, 50);
-  board.SetName(8, Utf8ToNarrow("Street", ui_language));
-  board.SetName(9, Utf8ToNarrow("Tekken 8", ui_language));
-  // A name in the code page of the interface language, as a board set up on that system holds it.
-  board.SetName(10, Utf8ToNarrow(ui_language == 1 ? "格鬥" : "Versus", ui_language));
-  board.SetName(0, Utf8ToNarrow("Street", ui_language));
-}
-
-// Held-key masks played in a loop, one step per tick.
-constexpr uint32_t kPressPattern[] = {
-    0, 1u << 0, 1u << 0, (1u << 0) | (1u << 4), 1u << 4, 0, 0, 1u << 6, 1u << 6, (1u << 6) | (1u << 1), 0, 0, 0,
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   KorvoApplication app(argc, argv);
@@ -48,7 +26,7 @@ int main(int argc, char** argv) {
 
   const int ui_language = DetectUiLanguage();
   SimulatedBoard board;
-  FillBoard(board, ui_language);
+  FillDemoBoard(board, ui_language);
   board.record_requests = false;  // the demo runs for hours; nobody reads the frames
   std::unique_ptr<Transport> transport = board.MakeTransport();
   RealClock clock;
@@ -82,7 +60,7 @@ int main(int argc, char** argv) {
   QTimer presses;
   size_t step = 0;
   QObject::connect(&presses, &QTimer::timeout, [&board, &step] {
-    board.held_keys = kPressPattern[step++ % std::size(kPressPattern)];
+    board.held_keys = DemoHeldKeys(step++);
   });
   presses.start(150);
 

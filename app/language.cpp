@@ -3,30 +3,12 @@
 #include <QStringList>
 
 #include "app/form1.h"
+#include "config/ui_language.h"
 
-int UiLanguageFromLocaleName(const QString& name) {
-  // "zh_TW.UTF-8@euro" -> "zh_tw"; "zh-Hant-TW" -> "zh_hant_tw"
-  const QString tag = name.section('.', 0, 0).section('@', 0, 0).replace('-', '_').toLower();
-  return (tag == "zh_tw" || tag == "zh_hant_tw") ? 1 : 2;
-}
-
-namespace {
-
-// The first language the user asked for, from the environment in the order gettext reads it.
-QString LanguageFromEnvironment() {
-  const QString language = qEnvironmentVariable("LANGUAGE").section(':', 0, 0);
-  if (!language.isEmpty()) return language;
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty()) return value;
-  }
-  return {};
-}
-
-}  // namespace
+int UiLanguageFromLocaleName(const QString& name) { return UiLanguageFromLocaleName(name.toStdString()); }
 
 int DetectUiLanguage() {
   const QStringList languages = QLocale::system().uiLanguages();
   if (!languages.isEmpty() && languages.first() != "C") return UiLanguageFromLocaleName(languages.first());
-  return UiLanguageFromLocaleName(LanguageFromEnvironment());
+  return UiLanguageFromEnvironment();
 }

@@ -76,6 +76,55 @@ class HidTransport final : public Transport {
     hid_free_enumeration(all);
     return result;
   }
+
+  OpenResult OpenBoardAt(const std::string& path) override {
+    OpenResult result;
+    if (hid_init() != 0) {
+      result.error = Narrow(hid_error(nullptr));
+      return result;
+    }
+    if (!IsBoardPath(path)) return result;
+    result.path = path;
+    if (hid_device* device = hid_open_path(path.c_str())) {
+      result.status = OpenStatus::Opened;
+      result.link = std::make_unique<HidLink>(device);
+    } else {
+      result.status = OpenStatus::NoAccess;
+      result.error = OpenFailureText(path.c_str());
+    }
+    return result;
+  }
+
+  std::vector<BoardEntry> ListBoards(uint16_t vendor_id, uint16_t product_id) override {
+    std::vector<BoardEntry> boards;
+    if (hid_init() != 0) return boards;
+    hid_device_info* all = hid_enumerate(vendor_id, product_id);
+    for (const hid_device_info* info = all; info; info = info->next) {
+      if (!info->path) continue;
+      BoardEntry entry{info->path, info->vendor_id, info->product_id, OpenStatus::Opened, {}};
+      if (hid_device* device = hid_open_path(info->path)) {
+        hid_close(device);
+      } else {
+        entry.status = OpenStatus::NoAccess;
+        entry.error = OpenFailureText(info->path);
+      }
+      boards.push_back(std::move(entry));
+    }
+    hid_free_enumeration(all);
+    return boards;
+  }
+
+ private:
+  // Only an interface of the board may be opened by path: another device would get our frames.
+  static bool IsBoardPath(const std::string& path) {
+    bool found = false;
+    hid_device_info* all = hid_enumerate(kBoardVendorId, kBoardProductId);
+    for (const hid_device_info* info = all; info; info = info->next) {
+      if (info->path && path == info->path) found = true;
+    }
+    hid_free_enumeration(all);
+    return found;
+  }
 };
 
 }  // namespace

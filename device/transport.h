@@ -44,11 +44,26 @@ struct OpenResult {
   std::string error;                // why opening failed, for NoAccess
 };
 
+// One board interface found by a search, and whether it could be opened.
+struct BoardEntry {
+  std::string path;
+  uint16_t vendor_id = 0;
+  uint16_t product_id = 0;
+  OpenStatus status = OpenStatus::NotFound;  // Opened or NoAccess
+  std::string error;                         // why it could not be opened
+};
+
 class Transport {
  public:
   virtual ~Transport() = default;
   // Opens the first interface, in enumeration order, that matches vendor and product and can be opened.
   virtual OpenResult OpenBoard(uint16_t vendor_id, uint16_t product_id) = 0;
+  // Opens the board interface at this device path (one of several boards). By default: the board
+  // OpenBoard finds, when its path is this one.
+  virtual OpenResult OpenBoardAt(const std::string& path);
+  // Every interface with the board's vendor and product, each tried once and closed again.
+  // By default: what OpenBoard finds.
+  virtual std::vector<BoardEntry> ListBoards(uint16_t vendor_id, uint16_t product_id);
 };
 
 // Waits between exchanges go through this, so tests can count them without waiting.

@@ -1,0 +1,44 @@
+// backup: all twelve slots into one JSON file.
+#include <CLI/CLI.hpp>
+
+#include "cli/session.h"
+#include "config/file_io.h"
+
+#ifndef KORVO_VERSION
+#define KORVO_VERSION "0"
+#endif
+
+namespace {
+
+CliResult RunBackup(Cli& cli, const std::string& path) {
+  Backup backup;
+  if (!cli.OpenBoard() || !cli.ReadSlots(AllSlots(), backup.slots)) return CliResult::BoardFailed;
+  backup.tool_version = KORVO_VERSION;
+  backup.date = BackupDateNow();
+  const std::string text = WriteBackupText(backup, cli.ui_language());
+  if (path == "-") {
+    cli.out() << text << std::flush;
+    return CliResult::Done;
+  }
+  if (!ReplaceFileAtomically(path, text)) {
+    return cli.Fail(CliResult::FileFailed, "cannot write the backup file " + path + ".");
+  }
+  cli.err() << "Backed up 12 slots to " << path << ".\n";
+  return CliResult::Done;
+}
+
+}  // namespace
+
+void AddBackup(CLI::App& app, Cli& cli) {
+  auto path = std::make_shared<std::string>();
+  CLI::App* backup = app.add_subcommand("backup", "write all twelve slots into one JSON file");
+  backup->add_option("FILE", *path, "the backup file; - for standard output")->required();
+  backup->footer(
+      "The file is pretty-printed with a stable order, so two backups compare with diff.\n"
+      "\n"
+      "Examples:\n"
+      "  korvo-tavrel-cli backup board.json\n"
+      "  korvo-tavrel-cli backup - | less\n"
+      "  korvo-tavrel-cli --demo backup -");
+  backup->callback([&cli, path] { cli.action = [&cli, path] { return RunBackup(cli, *path); }; });
+}

@@ -1,0 +1,29 @@
+// korvo-tavrel-cli: the board from the command line, on the window's own config and device code.
+#pragma once
+
+#include <csignal>
+#include <iosfwd>
+#include <string>
+
+class Clock;
+class Transport;
+
+// Everything the program takes from outside; tests give a simulated board, a counting clock,
+// string streams and a lock file of their own.
+struct CliContext {
+  Transport* transport = nullptr;  // hidapi; --demo replaces it by a simulated board
+  Clock* clock = nullptr;
+  std::ostream* out = nullptr;     // results; --json output goes here only
+  std::ostream* err = nullptr;     // errors and progress
+  std::istream* in = nullptr;      // "-" as the file of restore and import
+  std::string lock_path;           // the board lock shared with the window
+  int ui_language = 2;             // picks the code page of profile names
+  bool progress = false;           // show progress on err (when it is a terminal)
+  volatile std::sig_atomic_t* stop = nullptr;  // set by Ctrl+C: watch ends
+  void (*catch_interrupt)() = nullptr;          // watch calls it to make Ctrl+C set *stop
+  int watch_poll_limit = -1;       // tests: watch ends after this many polls
+};
+
+// Parses argv and runs the command. Exit code: 0 done; 1 the board or a file failed;
+// 2 bad usage or a rejected file.
+int RunCli(int argc, const char* const* argv, CliContext& context);

@@ -1,0 +1,189 @@
+// set, speed, rename, copy, select: single edits, each written as the window writes it.
+#include <CLI/CLI.hpp>
+
+#include "cli/describe.h"
+#include "cli/edit_slot.h"
+#include "config/codepage.h"
+#include "config/names.h"
+#include "config/tables.h"
+
+namespace {
+
+struct SetOptions {
+  std::string slot, key, function, turbo;
+};
+
+struct SpeedOptions {
+  std::string slot, level;
+};
+
+struct RenameOptions {
+  std::string slot, name;
+};
+
+struct CopyOptions {
+  std::string from, to;
+};
+
+std::optional<int> OneSlot(Cli& cli, const std::string& name) {
+  const std::optional<std::vector<int>> slots = ParseSlots(cli, {name});
+  if (!slots) return std::nullopt;
+  return slots->front();
+}
+
+// The remap screen's save: edit keys from the profile, the model speed from key 23 (as entering
+// the screen leaves it), the change, then the save of edited keys.
+CliResult RunSet(Cli& cli, const SetOptions& options) {
+  const std::optional<int> slot = OneSlot(cli, options.slot);
+  if (!slot) return CliResult::BadUsage;
+  const std::optional<ButtonCode> key = ParseKey(options.key);
+  if (!key) return cli.Fail(CliResult::BadUsage, "\"" + options.key + "\" is not a key; see --help for the names.");
+  const std::optional<ButtonCode> function = ParseFunction(options.function, true);
+  if (!function) {
+    return cli.Fail(CliResult::BadUsage, "\"" + options.function + "\" is not a function; see --help for the names.");
+  }
+  return EditSlot(cli, *slot, [&](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
+    model.edit_keys = model.CurrentProfile().keys;
+    model.turbo_speed = model.edit_keys[kKeyCount - 1].turbo_speed;
+    KeySetting& edited = model.edit_keys[*key];
+    edited.mapped_code = *function == kOwnFunction ? edited.key_code : *function;
+    if (!options.turbo.empty()) edited.turbo_on = options.turbo == "on";
+    return SaveEditedKeys(ch, clock, model);
+  });
+}
+
+// The turbo screen's save with the chosen speed level (its label, the repeat rate shown).
+CliResult RunSpeed(Cli& cli, const SpeedOptions& options) {
+  const std::optional<int> slot = OneSlot(cli, options.slot);
+  if (!slot) return CliResult::BadUsage;
+  const auto label = std::find(TurboSpeedLabels.begin(), TurboSpeedLabels.end(), options.level);
+  if (label == TurboSpeedLabels.end()) {
+    return cli.Fail(CliResult::BadUsage, "\"" + options.level + "\" is not a speed level; levels are 5, 10, 15, 20, 25.");
+  }
+  const int32_t speed = TurboSpeedValues[label - TurboSpeedLabels.begin()];
+  return EditSlot(cli, *slot, [speed](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
+    model.edit_keys = model.CurrentProfile().keys;
+    model.turbo_speed = speed;
+    return SaveEditedKeys(ch, clock, model);
+  });
+}
+
+CliResult RunRename(Cli& cli, const RenameOptions& options) {
+  const std::optional<int> slot = OneSlot(cli, options.slot);
+  if (!slot) return CliResult::BadUsage;
+  const std::string bytes = Utf8ToNarrow(options.name, cli.ui_language());
+  if (bytes.empty()) return cli.Fail(CliResult::BadUsage, "the name is empty.");
+  if (NarrowToUtf8(bytes, cli.ui_language()) != options.name) {
+    return cli.Fail(CliResult::BadUsage, std::string("the name has characters the code page ") +
+                                             NarrowCodePageName(cli.ui_language()) + " of this language lacks.");
+  }
+  if (bytes.size() > static_cast<size_t>(kNameBytes)) {
+    return cli.Fail(CliResult::BadUsage, "the name is " + std::to_string(bytes.size()) + " bytes, longer than " +
+                                             std::to_string(kNameBytes) + ".");
+  }
+  return EditSlot(cli, *slot, [&bytes](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
+    model.edit_name = bytes;
+    return WriteProfileName(ch, clock, model, model.console_type, model.profile_index);
+  });
+}
+
+CliResult RunCopy(Cli& cli, const CopyOptions& options) {
+  const std::optional<int> from = OneSlot(cli, options.from);
+  if (!from) return CliResult::BadUsage;
+  const std::optional<int> to = OneSlot(cli, options.to);
+  if (!to) return CliResult::BadUsage;
+  if (!cli.OpenBoard()) return CliResult::BoardFailed;
+  BoardProfiles source;
+  if (!cli.ReadSlots({*from}, source)) return CliResult::BoardFailed;
+  return EditSlot(cli, *to, [&](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
+    // As the window's import of an exported profile: every key, then the name.
+    model.edit_keys = model.CurrentProfile().keys;
+    for (int k = 0; k < kKeyCount; ++k) {
+      model.edit_keys[k].mapped_code = source[*from].keys[k].mapped_code;
+      model.edit_keys[k].turbo_on = source[*from].keys[k].turbo_on;
+      model.edit_keys[k].turbo_speed = source[*from].keys[k].turbo_speed;
+    }
+    model.edit_name = source[*from].profile_name;
+    if (const Outcome keys = WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
+        keys != Outcome::Answered) {
+      return keys;
+    }
+    return WriteProfileName(ch, clock, model, model.console_type, model.profile_index);
+  });
+}
+
+CliResult RunSelect(Cli& cli, const std::string& slot_name) {
+  const std::optional<int> slot = OneSlot(cli, slot_name);
+  if (!slot) return CliResult::BadUsage;
+  if (!cli.OpenBoard()) return CliResult::BoardFailed;
+  Tavrel_Key_Data model;
+  SelectSlotOf(model, *slot);
+  if (const Outcome selected = SelectActiveSlotExchange(cli.channel(), cli.clock(), model);
+      selected != Outcome::Answered) {
+    return cli.BoardFailure(selected, "selecting", *slot);
+  }
+  cli.out() << SlotName(*slot) << " is now the active slot.\n";
+  return CliResult::Done;
+}
+
+template <typename Options, typename Run>
+void SetAction(CLI::App* command, Cli& cli, std::shared_ptr<Options> options, Run run) {
+  command->callback([&cli, options, run] { cli.action = [&cli, options, run] { return run(cli, *options); }; });
+}
+
+}  // namespace
+
+void AddEdits(CLI::App& app, Cli& cli) {
+  auto set_options = std::make_shared<SetOptions>();
+  CLI::App* set = app.add_subcommand("set", "give a key a function (and turn its turbo on or off), as the remap screen's save");
+  set->add_option("SLOT", set_options->slot, "the slot")->required();
+  set->add_option("KEY", set_options->key, "the key, named by its own function")->required();
+  set->add_option("FUNCTION", set_options->function, "the function it sends; DEFAULT for its own")->required();
+  set->add_option("--turbo", set_options->turbo, "turbo of the key")->check(CLI::IsMember({"on", "off"}));
+  set->footer(
+      "Like the window's save, every key of the slot gets the slot's turbo speed (that of KEY23).\n"
+      "\n"
+      "Examples:\n"
+      "  korvo-tavrel-cli set og/1 A LB\n"
+      "  korvo-tavrel-cli set og/1 d-up a --turbo on\n"
+      "  korvo-tavrel-cli set 9 X DEFAULT --turbo off");
+  SetAction(set, cli, set_options, RunSet);
+
+  auto speed_options = std::make_shared<SpeedOptions>();
+  CLI::App* speed = app.add_subcommand("speed", "set the turbo speed of a slot, as the turbo screen's save");
+  speed->add_option("SLOT", speed_options->slot, "the slot")->required();
+  speed->add_option("LEVEL", speed_options->level, "repeat rate as the turbo screen shows it: 5, 10, 15, 20 or 25")
+      ->required();
+  speed->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli speed og/1 25\n"
+      "  korvo-tavrel-cli speed 360/2 10");
+  SetAction(speed, cli, speed_options, RunSpeed);
+
+  auto rename_options = std::make_shared<RenameOptions>();
+  CLI::App* rename = app.add_subcommand("rename", "rename a slot (at most 32 bytes in the language's code page)");
+  rename->add_option("SLOT", rename_options->slot, "the slot")->required();
+  rename->add_option("NAME", rename_options->name, "the new name")->required();
+  rename->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli rename og/1 Street\n"
+      "  korvo-tavrel-cli rename 360/2 \"Tekken 8\"");
+  SetAction(rename, cli, rename_options, RunRename);
+
+  auto copy_options = std::make_shared<CopyOptions>();
+  CLI::App* copy = app.add_subcommand("copy", "copy one slot's keys and name onto another slot");
+  copy->add_option("FROM", copy_options->from, "the slot copied")->required();
+  copy->add_option("TO", copy_options->to, "the slot written")->required();
+  copy->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli copy og/1 360/1");
+  SetAction(copy, cli, copy_options, RunCopy);
+
+  auto select_slot = std::make_shared<std::string>();
+  CLI::App* select = app.add_subcommand("select", "make a slot the board's active slot");
+  select->add_option("SLOT", *select_slot, "the slot")->required();
+  select->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli select og/1");
+  SetAction(select, cli, select_slot, RunSelect);
+}

@@ -1,0 +1,39 @@
+// list: the boards found, and whether each can be opened.
+#include <CLI/CLI.hpp>
+#include <cstdio>
+
+#include "cli/session.h"
+
+namespace {
+
+std::string VendorProduct(const BoardEntry& board) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04x:%04x", board.vendor_id, board.product_id);
+  return text;
+}
+
+CliResult RunList(Cli& cli) {
+  const std::vector<BoardEntry> boards = cli.transport().ListBoards(kBoardVendorId, kBoardProductId);
+  if (boards.empty()) return cli.Fail(CliResult::BoardFailed, "no Korvo board (0c12:0bf7) was found.");
+  for (const BoardEntry& board : boards) {
+    cli.out() << board.path << "  " << VendorProduct(board) << "  ";
+    if (board.status == OpenStatus::Opened) {
+      cli.out() << "can be opened\n";
+    } else {
+      cli.out() << "no permission (" << board.error
+                << "): install the udev rule (see \"Permissions\" in the README), then unplug and replug the board\n";
+    }
+  }
+  return CliResult::Done;
+}
+
+}  // namespace
+
+void AddList(CLI::App& app, Cli& cli) {
+  CLI::App* list = app.add_subcommand("list", "list the boards found: device path, vendor:product, access");
+  list->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli list\n"
+      "  korvo-tavrel-cli --device /dev/hidraw3 show");
+  list->callback([&cli] { cli.action = [&cli] { return RunList(cli); }; });
+}

@@ -1,0 +1,45 @@
+// korvo-tavrel-cli: the board from the command line.
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+#include "cli/cli.h"
+#include "config/ui_language.h"
+#include "device/board_lock.h"
+#include "device/hid_transport.h"
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void OnInterrupt(int) { interrupted = 1; }
+
+// Only watch catches Ctrl+C; every other command ends at once, as a command line program does.
+void CatchInterrupt() {
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGINT, &action, nullptr);
+  sigaction(SIGTERM, &action, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::unique_ptr<Transport> transport = MakeHidTransport();
+  RealClock clock;
+
+  CliContext context;
+  context.transport = transport.get();
+  context.clock = &clock;
+  context.out = &std::cout;
+  context.err = &std::cerr;
+  context.in = &std::cin;
+  context.lock_path = DefaultBoardLockPath();
+  context.ui_language = UiLanguageFromEnvironment();
+  context.progress = ::isatty(STDERR_FILENO) == 1;
+  context.stop = &interrupted;
+  context.catch_interrupt = CatchInterrupt;
+  return RunCli(argc, argv, context);
+}

@@ -1,0 +1,101 @@
+// export / import: one slot as the window's 109-byte profile file, with the window's checks.
+#include <CLI/CLI.hpp>
+
+#include "cli/describe.h"
+#include "cli/edit_slot.h"
+#include "cli/session.h"
+#include "config/names.h"
+
+namespace {
+
+struct FileOptions {
+  std::string slot;
+  std::string path;
+};
+
+struct RejectionRow {
+  ProfileFileResult result;
+  const char* text;
+};
+constexpr RejectionRow kRejections[] = {
+    {ProfileFileResult::TooShort, "it is shorter than a profile file (109 bytes)"},
+    {ProfileFileResult::WrongMagic, "it does not start with \"Korvo\""},
+    {ProfileFileResult::BadContent, "a key has a function code above 23"},
+};
+
+CliResult Rejected(Cli& cli, const std::string& path, ProfileFileResult result) {
+  if (result == ProfileFileResult::CannotOpen) {
+    return cli.Fail(CliResult::FileFailed, "cannot read the profile file " + path + ".");
+  }
+  for (const RejectionRow& row : kRejections) {
+    if (row.result == result) {
+      return cli.Fail(CliResult::FileRejected,
+                      path + " is not a profile file, nothing was written: " + row.text + ".");
+    }
+  }
+  return CliResult::Done;
+}
+
+CliResult RunExport(Cli& cli, const FileOptions& options) {
+  const std::optional<std::vector<int>> slot = ParseSlots(cli, {options.slot});
+  if (!slot) return CliResult::BadUsage;
+  // The window's model: a slot whose board name is empty exports as "Config N", as the window does.
+  Tavrel_Key_Data model;
+  SelectSlotOf(model, slot->front());
+  if (!cli.OpenBoard()) return CliResult::BoardFailed;
+  if (const Outcome read = ReadSlot(cli.channel(), cli.clock(), model, slot->front()); read != Outcome::Answered) {
+    return cli.BoardFailure(read, "reading", slot->front());
+  }
+  if (model.WriteProfileFile(options.path) != ProfileFileResult::Written) {
+    return cli.Fail(CliResult::FileFailed, "cannot write the profile file " + options.path + ".");
+  }
+  cli.out() << "Exported " << SlotName(slot->front()) << " "
+            << QuotedName(model.CurrentProfile().profile_name, cli.ui_language()) << " to " << options.path << ".\n";
+  return CliResult::Done;
+}
+
+CliResult RunImport(Cli& cli, const FileOptions& options) {
+  const std::optional<std::vector<int>> slot = ParseSlots(cli, {options.slot});
+  if (!slot) return CliResult::BadUsage;
+  Tavrel_Key_Data check;  // the whole file is checked before the board is touched
+  if (const ProfileFileResult r = check.ReadProfileFileForWrite(options.path); r != ProfileFileResult::Accepted) {
+    return Rejected(cli, options.path, r);
+  }
+  return EditSlot(cli, slot->front(), [&check](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
+    // As the window's import: every key, then the name.
+    model.edit_keys = check.edit_keys;
+    model.edit_name = check.edit_name;
+    if (const Outcome keys = WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
+        keys != Outcome::Answered) {
+      return keys;
+    }
+    return WriteProfileName(ch, clock, model, model.console_type, model.profile_index);
+  });
+}
+
+}  // namespace
+
+void AddProfileFile(CLI::App& app, Cli& cli) {
+  auto export_options = std::make_shared<FileOptions>();
+  CLI::App* exporter = app.add_subcommand("export", "write one slot into a 109-byte profile file (the window's format)");
+  exporter->add_option("SLOT", export_options->slot, "the slot")->required();
+  exporter->add_option("FILE", export_options->path, "the profile file")->required();
+  exporter->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli export og/1 street.bin\n"
+      "  korvo-tavrel-cli export 9 street.bin");
+  exporter->callback([&cli, export_options] {
+    cli.action = [&cli, export_options] { return RunExport(cli, *export_options); };
+  });
+
+  auto import_options = std::make_shared<FileOptions>();
+  CLI::App* importer = app.add_subcommand("import", "write a profile file (the window's format) into one slot");
+  importer->add_option("SLOT", import_options->slot, "the slot")->required();
+  importer->add_option("FILE", import_options->path, "the profile file")->required();
+  importer->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli import 360/2 street.bin");
+  importer->callback([&cli, import_options] {
+    cli.action = [&cli, import_options] { return RunImport(cli, *import_options); };
+  });
+}

@@ -1,0 +1,115 @@
+// restore: checks a whole backup file, then writes the slots that differ from the board.
+#include <CLI/CLI.hpp>
+#include <iterator>
+
+#include "cli/describe.h"
+#include "cli/session.h"
+#include "config/file_io.h"
+#include "config/names.h"
+
+namespace {
+
+struct RestoreOptions {
+  std::string path;
+  bool dry_run = false;
+  std::vector<std::string> slots;
+};
+
+struct StateRow {
+  SlotRestore state;
+  const char* text;
+};
+constexpr StateRow kStateTexts[] = {
+    {SlotRestore::Unchanged, "unchanged"}, {SlotRestore::Written, "written"},
+    {SlotRestore::WouldWrite, "would change"}, {SlotRestore::Failed, "failed"},
+    {SlotRestore::NotReached, "not written"},
+};
+
+const char* StateText(SlotRestore state) {
+  for (const StateRow& row : kStateTexts) {
+    if (row.state == state) return row.text;
+  }
+  return "";
+}
+
+std::string SlotList(const std::vector<int>& slots) {
+  if (slots.empty()) return "none";
+  std::string text;
+  for (const int slot : slots) text += (text.empty() ? "" : ", ") + SlotName(slot);
+  return text;
+}
+
+// The backup file's text, from the file or standard input; false after saying why not.
+bool ReadText(Cli& cli, const std::string& path, std::string& text) {
+  if (path == "-") {
+    text.assign(std::istreambuf_iterator<char>(*cli.context().in), std::istreambuf_iterator<char>());
+    return true;
+  }
+  if (ReadWholeFile(path, text) == ReadStatus::Ok) return true;
+  cli.Fail(CliResult::FileFailed, "cannot read the backup file " + path + ".");
+  return false;
+}
+
+void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wanted) {
+  for (const SlotRestoreResult& entry : result.slots) {
+    cli.out() << SlotName(entry.slot) << "  " << StateText(entry.state) << "\n";
+    if (entry.state != SlotRestore::WouldWrite) continue;
+    for (const std::string& line : Changes(result.before[entry.slot], wanted[entry.slot], cli.ui_language())) {
+      cli.out() << "    " << line << "\n";
+    }
+  }
+}
+
+CliResult StoppedAt(Cli& cli, const RestoreResult& result) {
+  const std::string slot = SlotName(result.failed_slot);
+  std::string why;
+  if (result.read_back_differs) {
+    why = "the board acknowledged the writes but reads back something else";
+  } else {
+    why = result.outcome == Outcome::BoardGone ? "the board was disconnected" : "the board did not answer";
+    why += "; nothing the board did not acknowledge counts as written";
+  }
+  return cli.Fail(CliResult::BoardFailed, "restore stopped at slot " + slot + ": " + why +
+                                              "; slots written before it: " + SlotList(result.written) + ".");
+}
+
+CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
+  std::optional<std::vector<int>> slots = ParseSlots(cli, options.slots);
+  if (!slots) return CliResult::BadUsage;
+  if (slots->empty()) slots = AllSlots();
+  std::string text;
+  if (!ReadText(cli, options.path, text)) return CliResult::FileFailed;
+  Backup backup;
+  std::string error;
+  if (!ReadBackupText(text, cli.ui_language(), backup, error)) {
+    return cli.Fail(CliResult::FileRejected, options.path + " is not restored, nothing was written: " + error + ".");
+  }
+  if (!cli.OpenBoard()) return CliResult::BoardFailed;
+  const RestoreResult result =
+      RestoreBoard(cli.channel(), cli.clock(), backup.slots, *slots, options.dry_run, cli.Progress());
+  cli.ProgressDone();
+  if (result.reading_failed) return cli.BoardFailure(result.outcome, "reading", result.failed_slot);
+  PrintResult(cli, result, backup.slots);
+  if (result.outcome != Outcome::Answered) return StoppedAt(cli, result);
+  if (options.dry_run) cli.out() << "Dry run: nothing was written.\n";
+  return CliResult::Done;
+}
+
+}  // namespace
+
+void AddRestore(CLI::App& app, Cli& cli) {
+  auto options = std::make_shared<RestoreOptions>();
+  CLI::App* restore = app.add_subcommand(
+      "restore", "write a backup file to the board: only the slots that differ, each read back and compared");
+  restore->add_option("FILE", options->path, "the backup file; - for standard input")->required();
+  restore->add_flag("--dry-run", options->dry_run, "print what would change and write nothing");
+  restore->add_option("--slot", options->slots, "restore only these slots")->type_name("SLOT");
+  restore->footer(
+      "The whole file is checked before anything is written; a rejected file exits with 2.\n"
+      "\n"
+      "Examples:\n"
+      "  korvo-tavrel-cli restore board.json\n"
+      "  korvo-tavrel-cli restore --dry-run board.json\n"
+      "  korvo-tavrel-cli restore board.json --slot og/1 --slot og/2");
+  restore->callback([&cli, options] { cli.action = [&cli, options] { return RunRestore(cli, *options); }; });
+}

@@ -1,0 +1,138 @@
+#include "cli/session.h"
+
+#include <unistd.h>
+
+#include <array>
+
+#include "config/names.h"
+#include "device/demo_board.h"
+
+namespace {
+
+struct ExitRow {
+  CliResult result;
+  int code;
+};
+// Clear of 100..127, which CLI11 uses for its own errors.
+constexpr ExitRow kExitCodes[] = {
+    {CliResult::Done, 0},     {CliResult::BoardFailed, 1},  {CliResult::FileFailed, 1},
+    {CliResult::BadUsage, 2}, {CliResult::FileRejected, 2},
+};
+
+constexpr const char* kPermissionAdvice =
+    "install the udev rule (see \"Permissions\" in the README), then unplug and replug the board";
+
+}  // namespace
+
+int ExitCode(CliResult result) {
+  for (const ExitRow& row : kExitCodes) {
+    if (row.result == result) return row.code;
+  }
+  return 1;
+}
+
+CliResult Cli::Fail(CliResult result, const std::string& sentence) {
+  ProgressDone();
+  err() << "korvo-tavrel-cli: " << sentence << "\n";
+  return result;
+}
+
+Transport& Cli::transport() {
+  if (demo && !demo_transport_) {
+    demo_board_ = std::make_unique<SimulatedBoard>();
+    FillDemoBoard(*demo_board_, ui_language());
+    demo_board_->record_requests = false;
+    demo_transport_ = demo_board_->MakeTransport();
+  }
+  return demo ? *demo_transport_ : *context_.transport;
+}
+
+bool Cli::OpenBoard() {
+  if (channel_.board_handle) return true;
+  if (!demo && !context_.lock_path.empty()) {
+    lock_ = std::make_unique<BoardLock>(context_.lock_path);
+    if (!lock_->TryAcquire("korvo-tavrel-cli (pid " + std::to_string(::getpid()) + ")")) {
+      if (!lock_->error().empty()) {
+        Fail(CliResult::BoardFailed, "cannot open the board lock " + lock_->path() + ": " + lock_->error() + ".");
+      } else {
+        const std::string holder = lock_->holder().empty() ? "another program" : lock_->holder();
+        Fail(CliResult::BoardFailed, "the board is in use by " + holder +
+                                         "; close the configuration window or wait for the other command to end, "
+                                         "then try again.");
+      }
+      return false;
+    }
+  }
+  OpenResult opened = device_path.empty() ? transport().OpenBoard(kBoardVendorId, kBoardProductId)
+                                          : transport().OpenBoardAt(device_path);
+  switch (opened.status) {
+    case OpenStatus::Opened:
+      channel_.board_handle = std::move(opened.link);
+      return true;
+    case OpenStatus::NoAccess:
+      Fail(CliResult::BoardFailed, "the board at " + opened.path + " cannot be opened (" + opened.error +
+                                       "): no permission; " + kPermissionAdvice + ".");
+      return false;
+    case OpenStatus::NotFound:
+      break;
+  }
+  Fail(CliResult::BoardFailed, device_path.empty()
+                                   ? "no Korvo board (0c12:0bf7) was found; plug it in and try again."
+                                   : "there is no Korvo board at " + device_path +
+                                         "; \"korvo-tavrel-cli list\" shows the boards found.");
+  return false;
+}
+
+CliResult Cli::BoardFailure(Outcome outcome, const std::string& doing, int slot) {
+  const bool writing = doing.rfind("writing", 0) == 0;
+  std::string sentence = outcome == Outcome::BoardGone ? "the board was disconnected while " + doing
+                                                       : "the board did not answer while " + doing;
+  sentence += " slot " + SlotName(slot);
+  if (writing) sentence += "; nothing the board did not acknowledge counts as written";
+  return Fail(CliResult::BoardFailed, sentence + ".");
+}
+
+void Cli::DemoTick(int poll) {
+  constexpr int kPollsPerStep = 5;  // 150 ms at the 30 ms poll
+  if (demo_board_) demo_board_->held_keys = DemoHeldKeys(static_cast<size_t>(poll / kPollsPerStep));
+}
+
+bool Cli::ReadSlots(const std::vector<int>& slots, BoardProfiles& profiles) {
+  BoardReadResult read = ReadBoardSlots(channel_, clock(), slots, Progress());
+  ProgressDone();
+  if (read.outcome != Outcome::Answered) {
+    BoardFailure(read.outcome, "reading", read.failed_slot);
+    return false;
+  }
+  profiles = read.profiles;
+  return true;
+}
+
+BoardProgress Cli::Progress() {
+  if (!context_.progress) return {};
+  return [this](BoardStep step, int index, int count) {
+    err() << "\r" << (step == BoardStep::Reading ? "Reading" : "Writing") << " slot " << index << " of " << count
+          << "\033[K" << std::flush;
+    progress_shown_ = true;
+  };
+}
+
+void Cli::ProgressDone() {
+  if (!progress_shown_) return;
+  err() << "\r\033[K" << std::flush;
+  progress_shown_ = false;
+}
+
+std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names) {
+  std::vector<int> slots;
+  for (const std::string& name : names) {
+    const std::optional<int> slot = ParseSlot(name);
+    if (!slot) {
+      cli.Fail(CliResult::BadUsage, "\"" + name + "\" is not a slot; slots are one/1..one/4, 360/1..360/4, "
+                                                  "og/1..og/4 or 1..12.");
+      return std::nullopt;
+    }
+    if (std::find(slots.begin(), slots.end(), *slot) == slots.end()) slots.push_back(*slot);
+  }
+  return slots;
+}

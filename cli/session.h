@@ -1,0 +1,90 @@
+// What every command shares: the context, the global options, the board session (lock, then
+// board) and the one table from results to exit codes.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/cli.h"
+#include "config/key_data.h"
+#include "device/board_backup.h"
+#include "device/board_lock.h"
+#include "device/commands.h"
+#include "device/sim_board.h"
+
+namespace CLI {
+class App;
+}
+
+// How a command ended; kExitCodes turns it into the exit code.
+enum class CliResult {
+  Done,
+  BoardFailed,   // no board, no permission, lock held, or the board failed an exchange
+  FileFailed,    // a file could not be read or written
+  BadUsage,      // an argument the program does not accept
+  FileRejected,  // a backup or profile file that fails its checks
+};
+int ExitCode(CliResult result);
+
+class Cli {
+ public:
+  explicit Cli(CliContext& context) : context_(context) {}
+
+  std::ostream& out() { return *context_.out; }
+  std::ostream& err() { return *context_.err; }
+  const CliContext& context() const { return context_; }
+  int ui_language() const { return context_.ui_language; }
+  Clock& clock() { return *context_.clock; }
+
+  // Global options.
+  std::string device_path;
+  bool demo = false;
+
+  // The command the parse chose; runs after the whole command line was accepted.
+  std::function<CliResult()> action;
+
+  // One plain sentence on stderr; returns `result` so a command can `return Fail(...)`.
+  CliResult Fail(CliResult result, const std::string& sentence);
+
+  // Takes the board lock, then opens the board (--device, --demo). False after saying why.
+  bool OpenBoard();
+  DeviceChannel& channel() { return channel_; }
+  Transport& transport();
+
+  // The sentence for a board command that did not end Answered, naming the slot.
+  CliResult BoardFailure(Outcome outcome, const std::string& doing, int slot);
+
+  // With --demo, moves the simulated board's held keys on as the demo window does.
+  void DemoTick(int poll);
+
+  // Reads the slots (names empty where the board holds none); false after saying which failed.
+  bool ReadSlots(const std::vector<int>& slots, BoardProfiles& profiles);
+
+  // Progress "Reading slot 3 of 12" on stderr when it is a terminal; Done() clears the line.
+  BoardProgress Progress();
+  void ProgressDone();
+
+ private:
+  CliContext& context_;
+  std::unique_ptr<SimulatedBoard> demo_board_;
+  std::unique_ptr<Transport> demo_transport_;
+  std::unique_ptr<BoardLock> lock_;
+  DeviceChannel channel_;
+  bool progress_shown_ = false;
+};
+
+// Parses the slot arguments; on a bad one says so and returns nothing.
+std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names);
+
+// Registration of each command (one file each).
+void AddList(CLI::App& app, Cli& cli);
+void AddShow(CLI::App& app, Cli& cli);
+void AddBackup(CLI::App& app, Cli& cli);
+void AddRestore(CLI::App& app, Cli& cli);
+void AddProfileFile(CLI::App& app, Cli& cli);  // export, import
+void AddEdits(CLI::App& app, Cli& cli);        // set, speed, rename, copy, select
+void AddWatch(CLI::App& app, Cli& cli);

@@ -1,0 +1,44 @@
+// show: slots with their names and keys, as text or JSON.
+#include <CLI/CLI.hpp>
+
+#include "cli/describe.h"
+#include "cli/session.h"
+
+namespace {
+
+struct ShowOptions {
+  std::vector<std::string> slots;
+  bool json = false;
+};
+
+CliResult RunShow(Cli& cli, const ShowOptions& options) {
+  std::optional<std::vector<int>> slots = ParseSlots(cli, options.slots);
+  if (!slots) return CliResult::BadUsage;
+  if (slots->empty()) slots = AllSlots();
+  BoardProfiles profiles;
+  if (!cli.OpenBoard() || !cli.ReadSlots(*slots, profiles)) return CliResult::BoardFailed;
+  if (options.json) {
+    cli.out() << SlotsJsonText(profiles, *slots, cli.ui_language());
+    return CliResult::Done;
+  }
+  for (size_t i = 0; i < slots->size(); ++i) {
+    if (i > 0) cli.out() << "\n";
+    PrintSlot(cli.out(), (*slots)[i], profiles[(*slots)[i]], cli.ui_language());
+  }
+  return CliResult::Done;
+}
+
+}  // namespace
+
+void AddShow(CLI::App& app, Cli& cli) {
+  auto options = std::make_shared<ShowOptions>();
+  CLI::App* show = app.add_subcommand("show", "show slots: name, and each key's function, turbo and speed");
+  show->add_option("SLOT", options->slots, "slots to show (all twelve when none is given)");
+  show->add_flag("--json", options->json, "print JSON (the backup file's slot entries) on standard output");
+  show->footer(
+      "Examples:\n"
+      "  korvo-tavrel-cli show\n"
+      "  korvo-tavrel-cli show og/1 360/2\n"
+      "  korvo-tavrel-cli show 9 --json");
+  show->callback([&cli, options] { cli.action = [&cli, options] { return RunShow(cli, *options); }; });
+}

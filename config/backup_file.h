@@ -1,0 +1,46 @@
+// The whole-board backup file: all twelve slots as pretty-printed JSON with a stable key order,
+// so two backups compare line by line. Reading checks the whole file before anything uses it.
+//
+//   { "format": "korvo-arcade-backup", "version": 1, "tool": "1.0.0", "date": "...",
+//     "slots": [ { "slot": "one/1", "console": "one", "profile": 1,
+//                  "name": "Street", "name_hex": "537472656574",
+//                  "keys": [ { "key": "KEY0", "function": "KEY0", "turbo": false, "speed": 20 }, ...24 ] },
+//                ...12 ] }
+//
+// Names are bytes of the interface language's code page; "name" is their text for reading,
+// "name_hex" the bytes themselves, and the bytes win when the file is read.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "key_data.h"
+
+inline constexpr const char* kBackupFormat = "korvo-arcade-backup";
+inline constexpr int kBackupVersion = 1;
+inline constexpr int kBackupMinSpeed = 20;
+inline constexpr int kBackupMaxSpeed = 100;
+
+// One slot of a backup: profile_name holds the name bytes (empty when the board holds none);
+// of each key only mapped_code, turbo_on and turbo_speed count.
+using BoardProfiles = std::array<ProfileStatus, kSlotCount>;
+
+struct Backup {
+  std::string tool_version;
+  std::string date;  // ISO 8601, UTC
+  BoardProfiles slots{};
+};
+
+// The file's text, ending in a newline.
+std::string WriteBackupText(const Backup& backup, int ui_language);
+
+// Parses and checks the whole text. On failure `error` says where the problem is
+// ("slot 360/2, key 7 (D-LEFT): speed 140 is outside 20..100") and `backup` is left alone.
+bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, std::string& error);
+
+// The given slots alone, as the file's "slots" list in an object: { "slots": [ ... ] }.
+std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>& slots, int ui_language);
+
+// The UTC time now, as the file stores it.
+std::string BackupDateNow();

@@ -1,0 +1,68 @@
+#include "names.h"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+#include "tables.h"
+
+namespace {
+
+// Remap screen labels by ButtonCode; empty where no screen shows the code.
+constexpr std::array<std::string_view, kKeyCount> kShownFunctionNames = {
+    "",   "LSB", "RSB", "",  "D-UP", "D-RIGHT", "D-DOWN", "D-LEFT", "LT", "RT", "LB", "RB",
+    "Y",  "B",   "A",   "X", "",     "",        "",       "",       "",   "",   "NONE", ""};
+constexpr std::string_view kDefaultChoice = "DEFAULT";
+constexpr std::string_view kUnshownPrefix = "KEY";
+
+bool SameText(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+std::optional<int> ParseNumber(std::string_view text) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+const std::array<std::string_view, kConsoleCount> ConsoleShortNames = {"one", "360", "og"};
+
+std::string SlotName(int slot) {
+  return std::string(ConsoleShortNames[slot / kProfileCount]) + "/" + std::to_string(slot % kProfileCount + 1);
+}
+
+std::optional<int> ParseSlot(std::string_view text) {
+  const size_t slash = text.find('/');
+  if (slash == std::string_view::npos) {
+    const std::optional<int> number = ParseNumber(text);
+    if (!number || *number < 1 || *number > kSlotCount) return std::nullopt;
+    return *number - 1;
+  }
+  const std::optional<int> profile = ParseNumber(text.substr(slash + 1));
+  if (!profile || *profile < 1 || *profile > kProfileCount) return std::nullopt;
+  for (int console = 0; console < kConsoleCount; ++console) {
+    if (SameText(text.substr(0, slash), ConsoleShortNames[console])) return SlotNumber(console, *profile - 1);
+  }
+  return std::nullopt;
+}
+
+std::string FunctionName(ButtonCode code) {
+  if (code < 0 || code >= kKeyCount) return "?";
+  if (!kShownFunctionNames[code].empty()) return std::string(kShownFunctionNames[code]);
+  return std::string(kUnshownPrefix) + std::to_string(code);
+}
+
+std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default) {
+  if (allow_default && SameText(text, kDefaultChoice)) return kOwnFunction;
+  for (ButtonCode code = 0; code < kKeyCount; ++code) {
+    if (SameText(text, FunctionName(code))) return code;
+  }
+  return std::nullopt;
+}
+
+std::optional<ButtonCode> ParseKey(std::string_view text) { return ParseFunction(text, false); }

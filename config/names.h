@@ -1,0 +1,29 @@
+// The names a person types and reads for slots, keys and functions: the command line, the
+// backup file and any screen that lists them. Matching ignores case.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "key_data.h"
+
+// Short console family names in slot names, by ConsoleType: "one", "360", "og".
+extern const std::array<std::string_view, kConsoleCount> ConsoleShortNames;
+
+// "one/1" .. "og/4" for slots 0..11.
+std::string SlotName(int slot);
+// A slot from "360/2" (family/profile 1..4) or "1".."12"; nothing for anything else.
+std::optional<int> ParseSlot(std::string_view text);
+
+// The function a code stands for, as the remap screen labels it ("A", "LB", "D-UP", "NONE");
+// codes no screen shows are named by their number ("KEY0", "KEY16").
+std::string FunctionName(ButtonCode code);
+// A key is named by its own (default) function.
+inline std::string KeyName(ButtonCode key) { return FunctionName(key); }
+
+// The code of a function name. With allow_default, "DEFAULT" (the remap screen's choice of the
+// key's own function) gives kOwnFunction.
+std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default = false);
+// The key named by its default function.
+std::optional<ButtonCode> ParseKey(std::string_view text);

@@ -1,0 +1,28 @@
+#include "demo_board.h"
+
+#include <iterator>
+
+#include "config/codepage.h"
+
+namespace {
+
+// Held-key masks played in a loop, one step per tick.
+constexpr uint32_t kPressPattern[] = {
+    0, 1u << 0, 1u << 0, (1u << 0) | (1u << 4), 1u << 4, 0, 0, 1u << 6, 1u << 6, (1u << 6) | (1u << 1), 0, 0, 0,
+};
+
+}  // namespace
+
+uint32_t DemoHeldKeys(size_t step) { return kPressPattern[step % std::size(kPressPattern)]; }
+
+void FillDemoBoard(SimulatedBoard& board, int ui_language) {
+  board.SetKey(8, 4, 14, false, 20);  // Xbox Original, profile 1: key 4 sends function 14
+  board.SetKey(8, 5, 4, false, 20);
+  board.SetKey(8, 10, 22, false, 20);  // no function
+  for (int key : {0, 1, 6}) board.SetKey(8, key, key, true, 50);
+  board.SetKey(9, 2, 2, true, 50);
+  board.SetName(8, Utf8ToNarrow("Street", ui_language));
+  board.SetName(9, Utf8ToNarrow("Tekken 8", ui_language));
+  board.SetName(10, Utf8ToNarrow(ui_language == 1 ? "格鬥" : "Versus", ui_language));
+  board.SetName(0, Utf8ToNarrow("Street", ui_language));
+}

@@ -1,0 +1,13 @@
+#include "transport.h"
+
+OpenResult Transport::OpenBoardAt(const std::string& path) {
+  OpenResult found = OpenBoard(kBoardVendorId, kBoardProductId);
+  if (found.status != OpenStatus::NotFound && found.path != path) return {};
+  return found;
+}
+
+std::vector<BoardEntry> Transport::ListBoards(uint16_t vendor_id, uint16_t product_id) {
+  const OpenResult found = OpenBoard(vendor_id, product_id);
+  if (found.status == OpenStatus::NotFound) return {};
+  return {{found.path, vendor_id, product_id, found.status, found.error}};
+}
