@@ -93,7 +93,7 @@ const ProfileStatus& SlotProfile(const Tavrel_Key_Data& model, int slot) {
 
 QString DocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return documents.isEmpty() ? QDir::homePath() : documents;
+  return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
 }
 
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
