@@ -14,6 +14,6 @@ bool KorvoApplication::notify(QObject* receiver, QEvent* event) {
   } catch (...) {
     // anything thrown that is not an exception object is shown with an empty message
   }
-  QMessageBox::critical(nullptr, applicationName(), text);
+  QMessageBox::critical(nullptr, kWindowTitle, text);
   return false;
 }

@@ -4,6 +4,10 @@
 
 #include <QApplication>
 
+// The title of the main window and of every dialog and message box it opens, in both languages.
+// The program's internal name (the application name) marks the running instance only.
+inline constexpr char kWindowTitle[] = "Korvo Arcade Configuration Tool";
+
 class KorvoApplication : public QApplication {
  public:
   KorvoApplication(int& argc, char** argv);

@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QSocketNotifier>
 
+#include "app/application.h"
 #include "config/tables.h"
 #include "device/commands.h"
+#include "device/udev_rule.h"
 #include "ui/board_files.h"
 #include "ui/console_select_screen.h"
 #include "ui/form2.h"
@@ -51,13 +53,6 @@ constexpr TimerSpec kTimers[] = {
     {&TForm1::Timer4, "Timer4", 30, &TForm1::Timer4Timer},
 };
 
-const char kNoAccessEnglish[] =
-    "The Korvo board was found but cannot be opened because of missing permissions.\n"
-    "Install the udev rule (see \"Permissions\" in the README) or unplug and replug the board.";
-const char kNoAccessChinese[] =
-    "已找到 Korvo 設備，但因權限不足無法開啟。\n"
-    "請安裝 udev 規則（參閱 README 的「Permissions」一節），或重新插拔設備。";
-
 void InitResourcesOnce() {
 #ifdef KORVO_HAVE_RESOURCES
   static const bool done = [] {
@@ -73,7 +68,7 @@ void InitResourcesOnce() {
 TForm1::TForm1(const Environment& env, QWidget* parent) : QWidget(parent), env_(env) {
   InitResourcesOnce();
   setObjectName("TForm1");
-  setWindowTitle("Korvo Arcade Configuration Tool");
+  setWindowTitle(kWindowTitle);
   // Fixed size: no maximise button. Minimising stays possible; a second start restores the window.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -168,6 +163,7 @@ OpenResult TForm1::SearchBoard() {
   board_status = found.status;
   board_path = found.path;
   board_error = found.error;
+  udev_rule_path = found.status == OpenStatus::NoAccess ? FindUdevRule(env_.udev_rule_folders) : std::string();
   return found;
 }
 
@@ -186,7 +182,7 @@ void TForm1::ShowScreenForNewBoard(bool first_start) {
 void TForm1::ReportNoAccess() {
   if (no_access_reported_) return;
   no_access_reported_ = true;
-  const QString text = QString::fromUtf8(UiLanguage == 1 ? kNoAccessChinese : kNoAccessEnglish);
+  const QString text = PermissionNote(UiLanguage, board_path, udev_rule_path);
   QTimer::singleShot(0, this, [this, text] { dialogs().Message(this, text); });
 }
 

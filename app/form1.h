@@ -16,6 +16,7 @@
 #include "device/commands.h"
 #include "device/hotplug.h"
 #include "device/transport.h"
+#include "device/udev_rule.h"
 
 class PictureControl;
 class InterludeScreen;
@@ -110,6 +111,7 @@ struct Environment {
   Dialogs* dialogs = nullptr;
   int ui_language = 2;                // 1 Traditional Chinese, 2 English
   QString start_directory;            // the current directory at start-up
+  std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
 };
 
 // 1 when the user's interface language is Chinese as used in Taiwan, else 2.
@@ -149,6 +151,7 @@ class TForm1 : public QWidget {
   OpenStatus board_status = OpenStatus::NotFound;
   std::string board_error;
   std::string board_path;
+  std::string udev_rule_path;  // the installed rule when the board was refused; empty when missing
 
   QTimer* Timer1 = nullptr;  // 30 ms, live poll of the main screen
   QTimer* Timer2 = nullptr;  // 250 ms one shot, device jobs

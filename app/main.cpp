@@ -1,5 +1,6 @@
 // korvo-tavrel: the configuration tool for the Korvo fight-stick board.
 #include <QDir>
+#include <cstdio>
 
 #include "app/application.h"
 #include "app/form1.h"
@@ -32,6 +33,12 @@ int main(int argc, char** argv) {
   TForm1 form(env);
   instance.SetWindow(&form);
   form.FormCreate();
+  if (form.board_status == OpenStatus::NotFound) {
+    std::fprintf(stderr,
+                 "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
+                 "To try the tool without a board: ./scripts/run --demo in the source folder.\n",
+                 kBoardVendorId, kBoardProductId);
+  }
   form.show();
   app.exec();
   return 0;

@@ -1,8 +1,8 @@
 // The file dialogs and message boxes of the real program.
-#include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
 
+#include "app/application.h"
 #include "app/form1.h"
 
 namespace {
@@ -47,11 +47,11 @@ class QtDialogs final : public Dialogs {
   }
 
   void Message(QWidget* parent, const QString& text) override {
-    QMessageBox::information(parent, QApplication::applicationName(), text);
+    QMessageBox::information(parent, kWindowTitle, text);
   }
 
   bool Confirm(QWidget* parent, const QString& text) override {
-    return QMessageBox::question(parent, QApplication::applicationName(), text) == QMessageBox::Yes;
+    return QMessageBox::question(parent, kWindowTitle, text) == QMessageBox::Yes;
   }
 
  private:

@@ -32,6 +32,17 @@ std::string OpenFailureText(const char* path) {
   return text;
 }
 
+std::vector<HidInterface> BoardInterfaces(uint16_t vendor_id, uint16_t product_id) {
+  std::vector<HidInterface> interfaces;
+  hid_device_info* all = hid_enumerate(vendor_id, product_id);
+  for (const hid_device_info* info = all; info; info = info->next) {
+    if (info->vendor_id != vendor_id || info->product_id != product_id || !info->path) continue;
+    interfaces.push_back({info->path, info->usage_page, info->interface_number});
+  }
+  hid_free_enumeration(all);
+  return interfaces;
+}
+
 class HidLink final : public BoardLink {
  public:
   explicit HidLink(hid_device* device) : device_(device) {}
@@ -59,21 +70,17 @@ class HidTransport final : public Transport {
       result.error = Narrow(hid_error(nullptr));
       return result;
     }
-    hid_device_info* all = hid_enumerate(0, 0);
-    for (const hid_device_info* info = all; info; info = info->next) {
-      if (info->vendor_id != vendor_id || info->product_id != product_id || !info->path) continue;
-      if (hid_device* device = hid_open_path(info->path)) {
-        result = {OpenStatus::Opened, std::make_unique<HidLink>(device), info->path, {}};
-        break;
+    for (const std::string& path : OpenOrder(BoardInterfaces(vendor_id, product_id))) {
+      if (hid_device* device = hid_open_path(path.c_str())) {
+        return {OpenStatus::Opened, std::make_unique<HidLink>(device), path, {}};
       }
-      // Keep the first interface that refused, so the caller can say why.
+      // Keep the first node that refused, so the caller can say why.
       if (result.status == OpenStatus::NotFound) {
         result.status = OpenStatus::NoAccess;
-        result.path = info->path;
-        result.error = OpenFailureText(info->path);
+        result.path = path;
+        result.error = OpenFailureText(path.c_str());
       }
     }
-    hid_free_enumeration(all);
     return result;
   }
 
@@ -137,6 +144,23 @@ LinkRead ReadReport(const ReportReader& read, Frame& frame, int timeout_ms) {
   frame.fill(0);
   std::copy_n(report, std::min<size_t>(static_cast<size_t>(count), kReportSize), frame.begin() + 1);
   return LinkRead::Report;
+}
+
+std::vector<std::string> OpenOrder(const std::vector<HidInterface>& interfaces) {
+  std::vector<std::string> vendor, other;
+  auto listed = [&](const std::string& path) {
+    return std::find(vendor.begin(), vendor.end(), path) != vendor.end() ||
+           std::find(other.begin(), other.end(), path) != other.end();
+  };
+  for (const HidInterface& entry : interfaces) {
+    if (entry.usage_page < kVendorUsagePageFirst || listed(entry.path)) continue;
+    vendor.push_back(entry.path);
+  }
+  for (const HidInterface& entry : interfaces) {
+    if (!listed(entry.path)) other.push_back(entry.path);
+  }
+  vendor.insert(vendor.end(), other.begin(), other.end());
+  return vendor;
 }
 
 std::unique_ptr<Transport> MakeHidTransport() { return std::make_unique<HidTransport>(); }

@@ -12,6 +12,9 @@ constexpr int kHeldMaskByte = 37;
 constexpr int kOutputMaskByte = 41;
 constexpr int kShortWriteBytes = 10;
 constexpr uint8_t kOtherSection = 3;  // a name answer is foreign to every key page request
+// A key page write is acknowledged with command and direction repeated and these two bytes
+// after them instead of slot and section: the tool looks only at the first two.
+constexpr uint8_t kKeyWriteAckTail[2] = {0xA5, 0x5A};
 
 void PutMask(Frame& frame, int first_byte, uint32_t mask) {
   for (int i = 0; i < 3; ++i) frame[first_byte + i] = static_cast<uint8_t>(mask >> (8 * i));
@@ -152,6 +155,8 @@ void SimulatedBoard::Respond(const Frame& request) {
     for (int k = 0; k < kKeysPerPage; ++k) {
       std::copy_n(request.begin() + kPayloadStart + 4 * k, 4, records[slot][section * kKeysPerPage + k].begin());
     }
+    answer[3] = kKeyWriteAckTail[0];
+    answer[4] = kKeyWriteAckTail[1];
   } else {
     return;
   }

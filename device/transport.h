@@ -56,7 +56,8 @@ struct BoardEntry {
 class Transport {
  public:
   virtual ~Transport() = default;
-  // Opens the first interface, in enumeration order, that matches vendor and product and can be opened.
+  // Opens the first interface that matches vendor and product and can be opened, trying those
+  // with a vendor-defined usage page first; path names the node opened (or the first refused).
   virtual OpenResult OpenBoard(uint16_t vendor_id, uint16_t product_id) = 0;
   // Opens the board interface at this device path (one of several boards). By default: the board
   // OpenBoard finds, when its path is this one.

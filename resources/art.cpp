@@ -858,8 +858,8 @@ void mainBackground(QPainter &p)
 {
     nightSky(p, QPointF(360, 330));
     // Header behind the console name, profile name and hint.
-    glassBand(p, QRectF(40, 36, 652, 110), 16, 235);
-    accentLine(p, QPointF(150, 145), QPointF(690, 145), 2, 170);
+    glassBand(p, kHeaderBand, 16, 235);
+    accentLine(p, QPointF(150, kHeaderBand.bottom() - 1), QPointF(690, kHeaderBand.bottom() - 1), 2, 170);
     // The arcade panel where the fourteen keys sit.
     plate(p, QRectF(48, 152, 641, 385));
     // Quiet right column behind the profile slots and choices; it ends level with the panel
@@ -880,7 +880,7 @@ void interludeBackground(QPainter &p)
     panelWatermark(p, QPointF(330, 520), 1.3, 45);
     // The brand badge above the message band.
     p.save();
-    p.translate(472, 38);
+    p.translate(kInterludeBadge.topLeft());
     logo(p, Icon::Brand);
     p.restore();
 }

@@ -3,6 +3,7 @@
 // logical pixels; the caller scales the painter for the 2x form.
 
 #include <QColor>
+#include <QRectF>
 #include <QString>
 
 class QPainter;
@@ -39,6 +40,13 @@ void consoleChoice(QPainter &p, Console console, Look look);
 void directionChoice(QPainter &p, Direction direction, Look look);
 void remapChoice(QPainter &p, const QString &name, QColor chip, Look look);
 void logo(QPainter &p, Icon icon);
+
+// The header band of the main background, behind the console name, profile name and hint;
+// the hint labels of the screens drawn on that background stay inside it.
+inline constexpr QRectF kHeaderBand(40, 36, 652, 110);
+
+// The brand badge of the interlude background, above its message band; the hint stays below it.
+inline constexpr QRectF kInterludeBadge(472, 38, 80, 80);
 
 void mainBackground(QPainter &p);
 void interludeBackground(QPainter &p);

@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 #include <array>
+#include <vector>
 
 #include "app/form1.h"
 #include "kit.h"
@@ -83,6 +84,19 @@ const std::array<TitleStyle, 3> kTitleStyles = {{
     {"ConsoleSelect_Label_Title3", kSubtitleColor, 472, 472},
 }};
 
+// Each choice picture is named by the label beneath it (the direction labels cross over).
+struct NamedBy {
+  const char* picture;
+  const char* label;
+};
+const std::array<NamedBy, 5> kChoiceNames = {{
+    {"ConsoleSelect_Image_Original", "ConsoleSelect_Label_XOriginal"},
+    {"ConsoleSelect_Image_X360", "ConsoleSelect_Label_X360"},
+    {"ConsoleSelect_Image_X1", "ConsoleSelect_Label_X1"},
+    {"ConsoleSelect_Image_DButton", "ConsoleSelect_Label_DStick"},
+    {"ConsoleSelect_Image_DStick", "ConsoleSelect_Label_DButton"},
+}};
+
 }  // namespace
 
 ConsoleSelectScreen::ConsoleSelectScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
@@ -107,6 +121,11 @@ ConsoleSelectScreen::ConsoleSelectScreen(TForm1& form, QWidget* page) : form_(fo
   for (const LabelDesign& design : kLabels) AddLabel(page, design)->SetText(design.name);
   auto* confirm = page->findChild<LabelControl*>("ConsoleSelect_Label_Confirm");
   QObject::connect(confirm, &LabelControl::clicked, confirm, [this] { ConsoleSelect_Label_ConfirmClick(); });
+
+  const std::vector<KitControl*> consoles(console_pictures_.begin(), console_pictures_.end());
+  const std::vector<KitControl*> directions(direction_pictures_.begin(), direction_pictures_.end());
+  SetReadingOrder({consoles, directions, {confirm}});
+  KeysOf(page)->groups = {consoles, directions};
 }
 
 void ConsoleSelectScreen::SetUp(int console, int direction) {
@@ -116,6 +135,7 @@ void ConsoleSelectScreen::SetUp(int console, int direction) {
   SetNamedPicture(ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_NORMAL");
   ApplyLanguage();
   form_.PageControl1->setCurrentIndex(kPageIndex);
+  FocusPage(page_);
 }
 
 void ConsoleSelectScreen::PickConsole(int value) {
@@ -144,6 +164,7 @@ void ConsoleSelectScreen::HighlightConsole(int console) {
   for (size_t i = 0; i < kConsolePictures.size(); ++i) {
     const ChoicePicture& choice = kConsolePictures[i];
     SetNamedPicture(console_pictures_[i], choice.value == console ? choice.highlighted : choice.normal);
+    console_pictures_[i]->SetChosen(choice.value == console);
   }
 }
 
@@ -151,6 +172,7 @@ void ConsoleSelectScreen::HighlightDirection(int direction) {
   for (size_t i = 0; i < kDirectionPictures.size(); ++i) {
     const ChoicePicture& choice = kDirectionPictures[i];
     SetNamedPicture(direction_pictures_[i], choice.value == direction ? choice.highlighted : choice.normal);
+    direction_pictures_[i]->SetChosen(choice.value == direction);
   }
 }
 
@@ -164,4 +186,7 @@ void ConsoleSelectScreen::ApplyLanguage() {
     const int top = chinese ? style.zh_top : style.en_top;
     if (top >= 0) label->move(label->x(), top);
   }
+  for (const NamedBy& named : kChoiceNames)
+    SetAccessibleNameOnce(page_->findChild<QWidget*>(named.picture),
+                          page_->findChild<LabelControl*>(named.label)->text().simplified());
 }

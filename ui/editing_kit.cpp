@@ -7,6 +7,31 @@ std::string_view FunctionPictureName(int mapped_code, bool marked) {
   return (marked ? ButtonMarkPictureNames : ButtonPictureNames)[ShownCode(mapped_code)];
 }
 
+namespace {
+
+// Key and function names as a reader hears them, by code; empty where no key has the code.
+constexpr std::array<const char*, kKeyCount> kKeyNames = {
+    "",   "LSB", "RSB", "",  "D-UP", "D-RIGHT", "D-DOWN", "D-LEFT", "LT", "RT", "LB", "RB",
+    "Y",  "B",   "A",   "X", "",     "",        "",       "",       "",   "",   "",   ""};
+constexpr Bilingual kNoFunctionName = {"無功能", "no function"};
+constexpr Bilingual kKeyNameFormat = {"按鍵 %1：送出 %2，連發%3", "Key %1: sends %2, turbo %3"};
+constexpr Bilingual kTurboOn = {"開啟", "on"};
+constexpr Bilingual kTurboOff = {"關閉", "off"};
+
+}  // namespace
+
+QString FunctionAccessibleName(int code, int ui_language) {
+  if (!HasOwnPicture(code)) return InLanguage(ui_language, kNoFunctionName);
+  return QString::fromLatin1(kKeyNames[code]);
+}
+
+QString KeyAccessibleName(int code, const KeySetting& key, int ui_language) {
+  return InLanguage(ui_language, kKeyNameFormat)
+      .arg(QString::fromLatin1(kKeyNames[ShownCode(code)]),
+           FunctionAccessibleName(key.mapped_code, ui_language),
+           InLanguage(ui_language, key.turbo_on ? kTurboOn : kTurboOff));
+}
+
 PictureControl* AddKeyPicture(QWidget* page, const KeyPlace& key) {
   const Position at = DefaultLayoutPositions[0][key.code];
   return AddPicture(page, key.name, at.x, at.y, ButtonPictureNames[key.code], key.code);
@@ -57,10 +82,22 @@ EditingFooter AddFooter(QWidget* page, const FooterDesign& design, const std::fu
   footer.save = AddPicture(page, design.save, design.save_at.x(), design.save_at.y(), "PNG_BUTTON_SAVE");
   footer.save_label = AddLabel(page, design.save_label);
   QObject::connect(footer.save_label, &LabelControl::clicked, footer.save_label, save_click);
+  KeysOf(page)->escape = home_click;  // Escape leaves as Home does
   return footer;
 }
 
 void ShowRoundButtons(const EditingFooter& footer) {
   SetNamedPicture(footer.home, footer.design->home.picture);
   SetNamedPicture(footer.reset, footer.design->reset.picture);
+}
+
+std::vector<KitControl*> FooterControls(const EditingFooter& footer) {
+  return {footer.home, footer.reset, footer.save_label};
+}
+
+std::vector<KitControl*> KeyControls(std::span<const KeyPlace> keys,
+                                     const std::array<PictureControl*, kKeyCount>& pictures) {
+  std::vector<KitControl*> controls;
+  for (const KeyPlace& key : keys) controls.push_back(pictures[key.code]);
+  return controls;
 }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "config/key_data.h"
 #include "kit.h"
@@ -14,6 +15,12 @@
 // The name of the picture of the function a key sends, in its "_MARK" form when marked;
 // a mapped code out of range shows as no function.
 std::string_view FunctionPictureName(int mapped_code, bool marked = false);
+
+// What a reader hears for a key: "Key D-UP: sends A, turbo on" in the interface language.
+QString KeyAccessibleName(int code, const KeySetting& key, int ui_language);
+// The name of the function a code sends ("A", "D-UP"; "no function" for a code without a
+// picture of its own) in the interface language.
+QString FunctionAccessibleName(int code, int ui_language);
 
 // A key picture: objectName and the ButtonCode of the key it stands for.
 struct KeyPlace {
@@ -84,3 +91,8 @@ EditingFooter AddFooter(QWidget* page, const FooterDesign& design, const std::fu
                         const std::function<void()>& reset_click, const std::function<void()>& save_click);
 // The two round buttons' pictures again (not pressed).
 void ShowRoundButtons(const EditingFooter& footer);
+// The footer's controls in reading order: the two round buttons, then the Save label.
+std::vector<KitControl*> FooterControls(const EditingFooter& footer);
+// The pictures of the keys shown, by code, in the order of the keys.
+std::vector<KitControl*> KeyControls(std::span<const KeyPlace> keys,
+                                     const std::array<PictureControl*, kKeyCount>& pictures);

@@ -33,7 +33,7 @@ void CentreHorizontally(QWidget* control) {
 
 TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
   setObjectName("TForm2");
-  setWindowTitle(QString());
+  setWindowTitle(form.windowTitle());  // never left empty: Qt would show the internal name
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -55,6 +55,7 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
   Image1 = new PictureControl(this, "Image1", 168, 123);
   Label1 = AddLabel(this, {"Label1", QRect(168, 123, 155, 51), Qt::AlignCenter, Qt::white});
   connect(Label1, &LabelControl::clicked, this, &TForm2::Label1Click);
+  Label1->SetFocusable(true);  // after the name field in the Tab order
 
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
@@ -72,6 +73,7 @@ void TForm2::FormCreate() {
   CentreHorizontally(Label1);
   ApplyLabelText(Label2, form_.UiLanguage, kTitle);
   ApplyLabelText(Label1, form_.UiLanguage, kConfirm);
+  SetAccessibleNameOnce(Edit1, Label2->text());
 }
 
 void TForm2::Open() {

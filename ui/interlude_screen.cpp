@@ -5,7 +5,9 @@
 #include <array>
 
 #include "app/form1.h"
+#include "device/udev_rule.h"
 #include "kit.h"
+#include "resources/art.h"
 
 namespace {
 
@@ -44,21 +46,51 @@ const std::array<InterludeText, 3> kModeTexts = {{
      350, 350},
 }};
 
-// Added under the instructions when the board is present but this user may not open it.
-// Broken in two lines so that it fits the page from the label's left edge.
-const LabelText kNoAccessLine = {
-    "Interlude_Label_Hint", "已找到設備，但沒有存取權限：\n請參閱 README 的「Permissions」一節。", {},
-    "The board was found but cannot be opened (no permission):\nsee \"Permissions\" in the README.", {}};
+// The sentences of the permission note in one language; %1 is the node, then the rule's name.
+struct PermissionTexts {
+  const char* refused;
+  const char* rule_installed;
+  const char* rule_missing;
+  const char* or_replug;
+};
+const PermissionTexts kPermissionChinese = {
+    "無權開啟位於 %1 的設備。",
+    "udev 規則 %1 已安裝，請執行以下指令套用：",
+    "udev 規則 %1 尚未安裝。\n請安裝 korvo-arcade 套件（或將規則檔複製到\n/etc/udev/rules.d），然後執行：",
+    "或重新插拔設備。",
+};
+const PermissionTexts kPermissionEnglish = {
+    "No permission to open the board at %1.",
+    "The udev rule %1 is installed; apply it with",
+    "The udev rule %1 is not installed.\nInstall the korvo-arcade package (or copy the rule file\nto /etc/udev/rules.d), then run",
+    "or unplug and replug the board.",
+};
+// The command, indented, on two lines: one line is wider than the page in the hint's font.
+QString ApplyCommandLines() {
+  return "    " + QString::fromUtf8(kUdevApplyCommand).replace("&& ", "&&\n    ");
+}
 
-// The designed box, made taller about its centre when the text has more lines than it holds.
+// The designed box, made taller about its centre when the text has more lines than it holds,
+// then with a line to spare: some glyphs of the stand-in fonts reach past their line's box.
+// It never reaches up over the background's badge; growing downwards instead.
 QRect HintBox(int left, const LabelControl& label) {
   const int lines = label.text().count('\n') + 1;
-  const int needed = qCeil(lines * QFontMetricsF(label.font()).lineSpacing());
+  const qreal spacing = QFontMetricsF(label.font()).lineSpacing();
+  const int needed = lines * spacing > kHintBox.height() ? qCeil((lines + 1) * spacing) : 0;
   const int grow = qMax(0, needed - kHintBox.height());
-  return QRect(left, kHintBox.top() - grow / 2, kHintBox.width(), kHintBox.height() + grow);
+  const int top = qMax(kHintBox.top() - grow / 2, qCeil(art::kInterludeBadge.bottom()));
+  return QRect(left, qMin(top, kHintBox.top()), kHintBox.width(), kHintBox.height() + grow);
 }
 
 }  // namespace
+
+QString PermissionNote(int ui_language, const std::string& node, const std::string& rule_path) {
+  const PermissionTexts& texts = ui_language == 1 ? kPermissionChinese : kPermissionEnglish;
+  const char* rule = rule_path.empty() ? texts.rule_missing : texts.rule_installed;
+  return QString::fromUtf8(texts.refused).arg(QString::fromStdString(node)) + "\n" +
+         QString::fromUtf8(rule).arg(kUdevRuleFileName) + "\n" + ApplyCommandLines() + "\n" +
+         QString::fromUtf8(texts.or_replug);
+}
 
 InterludeScreen::InterludeScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   Interlude_Image_BKG = AddPicture(page, "Interlude_Image_BKG", 0, 0, "PNG_INTERLUDE_BKG");
@@ -85,6 +117,6 @@ void InterludeScreen::ShowHint(int mode) {
   ApplyLabelText(Interlude_Label_Hint, form_.UiLanguage, hint.text);
   if (mode == Instructions && form_.board_status == OpenStatus::NoAccess)
     Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" +
-                                  QString::fromUtf8(chinese ? kNoAccessLine.zh : kNoAccessLine.en));
+                                  PermissionNote(form_.UiLanguage, form_.board_path, form_.udev_rule_path));
   Interlude_Label_Hint->setGeometry(HintBox(chinese ? hint.zh_left : hint.en_left, *Interlude_Label_Hint));
 }

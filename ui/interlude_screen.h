@@ -1,10 +1,19 @@
 // The interlude screen: connection instructions, "Loading", "Saving".
 #pragma once
 
+#include <QString>
+#include <string>
+
 class TForm1;
 class QWidget;
 class PictureControl;
 class LabelControl;
+
+// What the window says when the board is present but this user may not open it: the node that
+// was refused, whether the udev rule is installed (rule_path, empty when not), and the command
+// that applies it. Lines short enough for the instructions screen; the same text goes in the
+// message box.
+QString PermissionNote(int ui_language, const std::string& node, const std::string& rule_path);
 
 class InterludeScreen {
  public:

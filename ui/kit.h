@@ -1,11 +1,18 @@
-// The screen kit: picture controls, labels, named pictures and the label fonts of both languages.
+// The screen kit: picture controls, labels, named pictures, the label fonts of both languages,
+// and what makes the controls usable by keyboard and screen reader.
 #pragma once
 
 #include <QFont>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+#include <functional>
+#include <span>
 #include <string_view>
+#include <vector>
+
+class QKeyEvent;
+class QPainter;
 
 // A named picture resource (":/PNG_..."), decoded once and then served from a cache.
 QPixmap NamedPicture(std::string_view name);
@@ -16,18 +23,56 @@ QPixmap KeyPicture(std::string_view name, bool ring);
 // How many pictures have been decoded from the resources so far (each name once).
 int NamedPictureDecodeCount();
 
+// What the picture controls and labels share: a click that runs once per press (the second
+// press of a double click comes as a double-click event, not as a click), keyboard focus with
+// Space or Enter acting as a click, and a focus ring over the control shown only after keyboard
+// use (as Qt styles draw focus).
+class KitControl : public QWidget {
+  Q_OBJECT
+ public:
+  using QWidget::QWidget;
+  // What a click does; Space, Enter and the accessible press action come here.
+  virtual void Activate() { emit clicked(); }
+  // A Tab stop (or not); clicks still work either way.
+  void SetFocusable(bool focusable);
+  bool IsFocusable() const { return focusPolicy() != Qt::NoFocus; }
+  // Focus shown: the control has the focus and the window saw keyboard focus changes.
+  bool FocusRingShown() const;
+  // One of a set of choices: a reader hears whether it is the one chosen (the picture shows it).
+  void SetChosen(bool chosen);
+  bool IsChoice() const { return choice_; }
+  bool IsChosen() const { return chosen_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  // Draws the ring when it is shown; the controls call it last in their paintEvent.
+  void PaintFocusRing(QPainter& painter) const;
+  // A left press that may become a click (not the second press of a double click).
+  bool left_pressed_ = false;
+
+ private:
+  bool choice_ = false;
+  bool chosen_ = false;
+};
+
 // An image control: sized to its picture, painted with transparency over what lies beneath.
-class PictureControl : public QWidget {
+class PictureControl : public KitControl {
   Q_OBJECT
  public:
   PictureControl(QWidget* page, const char* name, int left, int top, int tag = 0);
   void SetPicture(const QPixmap& picture);  // the control takes the picture's size
   const QPixmap& picture() const { return picture_; }
+  // A left press and release at the centre, then the click.
+  void Activate() override;
   int Tag = 0;
   QString pictureName;  // name of the picture shown, set by SetNamedPicture and SetKeyPicture
 
  signals:
-  void clicked();
   void mouseDown(Qt::MouseButton button, QPoint pos);
   void mouseMove(QPoint pos);
   void mouseUp(Qt::MouseButton button, QPoint pos);
@@ -35,12 +80,12 @@ class PictureControl : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
   QPixmap picture_;
-  bool pressed_inside_ = false;
 };
 
 // Loads the named picture and puts it on the control.
@@ -55,7 +100,7 @@ PictureControl* AddPicture(QWidget* page, const char* name, int left, int top, c
 void SetKeyPicture(PictureControl* control, std::string_view name, bool ring);
 
 // A label with a fixed box, alignment, transparent background; takes clicks over its box.
-class LabelControl : public QWidget {
+class LabelControl : public KitControl {
   Q_OBJECT
  public:
   LabelControl(QWidget* page, const char* name, QRect box, Qt::Alignment alignment, QColor color);
@@ -63,14 +108,13 @@ class LabelControl : public QWidget {
   QString text() const { return text_; }
   void SetColor(QColor color);
   QColor color() const { return color_; }
+  Qt::Alignment alignment() const { return alignment_; }
   int Tag = 0;
-
- signals:
-  void clicked();
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
+  void mouseDoubleClickEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
 
  private:
@@ -125,3 +169,58 @@ void ApplyLabelText(LabelControl* label, int ui_language, const LabelText& text)
 QFont LabelFontOf(const char* family, int pixel_size, bool bold);
 // The pixel size of a point size at 96 dpi.
 int PointsToPixels(int points);
+
+// --- keyboard and screen readers ---
+
+// Text in the interface language (UiLanguage 1 Chinese, else English), both UTF-8.
+struct Bilingual {
+  const char* zh;
+  const char* en;
+};
+QString InLanguage(int ui_language, const Bilingual& text);
+
+// Accessible name and tooltip of a control, by objectName; a null tooltip leaves none.
+struct ControlText {
+  const char* name;
+  Bilingual accessible;
+  Bilingual tooltip = {nullptr, nullptr};
+};
+// Sets the accessible name and tooltip of each named control on the page in the language.
+void ApplyControlTexts(QWidget* page, int ui_language, std::span<const ControlText> texts);
+// Sets the accessible name only when it differs, so that a screen reader hears no change
+// that is none.
+void SetAccessibleNameOnce(QWidget* control, const QString& name);
+
+// Makes the controls Tab stops in reading order: panel after panel, and within a panel by rows
+// (top to bottom, a row holding the controls whose centres lie within half a control's height
+// of its first), left to right in each row.
+void SetReadingOrder(const std::vector<std::vector<KitControl*>>& panels);
+// Gives the keyboard focus to the page (its last focused control, else its first Tab stop)
+// unless the focus already lies on it.
+void FocusPage(QWidget* page);
+
+// Keys a page handles beyond Tab and activation: Escape, arrow keys between the controls of a
+// group (to the nearest control in the arrow's direction), and keys of the screen's own that
+// come first (a handler returns true when it took the key).
+class PageKeys : public QObject {
+  Q_OBJECT
+ public:
+  explicit PageKeys(QWidget* page);
+  std::function<void()> escape;
+  std::function<bool(QKeyEvent*)> first;
+  std::vector<std::vector<KitControl*>> groups;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool MoveFocus(int key);
+};
+// The page's key handler, made on first use.
+PageKeys* KeysOf(QWidget* page);
+// Moves the focus to the control as a keyboard focus change, so the focus ring shows.
+void FocusByKeyboard(QWidget* control);
+// The unit step of an arrow key (left (-1, 0), down (0, 1), ...); (0, 0) for any other key.
+QPoint ArrowStep(int key);
+// The control of the group nearest to `from` in the direction of the arrow key, or none.
+KitControl* NeighbourTowards(const std::vector<KitControl*>& group, const QWidget* from, int arrow_key);

@@ -1,5 +1,6 @@
 #include "layout_screen.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -96,6 +97,15 @@ const FooterDesign kFooter = {
     {"Layout_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter},
 };
 
+const ControlText kControlTexts[] = {
+    {"Layout_Image_Home", {"回主頁", "Home"}},
+    {"Layout_Image_All_Default", {"默認設定", "All Default"}},
+};
+
+// Steps of a keyboard move, in pixels.
+constexpr int kKeyboardStep = 1;
+constexpr int kKeyboardShiftStep = 10;
+
 const LabelDesign kSwappableLabel = {"Layout_Label_Swappable", {723, 159, 251, 71}, Qt::AlignCenter};
 
 const std::array<LabelText, 5> kTexts = {{
@@ -126,6 +136,12 @@ bool Overlaps(const Box& a, const Box& b) {
   return a.left <= b.right && a.right >= b.left && a.top <= b.bottom && a.bottom >= b.top;
 }
 
+void SwapPlaces(QWidget* a, QWidget* b) {
+  const QPoint former = a->pos();
+  a->move(b->pos());
+  b->move(former);
+}
+
 bool Contains(const Box& box, QPoint p) {
   return box.left <= p.x() && p.x() < box.right && box.top <= p.y() && p.y() < box.bottom;
 }
@@ -138,7 +154,10 @@ LayoutScreen::LayoutScreen(TForm1& form, QWidget* page) : form_(form), page_(pag
 void LayoutScreen::BuildControls() {
   header_ = AddHeader(page_, kHeader);
 
-  for (size_t i = 0; i < kKeyPictureSpecs.size(); ++i) layout_key_images[i] = AddKeyPicture(page_, kKeyPictureSpecs[i]);
+  for (size_t i = 0; i < kKeyPictureSpecs.size(); ++i) {
+    layout_key_images[i] = AddKeyPicture(page_, kKeyPictureSpecs[i]);
+    QObject::connect(layout_key_images[i], &PictureControl::clicked, page_, [this, i] { KeyActivated(int(i)); });
+  }
 
   // No picture: it paints nothing, so the key pictures beneath show through.
   Layout_Image_MoveZone = new PictureControl(page_, "Layout_Image_MoveZone", kMoveZone.left(), kMoveZone.top());
@@ -162,37 +181,65 @@ void LayoutScreen::BuildControls() {
 
   m_imgDrag = new DragImage(page_);
   ApplyTexts();
+  PageKeys* keys = KeysOf(page_);
+  keys->groups = {{layout_key_images.begin(), layout_key_images.end()}};
+  keys->first = [this](QKeyEvent* event) { return KeyboardMove(event); };
 }
 
 void LayoutScreen::ApplyTexts() {
   for (const LabelText& text : kTexts)
     if (auto* label = page_->findChild<LabelControl*>(text.name)) ApplyLabelText(label, form_.UiLanguage, text);
+  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
 }
 
 void LayoutScreen::SetUp() {
   form_.Timer1->stop();
-  SetSwapIndicatorVisible(false);
-  EndDragImage();
+  CancelDrag();
   Tavrel_Key_Data& model = form_.model;
   model.layout_draft = model.layout_positions;
   ShowHeader(header_, model, form_.UiLanguage);
   PlacePictures(model.button_layout_type);
-  for (size_t i = 0; i < layout_key_images.size(); ++i) layout_key_images[i]->Tag = kKeyPictureSpecs[i].code;
+  for (size_t i = 0; i < layout_key_images.size(); ++i) {
+    PictureControl* picture = layout_key_images[i];
+    picture->Tag = kKeyPictureSpecs[i].code;
+    picture->SetChosen(false);
+    SetAccessibleNameOnce(picture, KeyAccessibleName(picture->Tag, model.CurrentProfile().keys[picture->Tag],
+                                                     form_.UiLanguage));
+  }
   DrawPictures(false);
   ShowRoundButtons(footer_);
   ApplyTexts();
+  UpdateReadingOrder();
   form_.key_selected = false;
   form_.changes_pending = false;
-  form_.selected_key = -1;
   form_.PageControl1->setCurrentIndex(kPageIndex);
+  FocusPage(page_);
   form_.Timer4->start();
 }
 
+// A reset ends any drag under way: the dragged key's place is gone with it.
 void LayoutScreen::AllDefault() {
+  CancelDrag();
   form_.model.layout_draft = DefaultLayoutPositions;  // both layouts, also the one not shown
   PlacePictures(form_.model.button_layout_type);
+  UpdateReadingOrder();
   form_.key_selected = false;
+}
+
+void LayoutScreen::CancelDrag() {
+  dragging = false;
+  drag_moved = false;
+  swap_pending = false;
+  swap_target = -1;
+  if (keyboard_swap_source >= 0) layout_key_images[keyboard_swap_source]->SetChosen(false);
+  keyboard_swap_source = -1;
   form_.selected_key = -1;
+  SetSwapIndicatorVisible(false);
+  EndDragImage();
+}
+
+void LayoutScreen::UpdateReadingOrder() {
+  SetReadingOrder({{layout_key_images.begin(), layout_key_images.end()}, FooterControls(footer_)});
 }
 
 void LayoutScreen::LiveTick() {
@@ -238,23 +285,72 @@ QPoint LayoutScreen::ClampedTopLeft(int x, int y, int bottom_margin) const {
   return {left, top};
 }
 
+int LayoutScreen::FocusedKey() const {
+  const QWidget* focus = page_->window()->focusWidget();
+  for (size_t i = 0; i < layout_key_images.size(); ++i)
+    if (layout_key_images[i] == focus) return int(i);
+  return -1;
+}
+
 void LayoutScreen::Layout_Image_MoveZoneMouseDown(Qt::MouseButton button, int x, int y) {
   if (button != Qt::LeftButton) return;
-  form_.selected_key = -1;
-  swap_target = -1;
-  dragging = false;
-  swap_pending = false;
+  CancelDrag();
   const int hit = HitPicture(kMoveZone.topLeft() + QPoint(x, y));
-  if (hit < 0) return;
+  if (hit >= 0) StartDrag(hit);
+}
+
+void LayoutScreen::StartDrag(int index) {
   DrawPictures(false);
-  PictureControl* picture = layout_key_images[hit];
+  PictureControl* picture = layout_key_images[index];
   const QSize image = picture->picture().deviceIndependentSize().toSize();
-  form_.selected_key = hit;
+  form_.selected_key = index;
   drag_half_width = image.width() / 2;
   drag_half_height = image.height() / 2;
   dragging = true;
   StartDragImage(picture);
   drag_moved = false;
+}
+
+bool LayoutScreen::KeyboardMove(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+  const QPoint direction = ArrowStep(event->key());
+  const int index = FocusedKey();
+  if (modifiers != Qt::ControlModifier || direction.isNull() || index < 0) return false;
+  if (dragging) return true;  // the mouse's drag goes on undisturbed
+  const int step = event->modifiers() & Qt::ShiftModifier ? kKeyboardShiftStep : kKeyboardStep;
+  CancelDrag();
+  StartDrag(index);
+  // The drag holds the picture by its centre, in the area's coordinates.
+  const QPoint centre =
+      layout_key_images[index]->pos() - kMoveZone.topLeft() + QPoint(drag_half_width, drag_half_height);
+  const QPoint to = centre + direction * step;
+  Layout_Image_MoveZoneMouseMove(to.x(), to.y());
+  Layout_Image_MoveZoneMouseUp(Qt::LeftButton, to.x(), to.y());
+  return true;
+}
+
+// The first key chosen shows its pressed form; the second swaps places with it (the same key
+// again withdraws the choice).
+void LayoutScreen::KeyActivated(int index) {
+  if (dragging) return;
+  if (keyboard_swap_source < 0) {
+    CancelDrag();
+    DrawPictures(false);
+    keyboard_swap_source = index;
+    form_.selected_key = index;  // the live highlight pauses, as during a drag
+    PictureControl* picture = layout_key_images[index];
+    const KeySetting& key = form_.model.CurrentProfile().keys[ShownCode(picture->Tag)];
+    SetNamedPicture(picture, FunctionPictureName(key.mapped_code, true));
+    picture->SetChosen(true);
+    return;
+  }
+  const int source = keyboard_swap_source;
+  CancelDrag();
+  DrawPictures(false);
+  if (source == index) return;
+  SwapPlaces(layout_key_images[source], layout_key_images[index]);
+  form_.changes_pending = true;
+  UpdateReadingOrder();
 }
 
 void LayoutScreen::Layout_Image_MoveZoneMouseMove(int x, int y) {
@@ -321,16 +417,14 @@ void LayoutScreen::Layout_Image_MoveZoneMouseUp(Qt::MouseButton button, int x, i
   if (swap_pending) {  // the release point plays no part in a swap
     swap_pending = false;
     EndDragImage();
-    PictureControl* target = layout_key_images[swap_target];
-    const QPoint former = dragged->pos();
-    dragged->move(target->pos());
-    target->move(former);
+    SwapPlaces(dragged, layout_key_images[swap_target]);
   } else {
     swap_target = -1;
     dragged->move(ClampedTopLeft(x, y, kDropBottomMargin));
     EndDragImage();
   }
   form_.selected_key = -1;
+  UpdateReadingOrder();
 }
 
 void LayoutScreen::StartDragImage(PictureControl* picture) {

@@ -11,6 +11,7 @@ class QWidget;
 class PictureControl;
 class LabelControl;
 class DragImage;
+class QKeyEvent;
 
 class LayoutScreen {
  public:
@@ -28,6 +29,11 @@ class LayoutScreen {
   void Layout_Image_HomeClick();
   void Layout_Image_All_DefaultClick();
   void Layout_Label_SaveClick();
+  // Keyboard: Ctrl+arrow moves the focused key picture by one pixel (ten with Shift) as a drag
+  // of that length would; Enter on one key and then on another swaps the two.
+  bool KeyboardMove(QKeyEvent* event);
+  void KeyActivated(int index);
+  int keyboard_swap_source = -1;  // the key chosen first for a swap, or -1
 
   // Drag state (selected_key, the dragged picture's position in layout_key_images, is TForm1's).
   std::array<PictureControl*, kKeyPictures> layout_key_images{};  // hit-test and search order
@@ -44,6 +50,11 @@ class LayoutScreen {
   void PlacePictures(int layout_type);
   void DrawPictures(bool live_highlight);
   int HitPicture(QPoint page_point) const;
+  int FocusedKey() const;
+  void StartDrag(int index);
+  // Ends any drag or keyboard swap under way without moving anything; no key stays selected.
+  void CancelDrag();
+  void UpdateReadingOrder();
   // Top-left of the dragged picture held by its centre at (x, y) of the area, kept inside the
   // area's margins; bottom_margin is 32 while moving and 50 at the drop.
   QPoint ClampedTopLeft(int x, int y, int bottom_margin) const;

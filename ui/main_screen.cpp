@@ -2,6 +2,7 @@
 
 #include <QStackedWidget>
 #include <optional>
+#include <vector>
 
 #include "app/form1.h"
 #include "config/codepage.h"
@@ -90,18 +91,18 @@ const LabelDesign kProfileNameLabel = {"Main_Label_ProfileName", {380, 54, 270, 
                                        kHighlightText, "Arial Black", 16};
 const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 27}, Qt::AlignLeft | Qt::AlignTop,
                                        kHighlightText, "Arial Black", 19};
-// 10 px taller than designed: the CJK fonts here have a taller line than the design's font,
-// and the third Chinese line would be cut.
-const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 68}, Qt::AlignLeft | Qt::AlignTop,
+const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
                                 kHighlightText, "Arial", 12};
 
 constexpr LabelFont kChineseCaption = {"微軟正黑體", 16, true};
 constexpr LabelFont kEnglishCaption = {"Arial Black", 16, false};
 
+// The Chinese hint is set one point smaller than designed: the CJK fonts here have a taller
+// line than the design's font, and three lines of 11 points run past the header's bottom edge.
 const std::array<LabelText, 7> kTexts = {{
     {"Main_Label_Function_Hint",
      "1. 搖台操作測試，調整按鈕擺設。\n2. 選擇配置與修改名稱。\n3. 進行功能設定操作。",
-     {"微軟正黑體", 11, true},
+     {"微軟正黑體", 10, true},
      "1. Arcade operation test, adjust button layout.\n2. Select the configuration and modify the name.\n"
      "3. Perform function setting operations.",
      {"Arial Black", 10, false}},
@@ -112,6 +113,23 @@ const std::array<LabelText, 7> kTexts = {{
     {"Main_Label_Layout", "按鈕擺設", kChineseCaption, "Layout", kEnglishCaption},
     {"Main_Label_ChooseConsole", "選擇主機", {"微軟正黑體", 24, true}, "Choose\nConsole", {"Arial Black", 24, false}},
 }};
+
+// Names and tooltips of the buttons; the console button is the label over its picture.
+const std::array<ControlText, 7> kControlTexts = {{
+    {"Main_Image_Remap", {"按鈕定義", "Remap"},
+     {"更改每個按鍵送出的功能", "Change the function each key sends"}},
+    {"Main_Image_Turbo", {"連發設定", "Turbo"},
+     {"開關各按鍵的連發並選擇連發速度", "Turn turbo on or off per key and choose its speed"}},
+    {"Main_Image_Expro", {"資料匯出", "Export"},
+     {"將目前的配置存成檔案", "Save the current profile to a file"}},
+    {"Main_Image_Import", {"資料匯入", "Import"}, {"從檔案讀入配置", "Load a profile from a file"}},
+    {"Main_Image_Layout", {"按鈕擺設", "Layout"}, {"調整按鈕圖示的擺設", "Arrange the key pictures"}},
+    {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"},
+     {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
+    {"Main_Image_Edit", {"編輯配置名稱", "Edit profile name"}, {"編輯配置名稱", "Edit the profile name"}},
+}};
+
+constexpr Bilingual kProfileFormat = {"配置 %1：%2", "Profile %1: %2"};
 
 QString DisplayName(const std::string& bytes, int ui_language) {
   return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
@@ -200,6 +218,16 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
   AddLabel(page, kHintLabel);
 
+  std::vector<KitControl*> buttons;
+  for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
+  const std::vector<KitControl*> profiles(profile_pictures_.begin(), profile_pictures_.end());
+  SetReadingOrder({{page->findChild<PictureControl*>(kButtons[Edit].name)}, profiles, buttons, {choose_console}});
+  tab_stops_ = profiles;
+  tab_stops_.insert(tab_stops_.end(), buttons.begin(), buttons.end());
+  tab_stops_.push_back(choose_console);
+  tab_stops_.push_back(page->findChild<PictureControl*>(kButtons[Edit].name));
+  KeysOf(page)->groups = {profiles, buttons};
+
   // Topmost: while shown it takes every click on the page.
   Main_Image_Mask = AddPicture(page, "Main_Image_Mask", 0, 0, FormPicture("Main_Image_Mask"));
   Main_Image_Mask->pictureName = "Main_Image_Mask";
@@ -216,10 +244,22 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     key_pictures_[i]->move(at.x, at.y);
   }
   ChooseProfile(profile);
-  for (int n = 0; n < kProfileCount; ++n)
+  for (int n = 0; n < kProfileCount; ++n) {
     ShowProfileName(profile_labels_[n], form_.model, console, n, form_.UiLanguage, true, kProfileLabels[n].color);
+    SetAccessibleNameOnce(profile_pictures_[n], ProfileAccessibleName(console, n));
+  }
   ApplyLanguage();
   form_.PageControl1->setCurrentIndex(kPageIndex);
+  FocusPage(page_);
+}
+
+// "Profile 2: Tekken" with the whole name, or with the not-read mark the list shows.
+QString MainScreen::ProfileAccessibleName(int console, int profile) const {
+  const std::string& name = form_.model.console_status[console].profile_status[profile].profile_name;
+  const QString shown = form_.model.slot_read[SlotNumber(console, profile)]
+                            ? DisplayName(name, form_.UiLanguage).trimmed()
+                            : profile_labels_[profile]->text();
+  return InLanguage(form_.UiLanguage, kProfileFormat).arg(profile + 1).arg(shown);
 }
 
 void MainScreen::ChooseProfile(int profile) {
@@ -228,8 +268,10 @@ void MainScreen::ChooseProfile(int profile) {
   Tavrel_Key_Data& model = form_.model;
   model.profile_index = profile;
   form_.CheckSettingsWrite(model.WriteProfileIndex());
-  for (PictureControl* picture : profile_pictures_) SetNamedPicture(picture, "PNG_PROFILE");
-  SetNamedPicture(profile_pictures_[profile], "PNG_PROFILE_MARK");
+  for (int n = 0; n < kProfileCount; ++n) {
+    SetNamedPicture(profile_pictures_[n], n == profile ? "PNG_PROFILE_MARK" : "PNG_PROFILE");
+    profile_pictures_[n]->SetChosen(n == profile);
+  }
   ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, form_.UiLanguage, false,
                   kProfileNameLabel.color);
   // Keys of a profile that was not read are not shown: the model holds no truth about them.
@@ -243,6 +285,8 @@ void MainScreen::ChooseProfile(int profile) {
 void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
   const KeySetting& key = form_.model.CurrentProfile().keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
+  // Named here and not in the live refresh: held keys are not announced.
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, form_.UiLanguage));
   picture->Tag = 0;
 }
 
@@ -259,11 +303,16 @@ void MainScreen::RefreshLiveKeyPictures() {
   }
 }
 
-void MainScreen::SetMaskVisible(bool visible) { Main_Image_Mask->setVisible(visible); }
+// The mask takes the mouse; the keyboard is kept off the controls beneath it as well.
+void MainScreen::SetMaskVisible(bool visible) {
+  Main_Image_Mask->setVisible(visible);
+  for (KitControl* control : tab_stops_) control->setEnabled(!visible);
+}
 
 void MainScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
 }
 
 // --- clicks ---

@@ -1,12 +1,15 @@
 // The main screen: console, the four profiles, the key pictures with live highlight, the function buttons.
 #pragma once
 
+#include <QString>
 #include <array>
+#include <vector>
 
 class TForm1;
 class QWidget;
 class PictureControl;
 class LabelControl;
+class KitControl;
 
 class MainScreen {
  public:
@@ -19,6 +22,7 @@ class MainScreen {
  private:
   void DrawKeyPicture(PictureControl* picture, int code);
   void ApplyLanguage();
+  QString ProfileAccessibleName(int console, int profile) const;
 
   void Main_Image_RemapClick();
   void Main_Image_TurboClick();
@@ -42,4 +46,5 @@ class MainScreen {
   std::array<PictureControl*, 4> profile_pictures_{};  // Main_Image_Profile1..4
   std::array<LabelControl*, 4> profile_labels_{};      // Main_Label_Profile1..4
   std::array<PictureControl*, 14> key_pictures_{};     // in the order of the key table
+  std::vector<KitControl*> tab_stops_;                 // every control the keyboard reaches
 };

@@ -75,6 +75,14 @@ const LabelText kTexts[] = {
     {"Remap_Label_Save", "儲存", kChinese(24), "Save", kEnglish(24)},
 };
 
+const ControlText kControlTexts[] = {
+    {"Remap_Image_Home", {"回主頁", "Home"}},
+    {"Remap_Image_All_Default", {"默認設定", "All Default"}},
+};
+
+constexpr Bilingual kChoiceFormat = {"功能：%1", "Function: %1"};
+constexpr Bilingual kOwnFunctionChoice = {"默認設定", "default"};
+
 // Codes whose choice picture shows that a key sends them now (Default is never sent).
 bool HasChoiceMark(int code) { return HasOwnPicture(code) || code == kNoFunction; }
 
@@ -100,6 +108,7 @@ RemapScreen::RemapScreen(TForm1& form, QWidget* page) : form_(form), page_(page)
                      [this, picture] { Remap_Image_Set_DUpClick(picture); });
     choice_pictures_[choice.code] = picture;
   }
+  KeysOf(page)->groups = {KeyControls(kKeyPictures, key_pictures_), ChoiceControls()};
 }
 
 void RemapScreen::SetUp() {
@@ -119,11 +128,19 @@ void RemapScreen::SetUp() {
 
   ShowRoundButtons(footer_);
   ApplyLanguage();
+  SetReadingOrder({KeyControls(kKeyPictures, key_pictures_), ChoiceControls(), FooterControls(footer_)});
 
   form_.key_selected = false;
   form_.changes_pending = false;
   form_.selected_key = -1;
   form_.PageControl1->setCurrentIndex(kPageIndex);
+  FocusPage(page_);
+}
+
+std::vector<KitControl*> RemapScreen::ChoiceControls() const {
+  std::vector<KitControl*> controls;
+  for (const ChoicePicture& choice : kChoicePictures) controls.push_back(choice_pictures_[choice.code]);
+  return controls;
 }
 
 void RemapScreen::ChooseKey(int code) {
@@ -151,7 +168,10 @@ void RemapScreen::Assign(int code) {
 void RemapScreen::RefreshKeyPictures() {
   for (const KeyPlace& key : kKeyPictures) {
     PictureControl* picture = key_pictures_[key.code];
-    SetNamedPicture(picture, FunctionPictureName(form_.model.edit_keys[key.code].mapped_code));
+    const KeySetting& setting = form_.model.edit_keys[key.code];
+    SetNamedPicture(picture, FunctionPictureName(setting.mapped_code));
+    SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting, form_.UiLanguage));
+    picture->SetChosen(false);
     picture->Tag = key.code;
   }
 }
@@ -160,6 +180,7 @@ void RemapScreen::RefreshChoicePictures() {
   for (const ChoicePicture& choice : kChoicePictures) {
     PictureControl* picture = choice_pictures_[choice.code];
     SetNamedPicture(picture, RemapSetPictureNames[choice.code]);
+    picture->SetChosen(false);
     picture->Tag = choice.code;
   }
 }
@@ -175,15 +196,24 @@ void RemapScreen::AllDefault() {
 
 void RemapScreen::HighlightKey(int code) {
   SetNamedPicture(key_pictures_[code], FunctionPictureName(form_.model.edit_keys[code].mapped_code, true));
+  key_pictures_[code]->SetChosen(true);
 }
 
 void RemapScreen::HighlightChoice(int code) {
-  if (HasChoiceMark(code)) SetNamedPicture(choice_pictures_[code], RemapSetMarkPictureNames[code]);
+  if (!HasChoiceMark(code)) return;
+  SetNamedPicture(choice_pictures_[code], RemapSetMarkPictureNames[code]);
+  choice_pictures_[code]->SetChosen(true);
 }
 
 void RemapScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+  for (const ChoicePicture& choice : kChoicePictures) {
+    const QString function = choice.code == kOwnFunction ? InLanguage(form_.UiLanguage, kOwnFunctionChoice)
+                                                         : FunctionAccessibleName(choice.code, form_.UiLanguage);
+    SetAccessibleNameOnce(choice_pictures_[choice.code], InLanguage(form_.UiLanguage, kChoiceFormat).arg(function));
+  }
 }
 
 void RemapScreen::Remap_Image_DLeftClick(PictureControl* sender) { ChooseKey(sender->Tag); }

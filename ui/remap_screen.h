@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "config/key_data.h"
 #include "editing_kit.h"
@@ -10,6 +11,7 @@ class TForm1;
 class QWidget;
 class PictureControl;
 class LabelControl;
+class KitControl;
 
 class RemapScreen {
  public:
@@ -31,6 +33,7 @@ class RemapScreen {
 
  private:
   void ApplyLanguage();
+  std::vector<KitControl*> ChoiceControls() const;  // in the order of the design table
   void HighlightKey(int code);     // the key's picture in its marked form
   void HighlightChoice(int code);  // the choice of the code in its marked form, when it has one
 

@@ -65,10 +65,9 @@ constexpr LabelFont kChinese(int points) { return {"微軟正黑體", points, tr
 constexpr LabelFont kEnglish(int points) { return {"Arial Black", points, false}; }
 constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in both languages
 
-// The English hint keeps the board maker's wording, "toubo" included.
 const LabelText kTexts[] = {
     {"Turbo_Label_Function_Hint", "1.單擊該按鈕可以開啟或關閉連發功能。\n2.調整按鈕的連發速度。", kChinese(11),
-     "1.Click the button to turn on or off the turbo function.\n2.Adjust the toubo speed of the buttons.",
+     "1.Click the button to turn on or off the turbo function.\n2.Adjust the turbo speed of the buttons.",
      kEnglish(10)},
     {"Turbo_Label_Home", "回主頁", kChinese(16), "Home", kEnglish(16)},
     {"Turbo_Label_All_Clean", "全關閉", kChinese(16), "All Clean", kEnglish(16)},
@@ -78,6 +77,13 @@ const LabelText kTexts[] = {
     {"Turbo_Label_TurnOn", "開啟", kChinese(16), "Turn On", kEnglish(14)},
     {"Turbo_Label_SpeedHint1", "速度選擇", kChinese(16), "Speed Select", kEnglish(16)},
     {"Turbo_Label_SpeedHint2", "Hit/Sec.", kHitsPerSecond, "Hit/Sec.", kHitsPerSecond},
+};
+
+const ControlText kControlTexts[] = {
+    {"Turbo_Image_Home", {"回主頁", "Home"}},
+    {"Turbo_Image_Clean", {"全關閉", "All Clean"}},
+    {"Turbo_Image_SpeedAdd", {"加快連發速度", "Turbo speed up"}, {"加快連發速度", "Faster turbo"}},
+    {"Turbo_Image_SpeedDec", {"減慢連發速度", "Turbo speed down"}, {"減慢連發速度", "Slower turbo"}},
 };
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -116,6 +122,7 @@ TurboScreen::TurboScreen(TForm1& form, QWidget* page) : form_(form), page_(page)
   Turbo_Image_SpeedDec = AddPicture(page, "Turbo_Image_SpeedDec", 854, 440, "PNG_TURBO_DEC");
   QObject::connect(Turbo_Image_SpeedDec, &PictureControl::clicked, Turbo_Image_SpeedDec,
                    [this] { Turbo_Image_SpeedDecClick(); });
+  KeysOf(page)->groups = {KeyControls(kKeyPictures, key_pictures_), {Turbo_Image_SpeedAdd, Turbo_Image_SpeedDec}};
 }
 
 void TurboScreen::SetUp() {
@@ -138,16 +145,20 @@ void TurboScreen::SetUp() {
 
   ShowRoundButtons(footer_);
   ApplyLanguage();
+  SetReadingOrder({KeyControls(kKeyPictures, key_pictures_), {Turbo_Image_SpeedAdd, Turbo_Image_SpeedDec},
+                   FooterControls(footer_)});
 
   form_.key_selected = false;
   form_.changes_pending = false;
   form_.selected_key = -1;
   form_.PageControl1->setCurrentIndex(kPageIndex);
+  FocusPage(page_);
 }
 
 void TurboScreen::DrawKey(PictureControl* picture, int code) {
   const KeySetting& key = form_.model.edit_keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, form_.UiLanguage));
   picture->Tag = code;
 }
 
@@ -193,6 +204,7 @@ void TurboScreen::ShowSpeedLevel(int level) {
 void TurboScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
 }
 
 void TurboScreen::Turbo_Image_DRightClick(PictureControl* sender) { ToggleTurbo(sender->Tag); }

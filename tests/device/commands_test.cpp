@@ -2,6 +2,7 @@
 // attempts, matching, and what lands in the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -136,6 +137,17 @@ TEST_F(SilentLinkTest, AnUnacknowledgedKeyPageEndsTheWriteAfterIts101Waits) {
   EXPECT_EQ(model.CurrentProfile(), before);  // nothing the board did not take
 }
 
+// A key page write acknowledgement repeats command and direction; what follows is not examined.
+TEST_F(SilentLinkTest, AKeyWriteAcknowledgementMatchesOnCommandAndDirectionOnly) {
+  link->answers = {Request({0, 0xE1, 0x80, 0, 0}),  // a read answer: not an acknowledgement
+                   Request({0, 0xE1, 0x00, 0xA5, 0x5A}), Request({0, 0xE1, 0x00, 7, 9}),
+                   Request({0, 0xE1, 0x00, 0xFF, 0xFF})};
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::Answered);
+  EXPECT_EQ(link->writes, 3);
+  EXPECT_EQ(link->reads, 4);  // one per page, plus the skipped read answer
+  EXPECT_EQ(clock.waits, std::vector<int>(4, 10));
+}
+
 TEST_F(SilentLinkTest, AShortSendEndsTheExchangeWithoutReading) {
   link->write_result = 64;
   EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 0), Outcome::NotAnswered);
@@ -168,6 +180,45 @@ TEST_F(SilentLinkTest, LivePollReadsOnceWithItsOwnLimitAndIgnoresTheSendResult) 
   EXPECT_EQ(link->last_timeout_ms, kLiveReadTimeoutMs);
   EXPECT_FALSE(PollInputState(ch, model));  // nothing more to read: no second attempt
   EXPECT_EQ(link->reads, 2);
+}
+
+// Reads, name writes and the slot selection take only an answer that repeats all four header
+// bytes: one that differs in the section alone is skipped, costing one more read.
+TEST_F(SilentLinkTest, AnAnswerOfAnotherSectionIsSkipped) {
+  struct Row {
+    const char* name;
+    std::function<Outcome(DeviceChannel&, Clock&, Tavrel_Key_Data&)> run;
+    std::vector<std::vector<uint8_t>> headers;  // command, direction, slot, section of each exchange
+  };
+  const std::vector<Row> rows = {
+      {"key pages of slot 5", [](auto& ch, auto& clock, auto& model) { return ReadKeyData(ch, clock, model, 1, 1); },
+       {{0xE1, 0x80, 5, 0}, {0xE1, 0x80, 5, 1}, {0xE1, 0x80, 5, 2}}},
+      {"name of slot 5", [](auto& ch, auto& clock, auto& model) { return ReadProfileName(ch, clock, model, 1, 1); },
+       {{0xE1, 0x80, 5, 3}}},
+      {"name write to slot 5",
+       [](auto& ch, auto& clock, auto& model) { return WriteProfileName(ch, clock, model, 1, 1); },
+       {{0xE1, 0x00, 5, 3}}},
+      {"selection of slot 5",
+       [](auto& ch, auto& clock, auto& model) {
+         model.console_type = 1;
+         model.profile_index = 1;
+         return SelectActiveSlotExchange(ch, clock, model);
+       },
+       {{0xE1, 0x80, 5, 0}}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    link->reads = 0;
+    for (const auto& header : row.headers) {
+      Frame other = Request(Concat({0}, header));
+      other[4] ^= 1;
+      link->answers.push_back(other);
+      link->answers.push_back(Request(Concat({0}, header)));
+    }
+    EXPECT_EQ(row.run(ch, clock, model), Outcome::Answered);
+    EXPECT_EQ(link->reads, 2 * static_cast<int>(row.headers.size()));
+    EXPECT_TRUE(link->answers.empty());
+  }
 }
 
 TEST_F(SimBoardTest, AForeignAnswerIsSkippedAndTheRightOneUsed) {
@@ -333,6 +384,67 @@ TEST_F(SimBoardTest, ASilentBoardEndsTheLoadAfterOneExchangesAttempts) {
   EXPECT_EQ(board.requests.size(), 1u);
   EXPECT_EQ(clock.total_ms, 20);  // the waits around one send; then 101 reads of 10 ms each
   EXPECT_EQ(load_error, "Load Console 0,Profile 0,KeyData Error");
+}
+
+// Passes frames on to the board, except requests for the listed slot and section: those are
+// reported as sent and never reach the board, so they are never answered.
+class LoseRequests final : public BoardLink {
+ public:
+  LoseRequests(std::unique_ptr<BoardLink> inner, std::vector<std::pair<int, int>> lost)
+      : inner_(std::move(inner)), lost_(std::move(lost)) {}
+  int Write(const Frame& frame) override {
+    const std::pair<int, int> slot_section{frame[3], frame[4]};
+    if (std::find(lost_.begin(), lost_.end(), slot_section) != lost_.end()) return kFrameSize;
+    return inner_->Write(frame);
+  }
+  LinkRead Read(Frame& frame, int timeout_ms) override { return inner_->Read(frame, timeout_ms); }
+
+ private:
+  std::unique_ptr<BoardLink> inner_;
+  std::vector<std::pair<int, int>> lost_;
+};
+
+TEST_F(SimBoardTest, TheLoadStopsAtTheFirstUnansweredReadAndNamesIt) {
+  struct Case {
+    std::vector<std::pair<int, int>> lost;  // slot, section
+    int failed_slot;
+    std::string load_error;
+  };
+  const Case cases[] = {
+      {{}, -1, ""},
+      {{{11, 2}}, 11, "Load Console 2,Profile 3,KeyData Error"},
+      {{{4, 3}}, 4, "Load Console 1,Profile 0,ProfileName Error"},
+      {{{6, 3}, {3, 1}}, 3, "Load Console 0,Profile 3,KeyData Error"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.load_error);
+    Reopen();
+    ch.board_handle = std::make_unique<LoseRequests>(std::move(ch.board_handle), c.lost);
+    model.slot_read.fill(true);  // marks of an earlier load
+    std::string load_error;
+    const LoadResult loaded = LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error);
+    EXPECT_EQ(loaded.outcome, c.failed_slot < 0 ? Outcome::Answered : Outcome::NotAnswered);
+    EXPECT_EQ(loaded.failed_slot, c.failed_slot);
+    EXPECT_EQ(load_error, c.load_error);
+    for (int slot = 0; slot < kSlotCount; ++slot)
+      EXPECT_EQ(model.slot_read[slot], c.failed_slot < 0 || slot < c.failed_slot) << slot;
+  }
+}
+
+TEST_F(SimBoardTest, ASlotReadIsMarkedOnlyWhenBothReadsAreAnswered) {
+  struct Case {
+    std::vector<std::pair<int, int>> lost;  // slot, section
+    Outcome outcome;
+  };
+  const Case cases[] = {{{}, Outcome::Answered}, {{{7, 1}}, Outcome::NotAnswered}, {{{7, 3}}, Outcome::NotAnswered}};
+  for (const Case& c : cases) {
+    Reopen();
+    ch.board_handle = std::make_unique<LoseRequests>(std::move(ch.board_handle), c.lost);
+    model.slot_read.fill(true);
+    EXPECT_EQ(ReadSlot(ch, clock, model, 7), c.outcome);
+    EXPECT_EQ(model.slot_read[7], c.outcome == Outcome::Answered);
+    EXPECT_TRUE(model.slot_read[6]);  // other slots keep their marks
+  }
 }
 
 TEST_F(SimBoardTest, WrittenKeysAndNamesReadBackFromTheBoard) {

@@ -48,6 +48,34 @@ TEST(ReadReport, AShortReportLeavesTheRestZero) {
   EXPECT_EQ(frame[64], 0);
 }
 
+// The board's nodes as hidraw lists them, and the order they are tried in.
+TEST(OpenOrder, VendorCollectionsComeFirstOtherwiseEnumerationOrder) {
+  struct Case {
+    const char* what;
+    std::vector<HidInterface> listed;
+    std::vector<std::string> tried;
+  };
+  const Case cases[] = {
+      {"keyboard listed before the vendor collection",
+       {{"/dev/hidraw3", 0x0001, 0}, {"/dev/hidraw4", 0xFF00, 1}},
+       {"/dev/hidraw4", "/dev/hidraw3"}},
+      {"no vendor collection: enumeration order",
+       {{"/dev/hidraw5", 0x0001, 0}, {"/dev/hidraw2", 0x000C, 1}},
+       {"/dev/hidraw5", "/dev/hidraw2"}},
+      {"two vendor nodes keep their order, the gamepad goes last",
+       {{"/dev/hidraw9", 0xFF01, 2}, {"/dev/hidraw1", 0x0001, 0}, {"/dev/hidraw8", 0xFFA0, 1}},
+       {"/dev/hidraw9", "/dev/hidraw8", "/dev/hidraw1"}},
+      {"one node with a keyboard and a vendor collection is tried once, first",
+       {{"/dev/hidraw6", 0x0001, 0}, {"/dev/hidraw7", 0x0001, 1}, {"/dev/hidraw7", 0xFF00, 1}},
+       {"/dev/hidraw7", "/dev/hidraw6"}},
+      {"just below the vendor range",
+       {{"/dev/hidraw1", 0xFEFF, 0}, {"/dev/hidraw2", 0xFFFF, 1}},
+       {"/dev/hidraw2", "/dev/hidraw1"}},
+      {"nothing listed", {}, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OpenOrder(c.listed), c.tried) << c.what;
+}
+
 TEST(HidTransport, FindsNoBoardHere) {
   OpenResult result = MakeHidTransport()->OpenBoard(kBoardVendorId, kBoardProductId);
   EXPECT_EQ(result.status, OpenStatus::NotFound);

@@ -44,6 +44,7 @@ expected_files() {
   echo "lib/udev/rules.d/70-korvo-arcade.rules"
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
+  echo "share/doc/korvo-arcade/README.md"
   local n
   for n in 16 32 48 64 128 256; do
     echo "share/icons/hicolor/${n}x${n}/apps/$app_id.png"
@@ -98,11 +99,14 @@ check_tool_runs() {
   [ ! -e "$dir/setting.ini" ] || fail "$tool wrote setting.ini without a board"
 }
 
-# The launcher must create ~/.config/korvo-arcade and exec the tool there.
+# The launcher must create ~/.config/korvo-arcade and exec the tool there. The tool, finding no
+# board, says once on stderr how to try the demo.
 check_launcher() {
   local launcher=$1 tool=$2 home="$work/home"
   mkdir -p "$home"
   run_tool "$home" "$home/.config/korvo-arcade" "$tool" env -u XDG_CONFIG_HOME HOME="$home" "$launcher"
+  [ "$(grep -c -- '--demo' "$work/tool.log")" -eq 1 ] \
+    || { cat "$work/tool.log" >&2; fail "the tool did not say once how to try the demo"; }
   [ -d "$home/.config/korvo-arcade" ] || fail "the launcher did not create ~/.config/korvo-arcade"
   [ ! -e "$home/setting.ini" ] && [ ! -e "$home/.config/korvo-arcade/setting.ini" ] \
     || fail "setting.ini written without a board"
@@ -173,6 +177,11 @@ deb)
   for p in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 libudev1; do
     re="(^|[ ,])$p([ ,(]|\$)"
     [[ $depends =~ $re ]] || fail "Depends lacks $p: $depends"
+  done
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  for p in fonts-liberation2 fonts-noto-cjk; do
+    re="(^|[ ,])$p([ ,(]|\$)"
+    [[ $recommends =~ $re ]] || fail "Recommends lacks $p: $recommends"
   done
   dpkg-deb --ctrl-tarfile "$deb" | tar -tv >"$work/control"
   grep -Eq '^-rwxr-xr-x .* \./postinst$' "$work/control" || fail "no executable postinst"

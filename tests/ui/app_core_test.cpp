@@ -1,6 +1,8 @@
 // The window's core: first screens, the job scheduler, the navigator, device arrival and
 // removal, the single-instance rule and the language choice.
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "app/single_instance.h"
 #include "device/commands.h"
+#include "ui/interlude_screen.h"
 #include "ui/kit.h"
 #include "window_fixture.h"
 
@@ -233,15 +236,45 @@ TEST_P(NoAccessTest, SaysSoOnceAndAddsThePermissionLine) {
   Start(GetParam());
   EXPECT_EQ(Page(), 0);
   EXPECT_EQ(form->board_status, OpenStatus::NoAccess);
-  EXPECT_TRUE(Hint().contains("README")) << Hint().toStdString();
+  const QString note = PermissionNote(GetParam(), "/dev/hidraw3", "");
+  EXPECT_TRUE(Hint().endsWith("\n\n" + note)) << Hint().toStdString();
   QCoreApplication::processEvents();  // the message is posted, so start-up does not block on it
   form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);
   QCoreApplication::processEvents();
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].contains(GetParam() == 1 ? "udev 規則" : "Install the udev rule"))
-      << dialogs.messages[0].toStdString();
+  EXPECT_EQ(dialogs.messages[0], note);
   EXPECT_EQ(Page(), 0);
-  EXPECT_TRUE(Hint().contains("README"));
+  EXPECT_TRUE(Hint().endsWith(note));
+}
+
+// The note names the refused node, says whether the rule is installed, and gives the fix itself.
+TEST_P(NoAccessTest, NamesTheNodeTheRuleAndTheCommand) {
+  const bool chinese = GetParam() == 1;
+  transport = std::make_unique<NoAccessTransport>();
+  udev_rule_folders = {folder.filePath("etc").toStdString(), folder.filePath("lib").toStdString()};
+  for (bool installed : {false, true}) {
+    SCOPED_TRACE(installed);
+    if (installed) {
+      QDir(folder.path()).mkpath("lib");
+      QFile rule(folder.filePath("lib/70-korvo-arcade.rules"));
+      ASSERT_TRUE(rule.open(QIODevice::WriteOnly));
+    }
+    form.reset();
+    dialogs.messages.clear();
+    Start(GetParam());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    const QString message = dialogs.messages[0];
+    EXPECT_EQ(form->udev_rule_path, installed ? folder.filePath("lib/70-korvo-arcade.rules").toStdString() : "");
+    for (const QString& phrase : {QString("/dev/hidraw3"), QString("70-korvo-arcade.rules"),
+                                QString("sudo udevadm control --reload-rules &&"),
+                                QString("sudo udevadm trigger --subsystem-match=hidraw"),
+                                QString(chinese ? "或重新插拔設備。" : "or unplug and replug the board."),
+                                QString(chinese ? (installed ? "已安裝" : "尚未安裝") : (installed ? "is installed" : "is not installed"))})
+      EXPECT_TRUE(message.contains(phrase)) << phrase.toStdString() << " in " << message.toStdString();
+    EXPECT_FALSE(message.contains("README"));
+    EXPECT_TRUE(Hint().endsWith(message));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, NoAccessTest, ::testing::Values(1, 2));

@@ -85,10 +85,13 @@ TEST_F(InterludeTest, InstructionsNameThePermissionProblemOnlyWhenTheBoardCannot
     form->board_status = OpenStatus::NoAccess;
     form->ShowInterlude(Instructions);
     EXPECT_TRUE(Hint()->text().startsWith(plain + "\n\n"));
-    EXPECT_TRUE(Hint()->text().contains("Permissions"));
-    // The longer text keeps its place: the box only grows about the designed centre.
+    EXPECT_TRUE(Hint()->text().contains("sudo udevadm trigger --subsystem-match=hidraw"));
+    // The longer text keeps its place: the box grows about the designed one,
     EXPECT_GE(Hint()->height(), 217);
-    EXPECT_NEAR(Hint()->geometry().center().y(), QRect(0, 160, 969, 217).center().y(), 1);
+    // but never up over the background's badge (bottom edge at 118).
+    EXPECT_GE(Hint()->y(), 118);
+    EXPECT_LE(Hint()->y(), 160);
+    EXPECT_GE(Hint()->geometry().bottom(), QRect(0, 160, 969, 217).bottom());
     form->ShowInterlude(Loading);
     EXPECT_EQ(Hint()->text(), "Loading   ......");
   }

@@ -410,3 +410,103 @@ TEST_F(LayoutTest, HeldKeyLightsItsMappedPictureExceptWhileDragging) {
   board.held_keys = 1u << 14;
   EXPECT_TRUE(QTest::qWaitFor([&] { return Key(6)->pictureName == "PNG_BUTTON_A_MARK"; }, 500));
 }
+
+// --- a press while All Default is pending ---
+
+// The reset runs 50 ms after its click; a drag begun in between must not outlive it.
+TEST_F(LayoutTest, AllDefaultEndsADragBegunWhileItWasPending) {
+  OpenLayout();
+  Click("Layout_Image_All_Default");
+  Press(CentreOf(6));
+  ASSERT_TRUE(Screen().dragging);
+  Settle();  // the reset runs
+  EXPECT_FALSE(Screen().dragging);
+  EXPECT_EQ(form->selected_key, -1);
+  EXPECT_FALSE(DragImage()->isVisible());
+  const std::vector<QPoint> defaults = Positions();
+  Move(CentreOf(0));
+  Release(CentreOf(0));
+  EXPECT_EQ(Positions(), defaults);
+  EXPECT_TRUE(IndicatorVisible(false));
+}
+
+// --- the keyboard ---
+
+TEST_F(LayoutTest, KeyboardMoveWithCtrlArrowsThenConfirmStoresThePosition) {
+  WriteSettings(SettingsText(SpacedLayout(), StickLayout()));
+  Start();
+  Settle();
+  UseKeyboard();
+  TabTo("Main_Image_Layout");
+  KeyClick(Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(Page(), 5);
+
+  TabTo("Layout_Image_A");
+  const QPoint start = Key(6)->pos();
+  KeyClick(Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Key(6)->pos(), start + QPoint(1, 0));
+  KeyClick(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Key(6)->pos(), start + QPoint(1, 10));
+  EXPECT_FALSE(DragImage()->isVisible());
+  EXPECT_EQ(Focused(), "Layout_Image_A");
+  EXPECT_TRUE(Key(6)->FocusRingShown());
+
+  TabTo("Layout_Label_Save");
+  KeyClick(Qt::Key_Return);
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  LayoutPositions expected = SpacedLayout();
+  expected[14] = {expected[14].x + 1, expected[14].y + 10};
+  EXPECT_EQ(StoredButtonLayout(SettingsPath(), 0), expected);
+}
+
+TEST_F(LayoutTest, KeyboardMovesKeepTheDragsMarginsAndSwapRule) {
+  OpenLayout();
+  UseKeyboard();
+  // Left edge: the first key sits at x 58, the area's margin; a move left changes nothing.
+  TabTo("Layout_Image_DUp");
+  const QPoint first = Key(0)->pos();
+  KeyClick(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Key(0)->pos(), first);
+  // Bottom: dropped pictures keep 50 px above the area's bottom, as a drop does.
+  for (int i = 0; i < 30; ++i) KeyClick(Qt::Key_Down, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(Key(0)->pos().y(), kZoneOrigin.y() + 385 - Key(0)->height() / 2 - 50);
+
+  // Steps right until it touches the next key of its row: the two swap, as a drag would.
+  OpenLayout();
+  TabTo("Layout_Image_DUp");
+  const QPoint left = Key(1)->pos();
+  QPoint before_step = Key(0)->pos();
+  for (int i = 0; i < 20 && Key(0)->pos() != left; ++i) {
+    before_step = Key(0)->pos();
+    KeyClick(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+  }
+  EXPECT_EQ(Key(0)->pos(), left);
+  EXPECT_EQ(Key(1)->pos(), before_step);  // where the moved key was when the step began
+}
+
+TEST_F(LayoutTest, EnterOnOneKeyThenAnotherSwapsThem) {
+  OpenLayout();
+  UseKeyboard();
+  const std::vector<QPoint> start = Positions();
+  TabTo("Layout_Image_DUp");
+  KeyClick(Qt::Key_Return);
+  EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_DUP_MARK");
+  EXPECT_TRUE(Key(0)->IsChosen());
+  EXPECT_EQ(form->selected_key, 0);
+  KeyClick(Qt::Key_Right);  // arrows move the focus between keys
+  EXPECT_EQ(Focused(), "Layout_Image_DLeft");
+  KeyClick(Qt::Key_Space);
+  EXPECT_EQ(Key(0)->pos(), start[1]);
+  EXPECT_EQ(Key(1)->pos(), start[0]);
+  EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_DUP");
+  EXPECT_FALSE(Key(0)->IsChosen());
+  EXPECT_EQ(form->selected_key, -1);
+  EXPECT_TRUE(form->changes_pending);
+
+  KeyClick(Qt::Key_Return);  // the same key twice withdraws the choice
+  KeyClick(Qt::Key_Return);
+  EXPECT_EQ(Key(1)->pos(), start[0]);
+  EXPECT_EQ(form->selected_key, -1);
+}

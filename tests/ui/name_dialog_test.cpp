@@ -1,5 +1,8 @@
 // The profile name dialog: opening over the masked main screen, confirming once, Esc.
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 
 #include "config/codepage.h"
@@ -147,4 +150,28 @@ TEST_F(NameDialogTest, ALongerNameFromTheBoardIsShownWholeAndKeptOnConfirm) {
   dialog->Label1Click();
   ASSERT_TRUE(TickDialog());
   EXPECT_EQ(form->model.CurrentProfile().profile_name, "ABCDEFGHIJKLMNOPQRST");
+}
+
+// The dialog's and the message boxes' title bars carry the window's title in both languages,
+// never the application name (which Qt would show for an empty title).
+TEST_F(NameDialogTest, DialogAndMessageBoxesShowTheWindowTitle) {
+  const QString application_name = QApplication::applicationName();
+  QApplication::setApplicationName("Korvo_Tavrel");
+  for (int ui_language : {1, 2}) {
+    SCOPED_TRACE(ui_language);
+    OpenDialog(ui_language);
+    EXPECT_EQ(dialog->windowTitle().toStdString(), "Korvo Arcade Configuration Tool");
+    QString message_title;
+    QTimer::singleShot(0, [&message_title] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        message_title = box->windowTitle();
+        box->accept();
+      }
+    });
+    MakeQtDialogs()->Message(form.get(), "text");
+    EXPECT_EQ(message_title.toStdString(), "Korvo Arcade Configuration Tool");
+    dialog->hide();
+    form.reset();
+  }
+  QApplication::setApplicationName(application_name);
 }

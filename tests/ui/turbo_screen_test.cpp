@@ -200,7 +200,7 @@ TEST_F(TurboScreenTest, ScreenshotEnglish) {
   Click("Turbo_Image_A");
   Grab("turbo_en");
   EXPECT_EQ(Find<LabelControl>("Turbo_Label_Function_Hint")->text(),
-            "1.Click the button to turn on or off the turbo function.\n2.Adjust the toubo speed of the buttons.");
+            "1.Click the button to turn on or off the turbo function.\n2.Adjust the turbo speed of the buttons.");
 }
 
 TEST_F(TurboScreenTest, ScreenshotChinese) {

@@ -1,5 +1,6 @@
 #include "window_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -61,6 +62,7 @@ void WindowFixture::Start(int ui_language) {
   env.dialogs = &dialogs;
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
+  env.udev_rule_folders = udev_rule_folders;
   form = std::make_unique<TForm1>(env);
   board.on_hotplug = [this](const HotplugEvent& e) { form->OnDeviceChange(e.event, e.device_type); };
   form->FormCreate();
@@ -76,6 +78,41 @@ void WindowFixture::Click(const char* name) {
   QWidget* target = form->childAt(at);
   ASSERT_NE(target, nullptr) << name;
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(form.get(), at));
+}
+
+void WindowFixture::DoubleClick(const char* name, const std::function<void()>& between) {
+  QWidget* control = Find<QWidget>(name);
+  ASSERT_NE(control, nullptr) << name;
+  const QPoint at = control->mapTo(form.get(), control->rect().center());
+  QWidget* target = form->childAt(at);
+  ASSERT_NE(target, nullptr) << name;
+  const QPoint local = target->mapFrom(form.get(), at);
+  QTest::mousePress(target, Qt::LeftButton, {}, local);
+  QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+  if (between) between();
+  QTest::mouseDClick(target, Qt::LeftButton, {}, local);  // the second press comes as this event alone
+  QTest::mouseRelease(target, Qt::LeftButton, {}, local);
+}
+
+void WindowFixture::UseKeyboard() {
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+}
+
+void WindowFixture::KeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  QTest::keyClick(focus, key, modifiers);
+}
+
+void WindowFixture::TabTo(const char* name) {
+  for (int round = 0; round < 60 && Focused() != name; ++round) KeyClick(Qt::Key_Tab);
+  ASSERT_EQ(Focused(), name);
+}
+
+QString WindowFixture::Focused() const {
+  const QWidget* focus = QApplication::focusWidget();
+  return focus ? focus->objectName() : QString();
 }
 
 bool WindowFixture::Tick(QTimer* timer) {

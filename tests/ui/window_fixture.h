@@ -20,11 +20,18 @@
 //                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
 //                 every message text is appended to messages; questions are answered from
 //                 confirm_answers (No when empty) and recorded in questions
+//   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
 // Helpers:
 //   Find<T>(name)        a control by objectName anywhere in the window (nullptr when missing)
 //   Click(name)          mouse click on the control's centre; where a label lies over a picture,
 //                        clicking either name lands on the label, as a real click would
+//   DoubleClick(name, between)  a double click as Qt delivers it: press, release, (between()),
+//                        double-click, release
+//   UseKeyboard()        makes the window active, so that keys go to its focused control
+//   KeyClick(key, mods)  a key press and release at the focused control, as the keyboard sends it
+//   TabTo(name)          Tab until the named control has the focus (fails after a full round)
+//   Focused()            objectName of the focused control
 //   Tick(timer)          runs the timer's handler once if the timer is active; false otherwise
 //   Settle()             Tick(Timer3) / Tick(Timer2) until both are idle
 //   Shows(name, picture) whether the picture control shows the named picture
@@ -40,6 +47,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -90,6 +98,11 @@ class WindowFixture : public ::testing::Test {
     return form->findChild<T*>(QString::fromUtf8(name));
   }
   void Click(const char* name);
+  void DoubleClick(const char* name, const std::function<void()>& between = {});
+  void UseKeyboard();
+  void KeyClick(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void TabTo(const char* name);
+  QString Focused() const;
   bool Tick(QTimer* timer);
   void Settle();
   bool Shows(const char* control, std::string_view picture) const;
@@ -104,5 +117,6 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<Transport> transport;
   CountingClock clock;
   ScriptedDialogs dialogs;
+  std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
   std::unique_ptr<TForm1> form;
 };

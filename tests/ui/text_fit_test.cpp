@@ -1,0 +1,211 @@
+// Every text of every screen fits its label in both languages, set in each installed stand-in of
+// the label's family: a machine that has only one of the Latin families must show it whole too.
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QImage>
+#include <QPainter>
+#include <QTextOption>
+#include <QFontMetricsF>
+#include <functional>
+
+#include "ui/console_select_screen.h"
+#include "ui/form2.h"
+#include "ui/interlude_screen.h"
+#include "ui/kit.h"
+#include "ui/layout_screen.h"
+#include "ui/remap_screen.h"
+#include "ui/turbo_screen.h"
+#include "resources/art.h"
+#include "window_fixture.h"
+
+namespace {
+
+// The families a label's font may be drawn in on some machine: each installed family of its
+// list, or the family the default font resolves to.
+QStringList CandidateFamilies(const QFont& font) {
+  QStringList installed;
+  for (const QString& family : font.families())
+    if (QFontDatabase::hasFamily(family)) installed << family;
+  if (installed.isEmpty()) installed << QFontInfo(font).family();
+  return installed;
+}
+
+// A rectangle grown by `margin` on each side, or by twice that on the side away from the
+// alignment's anchor, so that text aligned in it lands where it lands in `box`.
+QRectF GrownAboutAnchor(const QRectF& box, Qt::Alignment alignment, qreal margin) {
+  const auto grow = [margin](bool low_anchor, bool high_anchor) {
+    if (high_anchor) return std::pair{2 * margin, 0.0};
+    if (low_anchor) return std::pair{0.0, 2 * margin};
+    return std::pair{margin, margin};
+  };
+  const auto [left, right] = grow(!(alignment & (Qt::AlignRight | Qt::AlignHCenter)), alignment & Qt::AlignRight);
+  const auto [top, bottom] = grow(!(alignment & (Qt::AlignBottom | Qt::AlignVCenter)), alignment & Qt::AlignBottom);
+  return box.adjusted(-left, -top, right, bottom);
+}
+
+// The ink of the label's text drawn in one family, placed as the label places it but not cut
+// off at its box (the label's painter cuts it there); relative to the box.
+QRect TextInk(const LabelControl& label, const QString& family) {
+  constexpr int kMargin = 300;
+  QFont font = label.font();
+  font.setFamilies({family});
+  QImage canvas(label.size() + QSize(2 * kMargin, 2 * kMargin), QImage::Format_ARGB32);
+  canvas.fill(Qt::transparent);
+  {
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    QTextOption option(label.alignment());
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTabStopDistance(8 * QFontMetricsF(font).averageCharWidth());
+    const QRectF box(kMargin, kMargin, label.width(), label.height());
+    painter.drawText(GrownAboutAnchor(box, label.alignment(), kMargin), label.text(), option);
+  }
+  QRect ink;
+  for (int y = 0; y < canvas.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+    for (int x = 0; x < canvas.width(); ++x)
+      if (qAlpha(row[x]) > 0) ink |= QRect(x, y, 1, 1);
+  }
+  return ink.translated(-kMargin, -kMargin);
+}
+
+// Visible labels whose text, in one of its families, has ink outside the label's box or outside
+// the root (a page reaching past the window's edge, a dialog).
+QStringList Overflowing(const QWidget& root) {
+  QStringList found;
+  for (const LabelControl* label : root.findChildren<LabelControl*>()) {
+    if (!label->isVisibleTo(&root) || label->text().isEmpty()) continue;
+    for (const QString& family : CandidateFamilies(label->font())) {
+      const QRect ink = TextInk(*label, family);
+      const QRect ink_in_root = ink.translated(label->mapTo(&root, QPoint(0, 0)));
+      if (label->rect().contains(ink) && root.rect().contains(ink_in_root)) continue;
+      found << QString("%1 in %2: ink %3,%4 %5x%6, box %7x%8")
+                   .arg(label->objectName(), family)
+                   .arg(ink.x())
+                   .arg(ink.y())
+                   .arg(ink.width())
+                   .arg(ink.height())
+                   .arg(label->width())
+                   .arg(label->height());
+    }
+  }
+  return found;
+}
+
+struct ScreenState {
+  const char* name;
+  std::function<void(TForm1&)> show;
+};
+
+const ScreenState kScreens[] = {
+    {"instructions", [](TForm1& f) { f.ShowInterlude(Instructions); }},
+    {"instructions_no_rule",
+     [](TForm1& f) {
+       f.board_status = OpenStatus::NoAccess;
+       f.board_path = "/dev/hidraw17";
+       f.udev_rule_path.clear();
+       f.ShowInterlude(Instructions);
+       f.board_status = OpenStatus::Opened;
+     }},
+    {"instructions_rule_installed",
+     [](TForm1& f) {
+       f.board_status = OpenStatus::NoAccess;
+       f.board_path = "/dev/hidraw17";
+       f.udev_rule_path = "/usr/lib/udev/rules.d/70-korvo-arcade.rules";
+       f.ShowInterlude(Instructions);
+       f.board_status = OpenStatus::Opened;
+     }},
+    {"loading", [](TForm1& f) { f.ShowInterlude(Loading); }},
+    {"saving", [](TForm1& f) { f.ShowInterlude(Saving); }},
+    {"console_select", [](TForm1& f) { f.ShowConsoleSelect(2, 0); }},
+    {"console_select_stick", [](TForm1& f) { f.ShowConsoleSelect(0, 1); }},
+    {"main", [](TForm1& f) { f.ShowMainScreen(0, 0, 0); }},
+    {"main_console_1", [](TForm1& f) { f.ShowMainScreen(1, 3, 1); }},
+    {"main_console_2", [](TForm1& f) { f.ShowMainScreen(2, 1, 0); }},
+    {"remap", [](TForm1& f) { f.remap->SetUp(); }},
+    {"turbo", [](TForm1& f) { f.turbo->SetUp(); }},
+    {"layout", [](TForm1& f) { f.layout->SetUp(); }},
+};
+
+class TextFitTest : public WindowFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(TextFitTest, EveryScreenTextFitsItsLabelInEachStandInFamily) {
+  const int ui_language = GetParam();
+  const QString language = ui_language == 1 ? "zh" : "en";
+  StartOnMainScreen(0, 0, ui_language);
+  for (const ScreenState& screen : kScreens) {
+    screen.show(*form);
+    const QWidget& page = *form->PageControl1->currentWidget();
+    const QStringList overflowing = Overflowing(page);
+    EXPECT_TRUE(overflowing.isEmpty()) << screen.name << ":\n" << overflowing.join('\n').toStdString();
+    Grab(QString("fit_%1_%2").arg(screen.name, language));
+  }
+  form->ShowMainScreen(0, 0, 0);
+  form->Form2->Open();
+  const QStringList overflowing = Overflowing(*form->Form2);
+  EXPECT_TRUE(overflowing.isEmpty()) << "name dialog:\n" << overflowing.join('\n').toStdString();
+  form->Form2->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest, ::testing::Values(1, 2));
+
+// The hints of the screens drawn on the main background lie inside its header band, above the
+// band's bottom line: with the text inside the label, no line touches the band's edge.
+TEST_P(TextFitTest, HintsLieInsideTheHeaderBand) {
+  const struct {
+    const char* hint;
+    std::function<void(TForm1&)> show;
+  } screens[] = {
+      {"Main_Label_Function_Hint", [](TForm1& f) { f.ShowMainScreen(0, 0, 0); }},
+      {"Remap_Label_Function_Hint", [](TForm1& f) { f.remap->SetUp(); }},
+      {"Turbo_Label_Function_Hint", [](TForm1& f) { f.turbo->SetUp(); }},
+      {"Layout_Label_Function_Hint", [](TForm1& f) { f.layout->SetUp(); }},
+  };
+  const QRect inside_band = art::kHeaderBand.toRect().adjusted(1, 1, -1, -2);
+  StartOnMainScreen(0, 0, GetParam());
+  for (const auto& screen : screens) {
+    screen.show(*form);
+    const QRect box = Find<LabelControl>(screen.hint)->geometry();
+    EXPECT_TRUE(inside_band.contains(box)) << screen.hint << " bottom " << box.bottom();
+  }
+}
+
+// The longest instructions, with the permission note, stay below the interlude's badge.
+TEST_P(TextFitTest, InstructionsStayBelowTheBadge) {
+  Start(GetParam());
+  for (const char* rule : {"", "/usr/lib/udev/rules.d/70-korvo-arcade.rules"}) {
+    form->board_status = OpenStatus::NoAccess;
+    form->board_path = "/dev/hidraw17";
+    form->udev_rule_path = rule;
+    form->ShowInterlude(Instructions);
+    const auto* hint = Find<LabelControl>("Interlude_Label_Hint");
+    for (const QString& family : CandidateFamilies(hint->font())) {
+      const QRect ink = TextInk(*hint, family).translated(hint->pos());
+      EXPECT_GE(ink.top(), art::kInterludeBadge.bottom()) << family.toStdString() << " rule " << rule;
+    }
+  }
+}
+
+// The check itself: a text wider or taller than its box is reported, one that fits is not; and
+// both Latin stand-ins of each designed family are there to be checked (scripts/setup installs them).
+TEST(TextFitCheck, SeesTextOutsideItsBoxWithBothStandInsInstalled) {
+  for (const char* family : {"Liberation Sans", "Liberation Mono", "DejaVu Sans", "DejaVu Sans Mono"})
+    EXPECT_TRUE(QFontDatabase::hasFamily(family)) << family;
+  QWidget page;
+  auto* wide = new LabelControl(&page, "Wide", QRect(0, 0, 40, 30), kLeft, Qt::white);
+  wide->setFont(LabelFontOf("Arial", 16, false));
+  wide->SetText("A text far wider than forty pixels");
+  auto* tall = new LabelControl(&page, "Tall", QRect(0, 40, 400, 30), kCentred, Qt::white);
+  tall->setFont(LabelFontOf("Arial", 16, false));
+  tall->SetText("one\ntwo\nthree");
+  auto* fits = new LabelControl(&page, "Fits", QRect(0, 80, 400, 30), kCentred, Qt::white);
+  fits->setFont(LabelFontOf("Arial", 16, false));
+  fits->SetText("fits");
+  const QString found = Overflowing(page).join('\n');
+  EXPECT_TRUE(found.contains("Wide in")) << found.toStdString();
+  EXPECT_TRUE(found.contains("Tall in")) << found.toStdString();
+  EXPECT_FALSE(found.contains("Fits")) << found.toStdString();
+}
+
+}  // namespace
