@@ -15,6 +15,7 @@
 #include "config/tables.h"
 #include "device/commands.h"
 #include "device/udev_rule.h"
+#include "ui/board_files.h"
 #include "ui/console_select_screen.h"
 #include "ui/form2.h"
 #include "ui/interlude_screen.h"
@@ -104,6 +105,7 @@ void TForm1::BuildPages() {
   remap = std::make_unique<RemapScreen>(*this, pages[3]);
   turbo = std::make_unique<TurboScreen>(*this, pages[4]);
   layout = std::make_unique<LayoutScreen>(*this, pages[5]);
+  AddBoardMenu(*this, pages[2]);
   PageControl1->setCurrentIndex(1);  // the design's page until the first screen replaces it
 }
 
@@ -191,6 +193,8 @@ void TForm1::ReportNoAccess() {
 }
 
 void TForm1::ShowInterlude(int mode) { interlude->SetUp(mode); }
+
+void TForm1::ShowSavingProgress(int index, int count) { interlude->ShowProgress(index, count); }
 
 void TForm1::ShowConsoleSelect(int console, int direction) { console_select->SetUp(console, direction); }
 

@@ -9,7 +9,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "config/backup_file.h"
 #include "config/key_data.h"
 #include "device/commands.h"
 #include "device/hotplug.h"
@@ -24,6 +26,7 @@ class RemapScreen;
 class TurboScreen;
 class LayoutScreen;
 class TForm2;
+class QMenu;
 class QSocketNotifier;
 class WindowLock;
 
@@ -36,6 +39,7 @@ enum DeviceJob : int32_t {
   WriteImported = 5,
   WriteName = 6,
   SelectSlot = 7,
+  RestoreWholeBoard = 8,
 };
 
 enum PageAction : int32_t {
@@ -72,18 +76,33 @@ enum class Failure {
   SettingsNotWritten,  // setting.ini could not be written
 };
 
+// A confirmed whole-board restore: the backup, and the slots that differed from the board.
+struct PendingRestore {
+  Backup backup;
+  std::vector<int> differing;
+};
+
+// Which files a file dialog offers: profile exports ("BIN|*.bin", default extension "bin") or
+// whole-board backups ("Board backup (*.json)", default extension "json").
+enum class FileKind { Profile, BoardBackup };
+
 // File dialogs and message boxes, behind a seam so tests answer them without a display.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
-  // Save dialog (filter "BIN|*.bin", default extension "bin"); the chosen path, or nothing on cancel.
-  virtual std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name) = 0;
-  // Open dialog (filter "BIN|*.bin"); the chosen path, or nothing on cancel.
-  virtual std::optional<QString> OpenFile(QWidget* parent, const QString& folder) = 0;
+  // Save dialog for the kind of file; the chosen path, or nothing on cancel.
+  virtual std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name,
+                                          FileKind kind = FileKind::Profile) = 0;
+  // Open dialog for the kind of file; the chosen path, or nothing on cancel.
+  virtual std::optional<QString> OpenFile(QWidget* parent, const QString& folder,
+                                          FileKind kind = FileKind::Profile) = 0;
   // A short message with an OK button.
   virtual void Message(QWidget* parent, const QString& text) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool Confirm(QWidget* parent, const QString& text) = 0;
 };
-std::unique_ptr<Dialogs> MakeQtDialogs();
+// ui_language picks the language of the filter names.
+std::unique_ptr<Dialogs> MakeQtDialogs(int ui_language = 2);
 
 // Everything the window takes from outside: the seams of the tests and the demo.
 struct Environment {
@@ -128,6 +147,8 @@ class TForm1 : public QWidget {
   std::string load_error;
   // The slot the board last acknowledged as active; -1 before the first acknowledgement.
   int active_slot = -1;
+  // What a whole-board restore is to write, once the user confirmed it.
+  std::optional<PendingRestore> pending_restore;
   // The outcome of the last search for the board: tells "no board" from "no permission".
   OpenStatus board_status = OpenStatus::NotFound;
   std::string board_error;
@@ -147,6 +168,7 @@ class TForm1 : public QWidget {
   std::unique_ptr<TurboScreen> turbo;
   std::unique_ptr<LayoutScreen> layout;
   TForm2* Form2 = nullptr;  // the profile name dialog, created after the window
+  QMenu* Main_Menu = nullptr;  // the main screen's context menu: whole-board backup, restore, About
 
   const Environment& environment() const { return env_; }
   Dialogs& dialogs() { return *env_.dialogs; }
@@ -155,6 +177,8 @@ class TForm1 : public QWidget {
 
   // --- screen set-ups called from several places ---
   void ShowInterlude(int mode);
+  // The saving interlude with the step of a longer write: "Saving 3 / 5".
+  void ShowSavingProgress(int index, int count);
   void ShowConsoleSelect(int console, int direction);
   void ShowMainScreen(int console, int profile, int direction);
 

@@ -5,7 +5,9 @@
 
 #include "app/form1.h"
 #include "config/tables.h"
+#include "device/board_backup.h"
 #include "device/commands.h"
+#include "ui/board_files.h"
 
 namespace {
 
@@ -105,6 +107,32 @@ void WriteNameJob(TForm1& f) {
   EndNameOrImport(f, WriteProfileNameJob(f));
 }
 
+// The slots of a confirmed restore that still differ from the board are written, each read back;
+// the written and failed ones are then read into the model, so the main screen shows what the
+// board holds.
+void RestoreJob(TForm1& f) {
+  if (!f.pending_restore) return;
+  const PendingRestore restore = std::move(*f.pending_restore);
+  f.pending_restore.reset();
+  f.Timer1->stop();
+  const RestoreResult result =
+      RestoreBoard(f.channel, f.clock(), restore.backup.profiles, restore.differing, false,
+                   [&f](BoardStep step, int index, int count) {
+                     if (step == BoardStep::Writing) f.ShowSavingProgress(index, count);
+                   });
+  Outcome outcome = result.outcome;
+  for (const SlotRestoreResult& entry : result.entries) {
+    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Failed) continue;
+    const Outcome read = ReadSlot(f.channel, f.clock(), f.model, entry.slot);
+    if (read == Outcome::BoardGone) outcome = read;
+  }
+  if (outcome == Outcome::BoardGone) return f.BoardLost();
+  if (outcome == Outcome::Answered) return SelectSlotAndShowMain(f);
+  // The board is not answering: one message, no slot selection that would only wait again.
+  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+  TellRestoreResult(f, result);
+}
+
 void SelectSlotJob(TForm1& f) { f.CheckSelection(f.SelectActiveSlot()); }
 
 struct JobRow {
@@ -120,6 +148,7 @@ constexpr JobRow kJobs[] = {
     {WriteImported, WriteImportedJob},
     {WriteName, WriteNameJob},
     {SelectSlot, SelectSlotJob},
+    {RestoreWholeBoard, RestoreJob},
 };
 
 }  // namespace

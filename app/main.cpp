@@ -20,14 +20,15 @@ int main(int argc, char** argv) {
   std::unique_ptr<Transport> transport = MakeHidTransport();
   RealClock clock;
   std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
-  std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
+  const int ui_language = DetectUiLanguage();
+  std::unique_ptr<Dialogs> dialogs = MakeQtDialogs(ui_language);
 
   Environment env;
   env.transport = transport.get();
   env.clock = &clock;
   env.hotplug = hotplug.get();
   env.dialogs = dialogs.get();
-  env.ui_language = DetectUiLanguage();
+  env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
   env.board_lock_path = DefaultBoardLockPath();
 

@@ -140,7 +140,7 @@ bool RunDeviceBenchmarks(const bench::Options& options) {
     const auto start = bench::Steady::now();
     Backup file;
     const BoardReadResult read = ReadBoardSlots(channel, clock, AllSlots());
-    file.slots = read.profiles;
+    file.profiles = read.profiles;
     const std::string text = WriteBackupText(file, 2);
     backup.push_back(bench::MsSince(start));
     if (read.outcome != Outcome::Answered || text.empty()) {

@@ -23,9 +23,10 @@ constexpr double kPollIntervalMs = 30;
 
 class NoDialogs final : public Dialogs {
  public:
-  std::optional<QString> SaveFile(QWidget*, const QString&, const QString&) override { return std::nullopt; }
-  std::optional<QString> OpenFile(QWidget*, const QString&) override { return std::nullopt; }
+  std::optional<QString> SaveFile(QWidget*, const QString&, const QString&, FileKind) override { return std::nullopt; }
+  std::optional<QString> OpenFile(QWidget*, const QString&, FileKind) override { return std::nullopt; }
   void Message(QWidget*, const QString&) override {}
+  bool Confirm(QWidget*, const QString&) override { return false; }
 };
 
 // The content the demo board holds: remapped keys, turbo keys and named profiles.

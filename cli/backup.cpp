@@ -12,7 +12,7 @@ namespace {
 
 CliResult RunBackup(Cli& cli, const std::string& path) {
   Backup backup;
-  if (!cli.OpenBoard() || !cli.ReadSlots(AllSlots(), backup.slots)) return CliResult::BoardFailed;
+  if (!cli.OpenBoard() || !cli.ReadSlots(AllSlots(), backup.profiles)) return CliResult::BoardFailed;
   backup.tool_version = KORVO_VERSION;
   backup.date = cli.context().backup_date.empty() ? BackupDateNow() : cli.context().backup_date;
   const std::string text = WriteBackupText(backup, cli.ui_language());

@@ -52,7 +52,7 @@ bool ReadText(Cli& cli, const std::string& path, std::string& text) {
 }
 
 void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wanted) {
-  for (const SlotRestoreResult& entry : result.slots) {
+  for (const SlotRestoreResult& entry : result.entries) {
     cli.out() << std::left << std::setw(7) << SlotName(entry.slot) << std::right << StateText(entry.state) << "\n";
     if (entry.state != SlotRestore::WouldWrite) continue;
     for (const std::string& line : Changes(result.before[entry.slot], wanted[entry.slot], cli.ui_language())) {
@@ -87,15 +87,15 @@ CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
   }
   if (!cli.OpenBoard()) return CliResult::BoardFailed;
   const RestoreResult result =
-      RestoreBoard(cli.channel(), cli.clock(), backup.slots, *slots, options.dry_run, cli.Progress());
+      RestoreBoard(cli.channel(), cli.clock(), backup.profiles, *slots, options.dry_run, cli.Progress());
   cli.ProgressDone();
   if (result.reading_failed) return cli.BoardFailure(result.outcome, BoardWork::Reading, result.failed_slot);
-  PrintResult(cli, result, backup.slots);
+  PrintResult(cli, result, backup.profiles);
   if (result.outcome != Outcome::Answered) return StoppedAt(cli, result);
   if (options.dry_run) {
     cli.out() << "Dry run: nothing was written.\n";
   } else {
-    cli.out() << result.written.size() << " of " << result.slots.size() << " slots written, the others unchanged.\n";
+    cli.out() << result.written.size() << " of " << result.entries.size() << " slots written, the others unchanged.\n";
   }
   return CliResult::Done;
 }

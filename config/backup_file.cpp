@@ -271,7 +271,7 @@ std::string WriteBackupText(const Backup& backup, int ui_language) {
   root["tool"] = backup.tool_version;
   root["date"] = backup.date;
   Json slots = Json::array();
-  for (int slot = 0; slot < kSlotCount; ++slot) slots.push_back(SlotJson(backup.slots[slot], slot, ui_language));
+  for (int slot = 0; slot < kSlotCount; ++slot) slots.push_back(SlotJson(backup.profiles[slot], slot, ui_language));
   root["slots"] = std::move(slots);
   return PrettyText(root);
 }
@@ -295,7 +295,7 @@ bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, st
   try {
     ReadHeader(root);
     Backup read;
-    read.slots = ReadSlots(root, ui_language);
+    read.profiles = ReadSlots(root, ui_language);
     if (const auto tool = root.find("tool"); tool != root.end() && tool->is_string()) read.tool_version = *tool;
     if (const auto date = root.find("date"); date != root.end() && date->is_string()) read.date = *date;
     backup = std::move(read);

@@ -29,7 +29,7 @@ using BoardProfiles = std::array<ProfileStatus, kSlotCount>;
 struct Backup {
   std::string tool_version;
   std::string date;  // ISO 8601, UTC
-  BoardProfiles slots{};
+  BoardProfiles profiles{};  // not "slots": Qt defines that word as a macro
 };
 
 // The file's text, ending in a newline.

@@ -98,7 +98,7 @@ Outcome WriteSlot(DeviceChannel& ch, Clock& clock, int slot, const ProfileStatus
 RestoreResult RestoreBoard(DeviceChannel& ch, Clock& clock, const BoardProfiles& wanted,
                            const std::vector<int>& slots, bool dry_run, const BoardProgress& progress) {
   RestoreResult result;
-  for (const int slot : slots) result.slots.push_back({slot});
+  for (const int slot : slots) result.entries.push_back({slot});
   BoardReadResult board = ReadBoardSlots(ch, clock, slots, progress);
   if (board.outcome != Outcome::Answered) {
     result.outcome = board.outcome;
@@ -108,7 +108,7 @@ RestoreResult RestoreBoard(DeviceChannel& ch, Clock& clock, const BoardProfiles&
   }
   result.before = board.profiles;
   std::vector<SlotRestoreResult*> to_write;
-  for (SlotRestoreResult& entry : result.slots) {
+  for (SlotRestoreResult& entry : result.entries) {
     const ProfileStatus& have = board.profiles[entry.slot];
     entry.keys_differ = !SameKeys(wanted[entry.slot], have);
     entry.name_differs = wanted[entry.slot].profile_name != have.profile_name;

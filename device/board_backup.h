@@ -52,7 +52,7 @@ struct RestoreResult {
   int failed_slot = -1;
   bool reading_failed = false;     // the board's slots could not all be read; nothing was written
   bool read_back_differs = false;  // the failed slot's writes were acknowledged, its read-back differs
-  std::vector<SlotRestoreResult> slots;  // one per requested slot, in order
+  std::vector<SlotRestoreResult> entries;  // one per requested slot, in order
   std::vector<int> written;              // slots written and checked before any failure
   BoardProfiles before{};                // what the board held in the requested slots
 };

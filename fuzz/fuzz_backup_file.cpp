@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(backup.tool_version == "untouched");
       continue;
     }
-    for (const ProfileStatus& slot : backup.slots) {
+    for (const ProfileStatus& slot : backup.profiles) {
       FUZZ_CHECK(slot.profile_name.size() <= static_cast<size_t>(kNameBytes));
       FUZZ_CHECK(slot.profile_name.find_first_of(std::string("\0\xFF", 2)) == std::string::npos);
       for (const KeySetting& key : slot.keys) {
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     Backup again;
     FUZZ_CHECK(ReadBackupText(WriteBackupText(backup, ui_language), ui_language, again, error));
-    FUZZ_CHECK(again.slots == backup.slots);
+    FUZZ_CHECK(again.profiles == backup.profiles);
   }
   return 0;
 }

@@ -105,6 +105,12 @@ void InterludeScreen::SetUp(int mode) {
   form_.PageControl1->setCurrentIndex(kPageIndex);
 }
 
+void InterludeScreen::ShowProgress(int index, int count) {
+  ShowHint(Saving);
+  Interlude_Label_Hint->SetText(QString("Saving    %1 / %2").arg(index).arg(count));
+  Interlude_Label_Hint->repaint();
+}
+
 void InterludeScreen::ShowHint(int mode) {
   const InterludeText& hint = kModeTexts[mode];
   const bool chinese = form_.UiLanguage == 1;

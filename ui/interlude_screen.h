@@ -19,6 +19,9 @@ class InterludeScreen {
  public:
   InterludeScreen(TForm1& form, QWidget* page);  // builds Interlude_Image_BKG and Interlude_Label_Hint
   void SetUp(int mode);                           // ShowInterlude: 0 instructions, 1 loading, 2 saving
+  // The saving hint with the step of a longer write ("Saving    3 / 5"), painted at once: the
+  // write that follows keeps the event loop from painting it.
+  void ShowProgress(int index, int count);
 
  private:
   void ShowHint(int mode);  // text, font and left edge of the hint for mode 0..2

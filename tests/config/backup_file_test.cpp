@@ -35,11 +35,11 @@ class BackupFileTest : public ::testing::Test {
     backup.tool_version = "1.0.0";
     backup.date = "2026-01-02T03:04:05Z";
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      for (int k = 0; k < kKeyCount; ++k) backup.slots[slot].keys[k] = {k, k, 20, k == 23, false};
-      backup.slots[slot].turbo_speed = 20;
+      for (int k = 0; k < kKeyCount; ++k) backup.profiles[slot].keys[k] = {k, k, 20, k == 23, false};
+      backup.profiles[slot].turbo_speed = 20;
     }
-    backup.slots[8].keys[4] = {4, 14, 50, true, false};
-    backup.slots[8].profile_name = Utf8ToNarrow(ui_language == 1 ? "格鬥" : "Versus", ui_language);
+    backup.profiles[8].keys[4] = {4, 14, 50, true, false};
+    backup.profiles[8].profile_name = Utf8ToNarrow(ui_language == 1 ? "格鬥" : "Versus", ui_language);
     return backup;
   }
 };
@@ -51,7 +51,7 @@ TEST_F(BackupFileTest, ReadsBackWhatItWroteInBothCodePages) {
     Backup read;
     std::string error;
     ASSERT_TRUE(ReadBackupText(text, ui_language, read, error)) << error;
-    EXPECT_EQ(read.slots, written.slots);
+    EXPECT_EQ(read.profiles, written.profiles);
     EXPECT_EQ(WriteBackupText(read, ui_language), text);
   }
   const std::string chinese = WriteBackupText(Sample(1), 1);
@@ -67,8 +67,8 @@ TEST_F(BackupFileTest, NameBytesWinOverTextAndTextServesWithoutThem) {
   Backup read;
   std::string error;
   ASSERT_TRUE(ReadBackupText(json.dump(), 2, read, error)) << error;
-  EXPECT_EQ(read.slots[8].profile_name, "Versus");
-  EXPECT_EQ(read.slots[9].profile_name, "Caf\xE9");  // Windows-1252
+  EXPECT_EQ(read.profiles[8].profile_name, "Versus");
+  EXPECT_EQ(read.profiles[9].profile_name, "Caf\xE9");  // Windows-1252
 }
 
 TEST_F(BackupFileTest, SlotsAndKeysMayComeInAnyOrderButNotTwice) {
@@ -78,7 +78,7 @@ TEST_F(BackupFileTest, SlotsAndKeysMayComeInAnyOrderButNotTwice) {
   Backup read;
   std::string error;
   ASSERT_TRUE(ReadBackupText(json.dump(), 2, read, error)) << error;
-  EXPECT_EQ(read.slots, Sample(2).slots);
+  EXPECT_EQ(read.profiles, Sample(2).profiles);
 
   json["slots"][1] = json["slots"][2];
   EXPECT_FALSE(ReadBackupText(json.dump(), 2, read, error));

@@ -130,9 +130,12 @@ std::string KeyName(const char* screen, int index) {
 
 class SoakDialogs final : public Dialogs {
  public:
-  std::optional<QString> SaveFile(QWidget*, const QString&, const QString&) override { return Take(save_answer); }
-  std::optional<QString> OpenFile(QWidget*, const QString&) override { return Take(open_answer); }
+  std::optional<QString> SaveFile(QWidget*, const QString&, const QString&, FileKind) override {
+    return Take(save_answer);
+  }
+  std::optional<QString> OpenFile(QWidget*, const QString&, FileKind) override { return Take(open_answer); }
   void Message(QWidget*, const QString& text) override { messages << text; }
+  bool Confirm(QWidget*, const QString&) override { return false; }
 
   std::optional<QString> save_answer;  // nothing: Cancel
   std::optional<QString> open_answer;

@@ -7,16 +7,18 @@
 
 #include "ui/kit.h"
 
-std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const QString& folder, const QString& file_name) {
-  save_offers.push_back({folder, file_name});
+std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const QString& folder, const QString& file_name,
+                                                 FileKind kind) {
+  save_offers.push_back({folder, file_name, kind});
   if (save_answers.empty()) return std::nullopt;
   std::optional<QString> answer = save_answers.front();
   save_answers.pop_front();
   return answer;
 }
 
-std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const QString& folder) {
+std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const QString& folder, FileKind kind) {
   open_folders << folder;
+  open_kinds.push_back(kind);
   if (open_answers.empty()) return std::nullopt;
   std::optional<QString> answer = open_answers.front();
   open_answers.pop_front();
@@ -24,6 +26,14 @@ std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const QString& folder
 }
 
 void ScriptedDialogs::Message(QWidget*, const QString& text) { messages << text; }
+
+bool ScriptedDialogs::Confirm(QWidget*, const QString& text) {
+  questions << text;
+  if (confirm_answers.empty()) return false;
+  const bool answer = confirm_answers.front();
+  confirm_answers.pop_front();
+  return answer;
+}
 
 void WindowFixture::SetUp() {
   ASSERT_TRUE(folder.isValid());

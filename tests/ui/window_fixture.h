@@ -18,7 +18,8 @@
 //   clock         counts the sleeps of the commands instead of waiting
 //   dialogs       scripted file dialogs: push answers onto save_answers / open_answers
 //                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
-//                 every message text is appended to messages
+//                 every message text is appended to messages; questions are answered from
+//                 confirm_answers (No when empty) and recorded in questions
 //   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
 //   board_lock_path  the board lock the window takes (set before Start); empty: none
@@ -61,16 +62,22 @@ class ScriptedDialogs final : public Dialogs {
   struct SaveOffer {
     QString folder;
     QString file_name;
+    FileKind kind = FileKind::Profile;
   };
-  std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name) override;
-  std::optional<QString> OpenFile(QWidget* parent, const QString& folder) override;
+  std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name,
+                                  FileKind kind) override;
+  std::optional<QString> OpenFile(QWidget* parent, const QString& folder, FileKind kind) override;
   void Message(QWidget* parent, const QString& text) override;
+  bool Confirm(QWidget* parent, const QString& text) override;
 
   std::deque<std::optional<QString>> save_answers;  // an empty queue answers Cancel
   std::deque<std::optional<QString>> open_answers;
   std::vector<SaveOffer> save_offers;
   QStringList open_folders;
+  std::vector<FileKind> open_kinds;
   QStringList messages;
+  std::deque<bool> confirm_answers;  // an empty queue answers No
+  QStringList questions;
 };
 
 // Requests of the configuration command since `from` (name writes, key page writes, reads).
