@@ -11,6 +11,7 @@
 
 namespace {
 
+constexpr int kMainPage = 2;
 constexpr int kRemapPage = 3;
 constexpr int kTurboPage = 4;
 
@@ -60,11 +61,39 @@ void LoadAllJob(TForm1& f) {
   SelectSlotAndShowMain(f);
 }
 
+// Reads a slot into the model as a load does: a board without a name for it leaves the default.
+Outcome ReadSlotAfresh(TForm1& f, int slot) {
+  f.model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount].profile_name =
+      DefaultProfileName(slot % kProfileCount);
+  return ReadSlot(f.channel, f.clock(), f.model, slot);
+}
+
+// A write the board did not acknowledge may still have been taken, only its answer lost: what
+// the slot holds is no longer known. It is read again; a slot that does not answer is marked
+// unread, so nothing is shown or written from a guess.
+Outcome RereadCurrentSlot(TForm1& f) { return ReadSlotAfresh(f, SlotNumber(f.model.console_type, f.model.profile_index)); }
+
+// A save goes only to a profile read completely: the load may have failed while a dialog or an
+// editing screen was open, or a failed save and the read after it may have left the slot
+// unknown. The user is told, on the page given, and nothing is written.
+bool RefusedAsUnread(TForm1& f, int page) {
+  if (f.model.CurrentProfileRead()) return false;
+  if (page == kMainPage) {
+    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+  } else {
+    f.PageControl1->setCurrentIndex(page);
+  }
+  f.TellFailure(Failure::ProfileNotRead, SlotNumber(f.model.console_type, f.model.profile_index));
+  return true;
+}
+
 // Remap and turbo: the slot selection closes the save, so the board's active slot is the
 // saved one. When the board does not take it all, the user stays on the screen with the edits.
 void SaveKeysJob(TForm1& f, int page) {
+  if (RefusedAsUnread(f, page)) return;
   Outcome outcome = SaveEditedKeys(f.channel, f.clock(), f.model);
   if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
+  if (outcome == Outcome::NotAnswered && RereadCurrentSlot(f) == Outcome::BoardGone) outcome = Outcome::BoardGone;
   if (outcome == Outcome::BoardGone) return f.BoardLost();
   if (outcome == Outcome::NotAnswered) {
     f.PageControl1->setCurrentIndex(page);
@@ -85,12 +114,14 @@ void SaveLayoutJob(TForm1& f) {
 // Import and rename end on the main screen, which shows what the board holds.
 void EndNameOrImport(TForm1& f, Outcome outcome) {
   if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
+  if (outcome == Outcome::NotAnswered && RereadCurrentSlot(f) == Outcome::BoardGone) outcome = Outcome::BoardGone;
   if (outcome == Outcome::BoardGone) return f.BoardLost();
   f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
   if (outcome == Outcome::NotAnswered) f.TellFailure(Failure::ChangeNotTaken);
 }
 
 void WriteImportedJob(TForm1& f) {
+  if (RefusedAsUnread(f, kMainPage)) return;
   Outcome outcome = WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
   if (outcome == Outcome::Answered) outcome = WriteProfileNameJob(f);
   EndNameOrImport(f, outcome);
@@ -99,11 +130,7 @@ void WriteImportedJob(TForm1& f) {
 // The name dialog can outlive the load that read its profile: unplugged and plugged in again
 // while it is open, the board may not answer the new load. A name goes only to a profile read.
 void WriteNameJob(TForm1& f) {
-  if (f.channel.board_handle && !f.model.CurrentProfileRead()) {
-    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-    f.TellFailure(Failure::ProfileNotRead, SlotNumber(f.model.console_type, f.model.profile_index));
-    return;
-  }
+  if (RefusedAsUnread(f, kMainPage)) return;
   EndNameOrImport(f, WriteProfileNameJob(f));
 }
 
@@ -123,7 +150,7 @@ void RestoreJob(TForm1& f) {
   Outcome outcome = result.outcome;
   for (const SlotRestoreResult& entry : result.entries) {
     if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Failed) continue;
-    const Outcome read = ReadSlot(f.channel, f.clock(), f.model, entry.slot);
+    const Outcome read = ReadSlotAfresh(f, entry.slot);
     if (read == Outcome::BoardGone) outcome = read;
   }
   if (outcome == Outcome::BoardGone) return f.BoardLost();

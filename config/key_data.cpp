@@ -2,11 +2,13 @@
 
 #include "tables.h"
 
+std::string DefaultProfileName(int profile) { return "Config " + std::to_string(profile + 1); }
+
 Tavrel_Key_Data::Tavrel_Key_Data() {
   for (auto& console : console_status) {
     for (int p = 0; p < kProfileCount; ++p) {
       ProfileStatus& profile = console.profile_status[p];
-      profile.profile_name = "Config " + std::to_string(p + 1);
+      profile.profile_name = DefaultProfileName(p);
       for (int k = 0; k < kKeyCount; ++k) {
         profile.keys[k].key_code = k;
         profile.keys[k].mapped_code = k;

@@ -37,6 +37,9 @@ struct ProfileStatus {
   bool operator==(const ProfileStatus&) const = default;
 };
 
+// The name a profile shows while the board holds none for it: "Config 1" .. "Config 4".
+std::string DefaultProfileName(int profile);
+
 struct ConsoleStatus {
   std::array<ProfileStatus, kProfileCount> profile_status{};
 };

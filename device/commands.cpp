@@ -201,6 +201,8 @@ LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& m
       load_error = LoadErrorText("Load Console %d,Profile %d,KeyData Error", console, profile);
       return {keys, slot};
     }
+    // A slot whose board holds no name shows the default, not a name an earlier load left.
+    ProfileOfSlot(model, slot).profile_name = DefaultProfileName(profile);
     const Outcome name = ReadProfileName(ch, clock, model, console, profile);
     if (name != Outcome::Answered) {
       load_error = LoadErrorText("Load Console %d,Profile %d,ProfileName Error", console, profile);

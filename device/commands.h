@@ -53,8 +53,8 @@ struct LoadResult {
 };
 
 // ReadSettings, then both reads for all twelve slots, stopping at the first exchange that is not
-// answered. Every slot starts unread; each slot read completely is marked read. load_error names
-// the failure. The caller then runs SelectActiveSlot and shows the main screen.
+// answered. Every slot starts unread; each slot read completely is marked read. A slot whose
+// board holds no name gets the default name. load_error names the failure. The caller then runs SelectActiveSlot and shows the main screen.
 LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
                              const std::string& settings_file_path, std::string& load_error);
 

@@ -262,9 +262,13 @@ TEST_F(FaultTest, AShortWriteDuringASaveKeepsTheEditsAndOnlyTheAcknowledgedPage)
   Settle();
 
   const std::vector<Frame> sent(board.requests.begin() + static_cast<std::ptrdiff_t>(before), board.requests.end());
-  ASSERT_EQ(sent.size(), 2u) << "no page 2, no slot selection";
+  ASSERT_EQ(sent.size(), 2u + 4u) << "no page 2, no slot selection; then the slot is read again";
+  EXPECT_EQ(sent[0][2], kDirWrite);
   EXPECT_EQ(sent[0][4], 0);
+  EXPECT_EQ(sent[1][2], kDirWrite);
   EXPECT_EQ(sent[1][4], 1);
+  for (size_t i = 2; i < sent.size(); ++i) EXPECT_EQ(sent[i][2], kDirRead) << i;
+  EXPECT_TRUE(form->model.slot_read[0]) << "read again, it is known";
   EXPECT_EQ(board.Key(0, 6).mapped_code, 14) << "page 0 arrived";
   EXPECT_EQ(board.Key(0, 9).mapped_code, page1_key.mapped_code) << "page 1 did not";
   EXPECT_EQ(Page(), 3) << "still on the remap screen";
@@ -291,7 +295,7 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
   const SaveCase& c = GetParam();
   const ProfileStatus original = FromBoard(0);
   c.edit(*this);
-  board.ignores = [](const Frame& f) { return f[1] == ConfigCommand; };  // no acknowledgements at all
+  board.ignores = [](const Frame& f) { return f[1] == ConfigCommand && f[2] == kDirWrite; };  // writes unacknowledged
   Settle();
 
   EXPECT_EQ(Page(), c.stays_on_page);
@@ -398,4 +402,27 @@ TEST_F(FaultTest, ASettingsFileThatCannotBeWrittenIsToldOnceWithItsPathAndReason
   Click("Main_Image_Profile2");  // every later write fails the same way: no new message
   Settle();
   EXPECT_EQ(dialogs.messages.size(), 1);
+}
+
+TEST_F(FaultTest, ASlotThatAnswersNothingAfterAFailedSaveIsUnknownAndNotWrittenAgain) {
+  Start();
+  Settle();
+  EditOnRemapScreen();
+  board.silent = true;  // neither the writes nor the read after them are answered
+  Click("Remap_Label_Save");
+  Settle();
+  EXPECT_EQ(Page(), 3);
+  EXPECT_FALSE(form->model.slot_read[0]) << "the board may hold the edit or not";
+  ASSERT_EQ(dialogs.messages.size(), 1);
+
+  board.silent = false;
+  const size_t sent = board.requests.size();
+  Click("Remap_Label_Save");
+  Settle();
+  EXPECT_EQ(board.requests.size(), sent) << "nothing written to a slot not known";
+  ASSERT_EQ(dialogs.messages.size(), 2);
+  EXPECT_TRUE(dialogs.messages[1].startsWith("Profile 1 of Xbox One/Series X|S could not be read"));
+  Click("Remap_Image_Home");
+  Settle();
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile1")->text(), "Not read");
 }

@@ -62,12 +62,11 @@ TEST_F(SoakRegression, ANameConfirmedAfterAFailedReloadIsNotWrittenToTheUnreadPr
   EXPECT_FALSE(form->Form2->isVisible());
 }
 
-// The board took the name write but its acknowledgement was lost: the window says the board
-// did not take the change and shows the old name as the board's, while the board holds the new
-// one. Sound: the slot is no longer shown as read (or is read back) once a write to it goes
-// unacknowledged. Replay (strict):
+// The board took the name write but its acknowledgement was lost. The window says the board did
+// not take the change and reads the slot again; here that read is not answered either, so the
+// slot is no longer shown as read, rather than with the old name as the board's. Replay (strict):
 // KORVO_SOAK_STRICT=1 ./scripts/soak --replay 2 'DropAnswers:2:0 OpenRename:0:0 ConfirmName:0:1'
-TEST_F(SoakRegression, DISABLED_AWriteTheBoardTookWithoutAnAcknowledgementIsNotShownAsTheOldName) {
+TEST_F(SoakRegression, AWriteTheBoardTookWithoutAnAcknowledgementIsNotShownAsTheOldName) {
   board.SetName(0, "Old");
   StartOnMainScreen();
   Click("Main_Image_Edit");
