@@ -500,4 +500,17 @@ TEST_F(SimBoardTest, LiveAnswerMarksExactlyTheHeldKeys) {
   }
 }
 
+// A reload of a board that holds no name for a slot: the slot shows the default name, not the
+// name an earlier load (or an unacknowledged rename) left in the model.
+TEST_F(SimBoardTest, ALoadGivesASlotWithoutANameOnTheBoardItsDefaultName) {
+  board.SetName(6, "Kept");
+  model.console_status[1].profile_status[1].profile_name = "Left over";
+  model.console_status[1].profile_status[2].profile_name = "Left over";
+  std::string load_error;
+  ASSERT_EQ(LoadConfiguration(ch, clock, model, "/nonexistent/korvo/setting.ini", load_error).outcome,
+            Outcome::Answered);
+  EXPECT_EQ(model.console_status[1].profile_status[1].profile_name, "Config 2");
+  EXPECT_EQ(model.console_status[1].profile_status[2].profile_name, "Kept");
+}
+
 }  // namespace
