@@ -63,8 +63,7 @@ void LoadAllJob(TForm1& f) {
 
 // Reads a slot into the model as a load does: a board without a name for it leaves the default.
 Outcome ReadSlotAfresh(TForm1& f, int slot) {
-  f.model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount].profile_name =
-      DefaultProfileName(slot % kProfileCount);
+  f.model.SlotProfile(slot).profile_name = DefaultProfileName(slot % kProfileCount);
   return ReadSlot(f.channel, f.clock(), f.model, slot);
 }
 

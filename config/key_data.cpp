@@ -26,4 +26,12 @@ const ProfileStatus& Tavrel_Key_Data::CurrentProfile() const {
   return console_status[console_type].profile_status[profile_index];
 }
 
+ProfileStatus& Tavrel_Key_Data::SlotProfile(int slot) {
+  return console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
+}
+
+const ProfileStatus& Tavrel_Key_Data::SlotProfile(int slot) const {
+  return console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
+}
+
 bool Tavrel_Key_Data::CurrentProfileRead() const { return slot_read[console_type * kProfileCount + profile_index]; }

@@ -83,6 +83,10 @@ class Tavrel_Key_Data {
   ProfileStatus& CurrentProfile();
   const ProfileStatus& CurrentProfile() const;
   bool CurrentProfileRead() const;
+  // The profile of slot 0..11 (console * 4 + profile). Looking a profile up by slot keeps an
+  // out-of-range profile number (console 0, profile 4 is slot 4) inside the twelve profiles.
+  ProfileStatus& SlotProfile(int slot);
+  const ProfileStatus& SlotProfile(int slot) const;
 
   // Settings file (setting.ini). Reads clamp every value into its range. A write that fails
   // leaves the file as it was and the system's reason in settings_error.

@@ -15,10 +15,6 @@ Tavrel_Key_Data BlankNamedModel() {
   return model;
 }
 
-ProfileStatus& SlotProfile(Tavrel_Key_Data& model, int slot) {
-  return model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
-}
-
 void Report(const BoardProgress& progress, BoardStep step, int index, int count) {
   if (progress) progress(step, index, count);
 }
@@ -27,7 +23,7 @@ void Report(const BoardProgress& progress, BoardStep step, int index, int count)
 Outcome ReadOneSlot(DeviceChannel& ch, Clock& clock, int slot, ProfileStatus& profile) {
   Tavrel_Key_Data model = BlankNamedModel();
   const Outcome outcome = ReadSlot(ch, clock, model, slot);
-  if (outcome == Outcome::Answered) profile = SlotProfile(model, slot);
+  if (outcome == Outcome::Answered) profile = model.SlotProfile(slot);
   return outcome;
 }
 
@@ -76,7 +72,7 @@ Outcome WriteSlot(DeviceChannel& ch, Clock& clock, int slot, const ProfileStatus
   read_back_differs = false;
   const int console = slot / kProfileCount, profile = slot % kProfileCount;
   Tavrel_Key_Data model = BlankNamedModel();
-  SlotProfile(model, slot) = current;
+  model.SlotProfile(slot) = current;
   if (!SameKeys(wanted, current)) {
     model.edit_keys = current.keys;
     for (int k = 0; k < kKeyCount; ++k) {

@@ -71,16 +71,6 @@ Outcome Exchange(DeviceChannel& ch, Clock& clock, const Frame& request, const Ex
 
 bool SlotInRange(int slot) { return slot >= 0 && slot < kSlotCount; }
 
-// The profile of a slot. Looking it up by slot keeps an out-of-range profile argument
-// (console 0, profile 4 is slot 4) inside the twelve profiles.
-ProfileStatus& ProfileOfSlot(Tavrel_Key_Data& model, int slot) {
-  return model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
-}
-
-const ProfileStatus& ProfileOfSlot(const Tavrel_Key_Data& model, int slot) {
-  return model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
-}
-
 void StoreKeyPage(ProfileStatus& status, int page, const Frame& answer) {
   for (int k = 0; k < kKeysPerPage; ++k) {
     const KeyRecord record = DecodeKeyRecord(&answer[kPayloadStart + 4 * k]);
@@ -162,7 +152,7 @@ Outcome ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int
     if (const Outcome outcome = Exchange(ch, clock, request, kKeyPageReadRule); outcome != Outcome::Answered) {
       return outcome;
     }
-    StoreKeyPage(ProfileOfSlot(model, slot), page, ch.input_report);
+    StoreKeyPage(model.SlotProfile(slot), page, ch.input_report);
   }
   return Outcome::Answered;
 }
@@ -176,7 +166,7 @@ Outcome ReadProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
     return outcome;
   }
   std::string name = DecodeNameField(&ch.input_report[kPayloadStart]);
-  if (!name.empty()) ProfileOfSlot(model, slot).profile_name = std::move(name);
+  if (!name.empty()) model.SlotProfile(slot).profile_name = std::move(name);
   return Outcome::Answered;
 }
 
@@ -202,7 +192,7 @@ LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& m
       return {keys, slot};
     }
     // A slot whose board holds no name shows the default, not a name an earlier load left.
-    ProfileOfSlot(model, slot).profile_name = DefaultProfileName(profile);
+    model.SlotProfile(slot).profile_name = DefaultProfileName(profile);
     const Outcome name = ReadProfileName(ch, clock, model, console, profile);
     if (name != Outcome::Answered) {
       load_error = LoadErrorText("Load Console %d,Profile %d,ProfileName Error", console, profile);
@@ -224,7 +214,7 @@ Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, in
       return acked;
     }
     // The board now holds the page as sent: store it as a read of it would.
-    StoreKeyPage(ProfileOfSlot(model, slot), page, request);
+    StoreKeyPage(model.SlotProfile(slot), page, request);
   }
   return Outcome::Answered;
 }
@@ -235,7 +225,7 @@ Outcome WriteProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model
   Frame request = MakeRequest(ConfigCommand, kDirWrite, static_cast<uint8_t>(slot), kNameSection);
   EncodeNameField(model.edit_name, &request[kPayloadStart]);
   const Outcome outcome = Exchange(ch, clock, request, kNameWriteRule);
-  if (outcome == Outcome::Answered) ProfileOfSlot(model, slot).profile_name = model.edit_name;
+  if (outcome == Outcome::Answered) model.SlotProfile(slot).profile_name = model.edit_name;
   return outcome;
 }
 

@@ -26,10 +26,6 @@ bool SameExcept(const Tavrel_Key_Data& a, const Tavrel_Key_Data& b, int slot) {
          a.profile_index == b.profile_index && a.turbo_speed == b.turbo_speed;
 }
 
-const ProfileStatus& SlotProfile(const Tavrel_Key_Data& model, int slot) {
-  return model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
-}
-
 // What the board reports of an edit key once written: the key's record, decoded.
 bool HoldsAsWritten(const KeySetting& stored, const KeySetting& edit) {
   uint8_t record[4];
@@ -95,8 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
         FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
         if (slot_ok) {
-          const ProfileStatus& p = model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
-          const ProfileStatus& b = before.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
+          const ProfileStatus& p = model.SlotProfile(slot);
+          const ProfileStatus& b = before.SlotProfile(slot);
           CheckChangedKeysValid(b, p);
           FUZZ_CHECK(p.profile_name == b.profile_name);
         }
@@ -110,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
         if (slot_ok) {
           const std::string& name =
-              model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount].profile_name;
+              model.SlotProfile(slot).profile_name;
           FUZZ_CHECK(name.size() <= static_cast<size_t>(kNameBytes));
         }
         break;
@@ -121,7 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(link.writes - writes0 <= (slot_ok ? kPages : 0));
         FUZZ_CHECK(link.reads - reads0 <= kPages * kMaxReadAttempts);
         FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
-        if (slot_ok) CheckWrittenPages(SlotProfile(before, slot), SlotProfile(model, slot), model, outcome);
+        if (slot_ok) CheckWrittenPages(before.SlotProfile(slot), model.SlotProfile(slot), model, outcome);
         break;
       }
       case 3: {
@@ -130,8 +126,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(link.reads - reads0 <= kMaxReadAttempts);
         FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
         if (slot_ok) {
-          const std::string& name = SlotProfile(model, slot).profile_name;
-          FUZZ_CHECK(name == (outcome == Outcome::Answered ? model.edit_name : SlotProfile(before, slot).profile_name));
+          const std::string& name = model.SlotProfile(slot).profile_name;
+          FUZZ_CHECK(name == (outcome == Outcome::Answered ? model.edit_name : before.SlotProfile(slot).profile_name));
         }
         break;
       }

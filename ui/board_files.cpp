@@ -87,10 +87,6 @@ bool EveryProfileRead(TForm1& form) {
   return false;
 }
 
-const ProfileStatus& SlotProfile(const Tavrel_Key_Data& model, int slot) {
-  return model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
-}
-
 QString DocumentsFolder() {
   const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
   return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
@@ -143,7 +139,7 @@ void RunBackupDialog(TForm1& form) {
   Backup backup;
   backup.tool_version = KORVO_VERSION;
   backup.date = BackupDateNow();
-  for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = SlotProfile(form.model, slot);
+  for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = form.model.SlotProfile(slot);
   if (!ReplaceFileAtomically(FileSystemPath(*chosen), WriteBackupText(backup, form.UiLanguage))) {
     form.dialogs().Message(&form, Say(form, kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
@@ -166,7 +162,7 @@ void RunRestoreDialog(TForm1& form) {
   }
   std::vector<int> differing;
   for (int slot = 0; slot < kSlotCount; ++slot)
-    if (!SameSlot(backup.profiles[slot], SlotProfile(form.model, slot))) differing.push_back(slot);  // model = board
+    if (!SameSlot(backup.profiles[slot], form.model.SlotProfile(slot))) differing.push_back(slot);  // model = board
   if (differing.empty()) {
     form.dialogs().Message(&form, Say(form, kNothingDiffers));
     return;
