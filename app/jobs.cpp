@@ -61,16 +61,20 @@ void LoadAllJob(TForm1& f) {
   SelectSlotAndShowMain(f);
 }
 
-// Reads a slot into the model as a load does: a board without a name for it leaves the default.
-Outcome ReadSlotAfresh(TForm1& f, int slot) {
-  f.model.SlotProfile(slot).profile_name = DefaultProfileName(slot % kProfileCount);
-  return ReadSlot(f.channel, f.clock(), f.model, slot);
-}
-
 // A write the board did not acknowledge may still have been taken, only its answer lost: what
 // the slot holds is no longer known. It is read again; a slot that does not answer is marked
 // unread, so nothing is shown or written from a guess.
-Outcome RereadCurrentSlot(TForm1& f) { return ReadSlotAfresh(f, SlotNumber(f.model.console_type, f.model.profile_index)); }
+Outcome RereadCurrentSlot(TForm1& f) {
+  return ReloadSlot(f.channel, f.clock(), f.model, SlotNumber(f.model.console_type, f.model.profile_index));
+}
+
+// The end of a write: the slot selection when the board took everything, and a read of the slot
+// when the write or the selection was not acknowledged.
+Outcome CloseWrite(TForm1& f, Outcome outcome) {
+  if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
+  if (outcome == Outcome::NotAnswered && RereadCurrentSlot(f) == Outcome::BoardGone) outcome = Outcome::BoardGone;
+  return outcome;
+}
 
 // A save goes only to a profile read completely: the load may have failed while a dialog or an
 // editing screen was open, or a failed save and the read after it may have left the slot
@@ -90,9 +94,7 @@ bool RefusedAsUnread(TForm1& f, int page) {
 // saved one. When the board does not take it all, the user stays on the screen with the edits.
 void SaveKeysJob(TForm1& f, int page) {
   if (RefusedAsUnread(f, page)) return;
-  Outcome outcome = SaveEditedKeys(f.channel, f.clock(), f.model);
-  if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
-  if (outcome == Outcome::NotAnswered && RereadCurrentSlot(f) == Outcome::BoardGone) outcome = Outcome::BoardGone;
+  const Outcome outcome = CloseWrite(f, SaveEditedKeys(f.channel, f.clock(), f.model));
   if (outcome == Outcome::BoardGone) return f.BoardLost();
   if (outcome == Outcome::NotAnswered) {
     f.PageControl1->setCurrentIndex(page);
@@ -111,9 +113,8 @@ void SaveLayoutJob(TForm1& f) {
 }
 
 // Import and rename end on the main screen, which shows what the board holds.
-void EndNameOrImport(TForm1& f, Outcome outcome) {
-  if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
-  if (outcome == Outcome::NotAnswered && RereadCurrentSlot(f) == Outcome::BoardGone) outcome = Outcome::BoardGone;
+void EndNameOrImport(TForm1& f, Outcome written) {
+  const Outcome outcome = CloseWrite(f, written);
   if (outcome == Outcome::BoardGone) return f.BoardLost();
   f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
   if (outcome == Outcome::NotAnswered) f.TellFailure(Failure::ChangeNotTaken);
@@ -133,9 +134,9 @@ void WriteNameJob(TForm1& f) {
   EndNameOrImport(f, WriteProfileNameJob(f));
 }
 
-// The slots of a confirmed restore that still differ from the board are written, each read back;
-// the written and failed ones are then read into the model, so the main screen shows what the
-// board holds.
+// The slots of a confirmed restore that still differ from the board are written, each read back.
+// The model takes the read-back of each slot written and reads the failed one again, so the
+// main screen shows what the board holds.
 void RestoreJob(TForm1& f) {
   if (!f.pending_restore) return;
   const PendingRestore restore = std::move(*f.pending_restore);
@@ -148,9 +149,9 @@ void RestoreJob(TForm1& f) {
                    });
   Outcome outcome = result.outcome;
   for (const SlotRestoreResult& entry : result.entries) {
-    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Failed) continue;
-    const Outcome read = ReadSlotAfresh(f, entry.slot);
-    if (read == Outcome::BoardGone) outcome = read;
+    if (entry.state == SlotRestore::Written) StoreLoadedSlot(f.model, entry.slot, result.after[entry.slot]);
+    if (entry.state == SlotRestore::Failed && ReloadSlot(f.channel, f.clock(), f.model, entry.slot) == Outcome::BoardGone)
+      outcome = Outcome::BoardGone;
   }
   if (outcome == Outcome::BoardGone) return f.BoardLost();
   if (outcome == Outcome::Answered) return SelectSlotAndShowMain(f);

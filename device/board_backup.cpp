@@ -126,10 +126,11 @@ RestoreResult RestoreBoard(DeviceChannel& ch, Clock& clock, const BoardProfiles&
       entry.state = SlotRestore::Failed;
       result.outcome = outcome;
       result.failed_slot = entry.slot;
-      return result;
+      break;
     }
     entry.state = SlotRestore::Written;
     result.written.push_back(entry.slot);
   }
+  result.after = board.profiles;  // WriteSlot read each written slot back into it
   return result;
 }

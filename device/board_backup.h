@@ -55,6 +55,9 @@ struct RestoreResult {
   std::vector<SlotRestoreResult> entries;  // one per requested slot, in order
   std::vector<int> written;              // slots written and checked before any failure
   BoardProfiles before{};                // what the board held in the requested slots
+  // What the board holds now in the requested slots: the read-back of each slot written, what it
+  // held before for the others. The failed slot's content is not known.
+  BoardProfiles after{};
 };
 
 // Reads the given slots, then writes those that differ from `wanted` (keys and name separately,

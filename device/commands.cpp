@@ -71,6 +71,11 @@ Outcome Exchange(DeviceChannel& ch, Clock& clock, const Frame& request, const Ex
 
 bool SlotInRange(int slot) { return slot >= 0 && slot < kSlotCount; }
 
+// A slot whose board holds no name shows the default, not a name an earlier read left.
+void GiveDefaultName(Tavrel_Key_Data& model, int slot) {
+  model.SlotProfile(slot).profile_name = DefaultProfileName(slot % kProfileCount);
+}
+
 void StoreKeyPage(ProfileStatus& status, int page, const Frame& answer) {
   for (int k = 0; k < kKeysPerPage; ++k) {
     const KeyRecord record = DecodeKeyRecord(&answer[kPayloadStart + 4 * k]);
@@ -180,6 +185,29 @@ Outcome ReadSlot(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int sl
   return outcome;
 }
 
+Outcome ReloadSlot(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int slot) {
+  if (!SlotInRange(slot)) return Outcome::NotAnswered;
+  GiveDefaultName(model, slot);
+  return ReadSlot(ch, clock, model, slot);
+}
+
+void StoreLoadedSlot(Tavrel_Key_Data& model, int slot, const ProfileStatus& read) {
+  if (!SlotInRange(slot)) return;
+  ProfileStatus& profile = model.SlotProfile(slot);
+  for (int k = 0; k < kKeyCount; ++k) {  // key_code and the live pressed flag stay the model's
+    profile.keys[k].mapped_code = read.keys[k].mapped_code;
+    profile.keys[k].turbo_speed = read.keys[k].turbo_speed;
+    profile.keys[k].turbo_on = read.keys[k].turbo_on;
+  }
+  profile.turbo_speed = read.turbo_speed;
+  if (read.profile_name.empty()) {
+    GiveDefaultName(model, slot);
+  } else {
+    profile.profile_name = read.profile_name;
+  }
+  model.slot_read[slot] = true;
+}
+
 LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
                              const std::string& settings_file_path, std::string& load_error) {
   model.ReadSettings(settings_file_path);
@@ -191,8 +219,7 @@ LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& m
       load_error = LoadErrorText("Load Console %d,Profile %d,KeyData Error", console, profile);
       return {keys, slot};
     }
-    // A slot whose board holds no name shows the default, not a name an earlier load left.
-    model.SlotProfile(slot).profile_name = DefaultProfileName(profile);
+    GiveDefaultName(model, slot);
     const Outcome name = ReadProfileName(ch, clock, model, console, profile);
     if (name != Outcome::Answered) {
       load_error = LoadErrorText("Load Console %d,Profile %d,ProfileName Error", console, profile);

@@ -45,6 +45,11 @@ Outcome ReadProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model,
 
 // Both reads of one slot, marking it read in the model when both were answered.
 Outcome ReadSlot(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int slot);
+// ReadSlot as a load reads a slot: one whose board holds no name gets the default name.
+Outcome ReloadSlot(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int slot);
+// Stores a slot read into a profile of its own (an empty name: none on the board) in the model
+// as a load would store it, and marks it read.
+void StoreLoadedSlot(Tavrel_Key_Data& model, int slot, const ProfileStatus& read);
 
 // The outcome of a load, and the slot it stopped at when it did not end Answered.
 struct LoadResult {

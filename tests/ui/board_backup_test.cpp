@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QMenu>
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 
@@ -89,6 +90,9 @@ TEST_F(BoardBackupTest, BackupChangeRestoreWritesOnlyTheChangedSlotsAndTheBoardE
   const std::array<int, kSlotCount> writes = WritesPerSlot(board, from);
   for (int slot = 0; slot < kSlotCount; ++slot)
     EXPECT_EQ(writes[slot], slot == 5 ? 3 : slot == 11 ? 1 : 0) << "slot " << slot;
+  const std::vector<Frame> sent = ConfigFrames(board, from);
+  const auto reads = std::count_if(sent.begin(), sent.end(), [](const Frame& f) { return f[2] == kDirRead; });
+  EXPECT_EQ(reads, 2 * 4 + 2 * 4 + 1) << "each changed slot read, written and read back once; then the slot selection";
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(form->model.console_status[2].profile_status[3].profile_name, "Slot 11") << "the model is the board";
 }
