@@ -288,7 +288,7 @@ bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, st
   Json root;
   try {
     root = Json::parse(text);
-  } catch (const Json::parse_error& e) {
+  } catch (const Json::exception& e) {  // a syntax error, or a number too large to hold
     error = "the file is not valid JSON: " + ParseErrorText(e);
     return false;
   }

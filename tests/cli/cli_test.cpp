@@ -131,6 +131,7 @@ TEST_F(CliTest, RejectedFilesWriteNothingAndExitWithTwo) {
   };
   const Case cases[] = {
       {"not JSON", [] { return std::string("{\"format\": "); }, "not valid JSON"},
+      {"number too large", [] { return std::string("445255818e4515555"); }, "not valid JSON: number overflow"},
       {"another format", edited([](auto& j) { j["format"] = "something-else"; }), "\"format\" is not"},
       {"newer version", edited([](auto& j) { j["version"] = 2; }), "version 2, newer than this tool reads (1)"},
       {"missing slot", edited([](auto& j) { j["slots"].erase(5); }), "slot 360/2 is missing"},
