@@ -61,9 +61,21 @@ Outcome AwaitAnswer(DeviceChannel& ch, Clock& clock, const Frame& request, const
   return Outcome::NotAnswered;
 }
 
+// An answer that came after its exchange gave up waits in the link's queue. A write's
+// acknowledgement repeats only the command and direction, so such a leftover could pass for the
+// answer to a later write the board never took. Reading without waiting empties the queue; the
+// bound keeps a board that streams reports from holding the exchange.
+void DropLeftoverAnswers(DeviceChannel& ch) {
+  Frame leftover{};
+  for (int i = 0; i < kMaxLeftoverAnswers && ch.board_handle; ++i) {
+    if (ch.board_handle->Read(leftover, 0) != LinkRead::Report) return;
+  }
+}
+
 // Send-and-wait: Answered when a matching answer sits in input_report.
 Outcome Exchange(DeviceChannel& ch, Clock& clock, const Frame& request, const ExchangeRule& rule) {
   if (rule.wait_before_send > 0) clock.Sleep(rule.wait_before_send);
+  DropLeftoverAnswers(ch);
   if (const Outcome sent = Send(ch, request); sent != Outcome::Answered) return sent;
   if (rule.wait_after_send > 0) clock.Sleep(rule.wait_after_send);
   return AwaitAnswer(ch, clock, request, rule);
@@ -236,8 +248,7 @@ Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, in
   if (!SlotInRange(slot)) return Outcome::NotAnswered;
   for (int page = 0; page < kPageCount; ++page) {
     const Frame request = KeyPageWrite(model, static_cast<uint8_t>(slot), page);
-    if (const Outcome sent = Send(ch, request); sent != Outcome::Answered) return sent;
-    if (const Outcome acked = AwaitAnswer(ch, clock, request, kKeyPageWriteRule); acked != Outcome::Answered) {
+    if (const Outcome acked = Exchange(ch, clock, request, kKeyPageWriteRule); acked != Outcome::Answered) {
       return acked;
     }
     // The board now holds the page as sent: store it as a read of it would.
@@ -252,7 +263,8 @@ Outcome WriteProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model
   Frame request = MakeRequest(ConfigCommand, kDirWrite, static_cast<uint8_t>(slot), kNameSection);
   EncodeNameField(model.edit_name, &request[kPayloadStart]);
   const Outcome outcome = Exchange(ch, clock, request, kNameWriteRule);
-  if (outcome == Outcome::Answered) model.SlotProfile(slot).profile_name = model.edit_name;
+  // The board holds the name as the field carries it: at most 32 bytes, up to an end byte.
+  if (outcome == Outcome::Answered) model.SlotProfile(slot).profile_name = DecodeNameField(&request[kPayloadStart]);
   return outcome;
 }
 

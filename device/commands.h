@@ -13,6 +13,9 @@ constexpr uint8_t kDirRead = 0x80;
 constexpr uint8_t kDirWrite = 0x00;
 constexpr uint8_t kNameSection = 3;
 constexpr int kMaxReadAttempts = 101;
+// At most this many answers left from earlier exchanges are dropped before a request (the
+// depth of a hidraw reader's queue).
+constexpr int kMaxLeftoverAnswers = 64;
 
 // A zero-filled frame with bytes 1..4 set (command, direction, slot, section); byte 0, the
 // report id, stays 0. Requests and the simulated board's answers share this header.

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "config/key_data.h"
 #include "config/tables.h"
@@ -64,6 +65,12 @@ void CheckChangedKeysValid(const ProfileStatus& before, const ProfileStatus& aft
   }
 }
 
+// The edit name as the board holds it once written: at most 32 bytes, up to the first end byte.
+std::string NameAsCarried(const std::string& name) {
+  const std::string cut = name.substr(0, kNameBytes);
+  return cut.substr(0, cut.find_first_of(std::string("\0\xFF", 2)));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -82,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int slot = console * kProfileCount + profile;
     const bool slot_ok = slot >= 0 && slot < kConsoleCount * kProfileCount;
     const Tavrel_Key_Data before = model;
-    const int writes0 = link.writes, reads0 = link.reads;
+    const int writes0 = link.writes, reads0 = link.reads, drains0 = link.drains;
     switch (what) {
       case 0: {
         const bool ok = ReadKeyData(channel, clock, model, console, profile) == Outcome::Answered;
@@ -127,7 +134,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(SameExcept(before, model, slot_ok ? slot : -1));
         if (slot_ok) {
           const std::string& name = model.SlotProfile(slot).profile_name;
-          FUZZ_CHECK(name == (outcome == Outcome::Answered ? model.edit_name : before.SlotProfile(slot).profile_name));
+          FUZZ_CHECK(name == (outcome == Outcome::Answered ? NameAsCarried(model.edit_name)
+                                                           : before.SlotProfile(slot).profile_name));
         }
         break;
       }
@@ -168,6 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         break;
     }
+    FUZZ_CHECK(link.drains - drains0 <= kPages * (kMaxLeftoverAnswers + 1));  // per exchange: the bound, then an empty read
   }
   return 0;
 }

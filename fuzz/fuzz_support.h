@@ -52,8 +52,8 @@ class FuzzLink final : public BoardLink {
     return kFrameSize;
   }
 
-  LinkRead Read(Frame& frame, int) override {
-    ++reads;
+  LinkRead Read(Frame& frame, int timeout_ms) override {
+    ++(timeout_ms > 0 ? reads : drains);
     if (in_.empty()) return LinkRead::TimedOut;
     const uint8_t control = in_.Next();
     if (control == 0xFC) return LinkRead::Failed;
@@ -71,7 +71,8 @@ class FuzzLink final : public BoardLink {
   }
 
   int writes = 0;
-  int reads = 0;
+  int reads = 0;   // reads that wait for an answer
+  int drains = 0;  // reads that do not: the queue emptied before a request
 
  private:
   ByteSource& in_;

@@ -148,6 +148,29 @@ TEST_F(SilentLinkTest, AKeyWriteAcknowledgementMatchesOnCommandAndDirectionOnly)
   EXPECT_EQ(clock.waits, std::vector<int>(4, 10));
 }
 
+// An acknowledgement that came too late for its own write waits in the queue; it must not pass
+// for the acknowledgement of the next write, which the board never answers.
+TEST_F(SilentLinkTest, AnAnswerLeftInTheQueueIsDroppedBeforeTheNextRequest) {
+  link->leftovers = {Request({0, 0xE1, 0x00, 0, 1})};
+  const ProfileStatus before = model.CurrentProfile();
+  for (auto& key : model.edit_keys) key.mapped_code = 5;
+  EXPECT_EQ(WriteKeyData(ch, clock, model, 0, 0), Outcome::NotAnswered);
+  EXPECT_EQ(link->drains, 2);  // the leftover, then an empty queue
+  EXPECT_EQ(link->reads, kMaxReadAttempts);
+  EXPECT_EQ(model.CurrentProfile(), before);
+}
+
+// A board that keeps sending reports cannot hold a request in the draining: after 64 reads the
+// request goes out, and its answer is found behind the rest.
+TEST_F(SilentLinkTest, DrainingBeforeARequestIsBounded) {
+  link->leftovers.assign(100, Request({0, 0xD2, 0x80, 0, 0}));
+  link->answers = {Request({0, 0xE1, 0x80, 5, 3})};
+  EXPECT_EQ(ReadProfileName(ch, clock, model, 1, 1), Outcome::Answered);
+  EXPECT_EQ(link->drains, kMaxLeftoverAnswers);
+  EXPECT_EQ(link->writes, 1);
+  EXPECT_EQ(link->reads, 100 - kMaxLeftoverAnswers + 1);
+}
+
 TEST_F(SilentLinkTest, AShortSendEndsTheExchangeWithoutReading) {
   link->write_result = 64;
   EXPECT_EQ(ReadProfileName(ch, clock, model, 0, 0), Outcome::NotAnswered);
@@ -445,6 +468,18 @@ TEST_F(SimBoardTest, ASlotReadIsMarkedOnlyWhenBothReadsAreAnswered) {
     EXPECT_EQ(model.slot_read[7], c.outcome == Outcome::Answered);
     EXPECT_TRUE(model.slot_read[6]);  // other slots keep their marks
   }
+}
+
+// A name the field cannot carry whole is stored as the board holds it, not as it was asked for.
+TEST_F(SimBoardTest, AWrittenNameIsStoredAsTheBoardHoldsIt) {
+  for (const std::string& asked : {std::string(40, 'N'), std::string("Fight\xFFStick")}) {
+    model.edit_name = asked;
+    ASSERT_EQ(WriteProfileName(ch, clock, model, 1, 2), Outcome::Answered);
+    Tavrel_Key_Data fresh;
+    ASSERT_EQ(ReadProfileName(ch, clock, fresh, 1, 2), Outcome::Answered);
+    EXPECT_EQ(model.SlotProfile(6).profile_name, fresh.SlotProfile(6).profile_name);
+  }
+  EXPECT_EQ(model.SlotProfile(6).profile_name, "Fight");
 }
 
 TEST_F(SimBoardTest, WrittenKeysAndNamesReadBackFromTheBoard) {

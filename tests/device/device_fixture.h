@@ -17,20 +17,26 @@ class ScriptedLink final : public BoardLink {
     ++writes;
     return write_result;
   }
+  // One queue: the leftovers already wait in it before a request, the answers come while the
+  // tool waits for one. A read that does not wait finds only the leftovers; it counts as a drain.
   LinkRead Read(Frame& frame, int timeout_ms) override {
-    ++reads;
-    last_timeout_ms = timeout_ms;
+    const bool waits = timeout_ms > 0;
+    ++(waits ? reads : drains);
+    if (waits) last_timeout_ms = timeout_ms;
     if (link_failed) return LinkRead::Failed;
-    if (answers.empty()) return LinkRead::TimedOut;
-    frame = answers.front();
-    answers.pop_front();
+    std::deque<Frame>& queue = waits && leftovers.empty() ? answers : leftovers;
+    if (queue.empty()) return LinkRead::TimedOut;
+    frame = queue.front();
+    queue.pop_front();
     return LinkRead::Report;
   }
   bool link_failed = false;  // every read reports a failed link (hidapi's -1)
   int write_result = kFrameSize;
   int writes = 0;
-  int reads = 0;
+  int reads = 0;   // reads that wait for an answer
+  int drains = 0;  // reads that do not
   int last_timeout_ms = -1;
+  std::deque<Frame> leftovers;
   std::deque<Frame> answers;
 };
 

@@ -150,10 +150,8 @@ class SoakDialogs final : public Dialogs {
 class World;
 
 // Why the window cannot know what the board holds in a slot: the board took a write whose
-// acknowledgement was lost; or the window took an answer left over from an earlier write as
-// the acknowledgement of a write the board ignored (a write answer is matched on its first two
-// bytes only).
-enum class Unknowable { No, LostAcknowledgement, LeftoverAcknowledgement };
+// acknowledgement was lost.
+enum class Unknowable { No, LostAcknowledgement };
 
 // The window's link to the board, watched: which writes the board took but whose
 // acknowledgement never reached the window.
@@ -237,7 +235,6 @@ class World {
   // write the board ignored (slot); and per slot why the window cannot know what the board
   // holds there, when it cannot.
   int unacknowledged_write_ = -1;
-  int ignored_write_ = -1;
   std::array<Unknowable, kSlotCount> unknowable_{};
 
   std::vector<std::string> write_violations_;  // found while the board received a request
@@ -302,7 +299,8 @@ int WatchedLink::Write(const Frame& frame) {
 
 LinkRead WatchedLink::Read(Frame& frame, int timeout_ms) {
   const LinkRead read = inner_->Read(frame, timeout_ms);
-  if (read == LinkRead::Report) world_.AnswerArrives(frame);
+  // A read that does not wait only empties the queue before a request; what it finds answers nothing.
+  if (read == LinkRead::Report && timeout_ms > 0) world_.AnswerArrives(frame);
   return read;
 }
 
@@ -310,15 +308,12 @@ LinkRead WatchedLink::Read(Frame& frame, int timeout_ms) {
 void World::WriteLeaves() {
   if (unacknowledged_write_ >= 0) unknowable_[static_cast<size_t>(unacknowledged_write_)] = Unknowable::LostAcknowledgement;
   unacknowledged_write_ = -1;
-  ignored_write_ = -1;
 }
 
 // The window takes any write answer as the acknowledgement of its write.
 void World::AnswerArrives(const Frame& answer) {
   if (answer[1] != ConfigCommand || answer[2] != kDirWrite) return;
   unacknowledged_write_ = -1;
-  if (ignored_write_ >= 0) unknowable_[static_cast<size_t>(ignored_write_)] = Unknowable::LeftoverAcknowledgement;
-  ignored_write_ = -1;
 }
 
 World::~World() {
@@ -366,7 +361,6 @@ bool World::IgnoreRequest(const Frame& request) {
   }
   const bool name = request[4] == kNameSection;
   if (config && ignore_steps_ > 0 && (ignore_kind_ == 2 || (write && (ignore_kind_ == 1) == name))) {
-    if (write && slot < kSlotCount) ignored_write_ = slot;
     return true;
   }
   if (write && slot < kSlotCount) unacknowledged_write_ = slot;
@@ -627,13 +621,10 @@ void World::CheckModelIsBoard(std::vector<std::string>& out) {
     if (difference.empty()) {
       unknowable = Unknowable::No;
     } else if (unknowable == Unknowable::No || strict) {
-      constexpr const char* why[] = {"", " (the board took a write whose acknowledgement was lost)",
-                                     " (an answer left over from an earlier write acknowledged a write the board ignored)"};
+      constexpr const char* why[] = {"", " (the board took a write whose acknowledgement was lost)"};
       out.push_back(difference + why[static_cast<int>(unknowable)]);
-    } else if (unknowable == Unknowable::LostAcknowledgement) {
-      ++figures_.lost_acknowledgements;
     } else {
-      ++figures_.leftover_acknowledgements;
+      ++figures_.lost_acknowledgements;
     }
   }
 }
@@ -931,7 +922,6 @@ Figures& Figures::operator+=(const Figures& other) {
   messages += other.messages;
   writes += other.writes;
   lost_acknowledgements += other.lost_acknowledgements;
-  leftover_acknowledgements += other.leftover_acknowledgements;
   return *this;
 }
 

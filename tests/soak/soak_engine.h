@@ -78,11 +78,9 @@ struct Figures {
   long long messages = 0;    // messages the window showed
   long long writes = 0;      // configuration writes the board received
   // Checks of a read slot that differs from the board where the window cannot know better:
-  // the board took a write whose acknowledgement was lost, or an answer left over from an
-  // earlier write was taken as the acknowledgement of a write the board ignored. Violations
-  // only with KORVO_SOAK_STRICT=1.
+  // the board took a write whose acknowledgement was lost. Violations only with
+  // KORVO_SOAK_STRICT=1.
   long long lost_acknowledgements = 0;
-  long long leftover_acknowledgements = 0;
   Figures& operator+=(const Figures& other);
 };
 

@@ -53,9 +53,8 @@ void PrintFailure(std::ostream& out, const Failure& failure) {
 void PrintFigures(std::ostream& out, const Figures& f) {
   out << "steps " << f.steps << ", faults injected " << f.faults << ", invariants checked " << f.checks
       << ", violations " << f.violations << " (board writes " << f.writes << ", messages " << f.messages
-      << ")\n  read slots differing from the board where the window cannot know: after a lost acknowledgement "
-      << f.lost_acknowledgements << ", after a leftover acknowledgement " << f.leftover_acknowledgements
-      << " (checks; violations only with KORVO_SOAK_STRICT=1)\n";
+      << ")\n  read slots differing from the board after a lost acknowledgement, where the window cannot know: "
+      << f.lost_acknowledgements << " (checks; violations only with KORVO_SOAK_STRICT=1)\n";
 }
 
 }  // namespace soak

@@ -22,7 +22,7 @@ struct FaultPlan {
   std::function<void()> unplug;
   bool stale = false;            // every answer is preceded by the previous one (or a foreign one)
   int writes = 0;
-  int reads = 0;
+  int reads = 0;  // reads that wait for an answer (not those that empty the queue before a request)
 };
 
 class FaultLink final : public BoardLink {
@@ -36,7 +36,7 @@ class FaultLink final : public BoardLink {
   }
 
   LinkRead Read(Frame& frame, int timeout_ms) override {
-    ++plan_.reads;
+    if (timeout_ms > 0) ++plan_.reads;
     if (plan_.stale && !stale_served_) {
       stale_served_ = true;
       frame = last_answer_;

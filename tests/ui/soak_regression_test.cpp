@@ -1,6 +1,4 @@
 // Sequences the chaos soak found breaking an invariant, replayed as plain window tests.
-// The disabled ones still fail: the window cannot know what the board holds after them (see
-// each test), and the sound behaviour is still to be chosen.
 #include <QLineEdit>
 #include <QTest>
 
@@ -80,10 +78,12 @@ TEST_F(SoakRegression, AWriteTheBoardTookWithoutAnAcknowledgementIsNotShownAsThe
 
 // A key page write the board ignored was taken as acknowledged: the acknowledgement of an
 // earlier write, left waiting behind a foreign answer, matches any write on its first two bytes.
-// The window shows B as saved on the up key while the board still holds A. Replay:
+// The window showed B as saved on the up key while the board still held A. Now the read of the
+// slot after the failed first save takes the leftover off the queue, and every request starts
+// by dropping answers left in the queue (the device tests show that alone). Replay:
 // KORVO_SOAK_STRICT=1 ./scripts/soak --replay 5 'OpenRemap:0:0 RemapKey:2:8 Stale:3:0 ShortWrite:1:0 Save:0:0
 //                                               RemapKey:2:9 IgnoreWrites:2:0 Save:0:0'
-TEST_F(SoakRegression, DISABLED_AnAnswerLeftFromAnEarlierWriteDoesNotAcknowledgeAnIgnoredOne) {
+TEST_F(SoakRegression, AnAnswerLeftFromAnEarlierWriteDoesNotAcknowledgeAnIgnoredOne) {
   StartOnMainScreen();
   Click("Main_Image_Remap");
   Settle();
