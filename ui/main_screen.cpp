@@ -246,7 +246,11 @@ void MainScreen::SetUp(int console, int profile, int direction) {
   ChooseProfile(profile);
   for (int n = 0; n < kProfileCount; ++n) {
     ShowProfileName(profile_labels_[n], form_.model, console, n, form_.UiLanguage, true, kProfileLabels[n].color);
-    SetAccessibleNameOnce(profile_pictures_[n], ProfileAccessibleName(console, n));
+    // The list shortens long names; the tooltip gives the whole one.
+    const QString whole = ProfileAccessibleName(console, n);
+    SetAccessibleNameOnce(profile_pictures_[n], whole);
+    for (QWidget* control : {static_cast<QWidget*>(profile_pictures_[n]), static_cast<QWidget*>(profile_labels_[n])})
+      if (control->toolTip() != whole) control->setToolTip(whole);
   }
   ApplyLanguage();
   form_.PageControl1->setCurrentIndex(kPageIndex);

@@ -344,6 +344,14 @@ TEST_F(AccessibleNamesTest, TooltipsInBothLanguages) {
     EXPECT_FALSE(Find<QWidget>(name)->toolTip().isEmpty()) << name;
 }
 
+TEST_F(AccessibleNamesTest, AShortenedProfileNameIsWholeInItsTooltip) {
+  board.SetName(5, "Tekken 8 Ranked Sets");
+  StartOnMainScreen(1, 0, 2);
+  ASSERT_TRUE(Find<LabelControl>("Main_Label_Profile2")->text().endsWith("...")) << "the list shortens it";
+  for (const char* control : {"Main_Label_Profile2", "Main_Image_Profile2"})
+    EXPECT_EQ(Find<QWidget>(control)->toolTip(), "Profile 2: Tekken 8 Ranked Sets") << control;
+}
+
 TEST_F(AccessibleNamesTest, PressActionClicksAndHeldKeysChangeNothingAReaderWouldAnnounce) {
   Load(2);
   QAccessibleInterface* turbo = QAccessible::queryAccessibleInterface(Find<QWidget>("Main_Image_Turbo"));
