@@ -115,10 +115,12 @@ void AddBoardMenu(TForm1& form, QWidget* main_page) {
   });
 }
 
+bool BoardMenuAvailable(const TForm1& form) {
+  return form.PageControl1->currentIndex() == kMainPage && !form.Timer2->isActive() && !form.Timer3->isActive();
+}
+
 void PopupBoardMenu(TForm1& form, QPoint global) {
-  // Only on the main screen, and not while a job or an action is under way: the menu's work
-  // would cross theirs.
-  if (form.PageControl1->currentIndex() != kMainPage || form.Timer2->isActive() || form.Timer3->isActive()) return;
+  if (!BoardMenuAvailable(form)) return;
   ApplyBoardMenuLanguage(form);
   form.Main_Menu->popup(global);
 }

@@ -10,7 +10,10 @@ struct RestoreResult;
 
 // Builds the menu on the main page (right click anywhere, or the Menu key) into form.Main_Menu.
 void AddBoardMenu(TForm1& form, QWidget* main_page);
-// Opens the menu at the point, on the main screen when nothing else is under way.
+// The menu opens only on the main screen, and not while a job or an action is under way: its
+// work would cross theirs.
+bool BoardMenuAvailable(const TForm1& form);
+// Opens the menu at the point when it is available.
 void PopupBoardMenu(TForm1& form, QPoint global);
 // Texts of the menu in the interface language.
 void ApplyBoardMenuLanguage(TForm1& form);

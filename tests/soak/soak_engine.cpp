@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -25,6 +26,7 @@
 #include "config/tables.h"
 #include "device/commands.h"
 #include "device/sim_board.h"
+#include "ui/board_files.h"
 #include "ui/editing_kit.h"
 #include "ui/form2.h"
 #include "ui/kit.h"
@@ -47,7 +49,8 @@ constexpr KindInfo kKinds[] = {
     {Kind::TurboClean, "TurboClean"},     {Kind::Save, "Save"},
     {Kind::Home, "Home"},                 {Kind::OpenRename, "OpenRename"},
     {Kind::ConfirmName, "ConfirmName"},   {Kind::Export, "Export"},
-    {Kind::Import, "Import"},             {Kind::OpenLayout, "OpenLayout"},
+    {Kind::Import, "Import"},             {Kind::BoardMenu, "BoardMenu"},
+    {Kind::OpenLayout, "OpenLayout"},
     {Kind::LayoutDrag, "LayoutDrag"},     {Kind::LayoutAllDefault, "LayoutAllDefault"},
     {Kind::ChooseConsole, "ChooseConsole"}, {Kind::PickConsole, "PickConsole"},
     {Kind::PickDirection, "PickDirection"}, {Kind::Confirm, "Confirm"},
@@ -135,10 +138,11 @@ class SoakDialogs final : public Dialogs {
   }
   std::optional<QString> OpenFile(QWidget*, const QString&, FileKind) override { return Take(open_answer); }
   void Message(QWidget*, const QString& text) override { messages << text; }
-  bool Confirm(QWidget*, const QString&) override { return false; }
+  bool Confirm(QWidget*, const QString&) override { return std::exchange(confirm_answer, false); }
 
   std::optional<QString> save_answer;  // nothing: Cancel
   std::optional<QString> open_answer;
+  bool confirm_answer = false;  // No
   QStringList messages;
 
  private:
@@ -204,6 +208,7 @@ class World {
   bool Click(const char* name);
   bool Click(const std::string& name) { return Click(name.c_str()); }
   void Drag(int from, int to);
+  void UseBoardMenu(int what, bool yes);
   bool IgnoreRequest(const Frame& request);
   int Page() const { return form_->PageControl1->currentIndex(); }
   QString Path(const char* file) const { return folder_.path() + "/" + file; }
@@ -377,6 +382,22 @@ bool World::Click(const char* name) {
   return true;
 }
 
+// A choice in the main page's context menu. Where the menu would not open (another screen, a
+// job under way) the step does nothing.
+void World::UseBoardMenu(int what, bool yes) {
+  if (what == 0) dialogs_.save_answer = Path("board.json");
+  if (what == 2) dialogs_.open_answer = Path("board.json");
+  if (what == 3) {
+    QFile file(Path("rejected.json"));
+    if (file.open(QIODevice::WriteOnly)) file.write(R"({"format": "korvo-arcade-backup", "version": 2})");
+    dialogs_.open_answer = Path("rejected.json");
+  }
+  dialogs_.confirm_answer = yes;
+  if (!BoardMenuAvailable(*form_)) return;
+  form_->Main_Menu->findChild<QAction*>(what < 2 ? "Main_Menu_Backup" : "Main_Menu_Restore")->trigger();
+  QCoreApplication::sendPostedEvents(form_.get(), QEvent::MetaCall);  // the work queued for after the menu
+}
+
 // A drag on the layout screen's arrangement area, from one key picture's centre to another's
 // or to a free point, with the button held as a real drag carries it.
 void World::Drag(int from, int to) {
@@ -456,6 +477,7 @@ void World::Act(const Step& step) {
       Click("Main_Image_Import");
       break;
     }
+    case Kind::BoardMenu: UseBoardMenu(step.a % 5, step.b % 2 == 1); break;
     case Kind::OpenLayout: Click("Main_Image_Layout"); break;
     case Kind::LayoutDrag: Drag(step.a % 14, step.b); break;
     case Kind::LayoutAllDefault: Click("Layout_Image_All_Default"); break;
@@ -553,6 +575,7 @@ void World::EndOfStep() {
   if (ignore_steps_ > 0) --ignore_steps_;
   dialogs_.save_answer.reset();
   dialogs_.open_answer.reset();
+  dialogs_.confirm_answer = false;
 }
 
 std::optional<std::string> World::Play(const Step& step) {
@@ -752,9 +775,9 @@ Kind Pick(const std::array<Weighted, N>& table, std::mt19937_64& rng) {
   return table[0].kind;
 }
 
-constexpr std::array<Weighted, 10> kMainActions = {{{Kind::ClickProfile, 25}, {Kind::OpenRemap, 14},
+constexpr std::array<Weighted, 11> kMainActions = {{{Kind::ClickProfile, 25}, {Kind::OpenRemap, 14},
                                                   {Kind::OpenTurbo, 14}, {Kind::OpenRename, 8},
-                                                  {Kind::Export, 6}, {Kind::Import, 9},
+                                                  {Kind::Export, 6}, {Kind::Import, 9}, {Kind::BoardMenu, 5},
                                                   {Kind::OpenLayout, 7}, {Kind::ChooseConsole, 3},
                                                   {Kind::LivePoll, 4}, {Kind::Key, 8}}};
 constexpr std::array<Weighted, 5> kRemapActions = {
@@ -802,6 +825,7 @@ Step World::DrawStep(std::mt19937_64& rng) const {
     case Kind::ConfirmName: step.a = static_cast<int>(rng() % kNames.size()); step.b = static_cast<int>(rng() % 10 < 8 ? rng() % 2 : 2); break;
     case Kind::Export: step.a = static_cast<int>(rng() % 3); break;
     case Kind::Import: step.a = static_cast<int>(rng() % 4); step.b = static_cast<int>(rng() % 100000); break;
+    case Kind::BoardMenu: step.a = static_cast<int>(rng() % 5); step.b = static_cast<int>(rng() % 2); break;
     case Kind::LayoutDrag: step.a = static_cast<int>(rng() % 14); step.b = static_cast<int>(rng() % 30); break;
     case Kind::PickConsole: step.a = static_cast<int>(rng() % 3); break;
     case Kind::PickDirection: step.a = static_cast<int>(rng() % 2); break;
@@ -895,6 +919,13 @@ std::string Describe(const Step& step) {
     case Kind::Import: {
       constexpr const char* what[] = {"export.bin", "a new valid import.bin", "a short file", "Cancel"};
       return "Main_Image_Import, answering " + std::string(what[step.a % 4]) + " (" + b + ")";
+    }
+    case Kind::BoardMenu: {
+      constexpr const char* what[] = {"Main_Menu_Backup, answering board.json", "Main_Menu_Backup, answering Cancel",
+                                      "Main_Menu_Restore, answering board.json",
+                                      "Main_Menu_Restore, answering a rejected file",
+                                      "Main_Menu_Restore, answering Cancel"};
+      return std::string(what[step.a % 5]) + (step.b % 2 ? ", then Yes" : ", then No");
     }
     case Kind::LayoutDrag: return "drag " + KeyName("Layout", step.a) + " to target " + b;
     case Kind::PickConsole: return "pick console picture " + a;

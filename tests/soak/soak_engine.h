@@ -34,6 +34,8 @@ enum class Kind : uint8_t {
   ConfirmName,       // a: name variant, b: 0 Confirm, 1 Enter, 2 Esc
   Export,            // a: 0 a file in the folder, 1 cancel, 2 a folder that does not exist
   Import,            // a: 0 the last export, 1 a new valid file (b seeds it), 2 a short file, 3 cancel
+  BoardMenu,         // a: 0 back up to board.json, 1 back up then cancel, 2 restore board.json,
+                     //    3 restore a rejected file, 4 restore then cancel; b: 1 answers Yes to the question
   OpenLayout,
   LayoutDrag,        // a: key picture 0..13, b: target (key picture, or a free point)
   LayoutAllDefault,
