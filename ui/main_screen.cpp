@@ -278,6 +278,7 @@ void MainScreen::ChooseProfile(int profile) {
   }
   ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, form_.UiLanguage, false,
                   kProfileNameLabel.color);
+  Main_Label_ProfileName->setToolTip(Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
   // Keys of a profile that was not read are not shown: the model holds no truth about them.
   const bool read = model.CurrentProfileRead();
   for (size_t i = 0; i < kKeyPictures.size(); ++i) {

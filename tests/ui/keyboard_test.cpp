@@ -346,10 +346,11 @@ TEST_F(AccessibleNamesTest, TooltipsInBothLanguages) {
 
 TEST_F(AccessibleNamesTest, AShortenedProfileNameIsWholeInItsTooltip) {
   board.SetName(5, "Tekken 8 Ranked Sets");
-  StartOnMainScreen(1, 0, 2);
+  StartOnMainScreen(1, 1, 2);
   ASSERT_TRUE(Find<LabelControl>("Main_Label_Profile2")->text().endsWith("...")) << "the list shortens it";
   for (const char* control : {"Main_Label_Profile2", "Main_Image_Profile2"})
     EXPECT_EQ(Find<QWidget>(control)->toolTip(), "Profile 2: Tekken 8 Ranked Sets") << control;
+  EXPECT_EQ(Find<QWidget>("Main_Label_ProfileName")->toolTip(), "Tekken 8 Ranked Sets") << "the header cuts it";
 }
 
 TEST_F(AccessibleNamesTest, PressActionClicksAndHeldKeysChangeNothingAReaderWouldAnnounce) {
