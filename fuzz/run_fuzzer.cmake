@@ -1,5 +1,6 @@
-# One fixed-length fuzz run with a fixed seed: a fresh work corpus, the seeds read-only, a bounded number of
-# iterations and a time limit per input, so a hang fails the run instead of stalling it.
+# One fixed-length fuzz run with a fixed seed: a fresh work corpus, the seeds read-only, a
+# bounded number of iterations and a time limit per input, so a hang fails the run instead of
+# stalling it.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK} ${ARTIFACTS})
 execute_process(

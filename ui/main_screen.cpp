@@ -249,8 +249,8 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     // The list shortens long names; the tooltip gives the whole one.
     const QString whole = ProfileAccessibleName(console, n);
     SetAccessibleNameOnce(profile_pictures_[n], whole);
-    for (QWidget* control : {static_cast<QWidget*>(profile_pictures_[n]), static_cast<QWidget*>(profile_labels_[n])})
-      if (control->toolTip() != whole) control->setToolTip(whole);
+    profile_pictures_[n]->setToolTip(whole);
+    profile_labels_[n]->setToolTip(whole);
   }
   ApplyLanguage();
   form_.PageControl1->setCurrentIndex(kPageIndex);
