@@ -1,14 +1,10 @@
-// The interface language: Traditional Chinese for Chinese as used in Taiwan, English otherwise.
-#include <QLocale>
-#include <QStringList>
+// The interface language follows the locale, by the one rule of config/ui_language.h that the
+// command line follows too, so both read and write names in the same code page.
+#include <QString>
 
 #include "app/form1.h"
 #include "config/ui_language.h"
 
 int UiLanguageFromLocaleName(const QString& name) { return UiLanguageFromLocaleName(name.toStdString()); }
 
-int DetectUiLanguage() {
-  const QStringList languages = QLocale::system().uiLanguages();
-  if (!languages.isEmpty() && languages.first() != "C") return UiLanguageFromLocaleName(languages.first());
-  return UiLanguageFromEnvironment();
-}
+int DetectUiLanguage() { return UiLanguageFromEnvironment(); }

@@ -4,8 +4,14 @@
 
 #include <iconv.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <span>
 #include <string_view>
+#include <vector>
+
+#include "ui_language.h"
 
 namespace {
 
@@ -71,22 +77,48 @@ size_t Utf8CharBytes(std::string_view in) {
   return n;
 }
 
-// Code page 950: a lead byte and a trail byte make one character.
-bool IsLeadByte950(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
-bool IsTrailByte950(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFE); }
+// The byte structure of a code page: a byte in one of the lead ranges followed by a byte in one
+// of the trail ranges is one character; every other byte stands alone.
+struct ByteRange {
+  unsigned char first;
+  unsigned char last;
+};
+bool InRanges(unsigned char c, std::span<const ByteRange> ranges) {
+  return std::any_of(ranges.begin(), ranges.end(), [c](ByteRange r) { return c >= r.first && c <= r.last; });
+}
+
+struct CodePage {
+  int language;
+  const char* iconv_name;
+  std::vector<ByteRange> lead;  // empty for a single-byte code page
+  std::vector<ByteRange> trail;
+};
+
+const std::array<CodePage, 5> kCodePages = {{
+    {kTraditionalChinese, "CP950", {{0x81, 0xFE}}, {{0x40, 0x7E}, {0xA1, 0xFE}}},
+    {kSimplifiedChinese, "CP936", {{0x81, 0xFE}}, {{0x40, 0x7E}, {0x80, 0xFE}}},
+    {kJapanese, "CP932", {{0x81, 0x9F}, {0xE0, 0xFC}}, {{0x40, 0x7E}, {0x80, 0xFC}}},
+    {kKorean, "CP949", {{0x81, 0xFE}}, {{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}},
+    {kEnglish, "WINDOWS-1252", {}, {}},  // also Spanish, Portuguese and any other language
+}};
+
+const CodePage& CodePageOf(int ui_language) {
+  for (const CodePage& page : kCodePages)
+    if (page.language == ui_language) return page;
+  return kCodePages.back();
+}
 
 // Width of the character starting at `i` in the given code page.
-size_t CharWidth(const std::string& bytes, size_t i, int ui_language) {
-  const bool double_byte = ui_language == 1 && IsLeadByte950(bytes[i]) && i + 1 < bytes.size() &&
-                           IsTrailByte950(bytes[i + 1]);
+size_t CharWidth(const std::string& bytes, size_t i, const CodePage& page) {
+  const bool double_byte = InRanges(bytes[i], page.lead) && i + 1 < bytes.size() && InRanges(bytes[i + 1], page.trail);
   return double_byte ? 2 : 1;
 }
 
 // The longest prefix of at most `limit` bytes that ends on a character boundary.
-size_t BoundaryAtOrBefore(const std::string& bytes, size_t limit, int ui_language) {
+size_t BoundaryAtOrBefore(const std::string& bytes, size_t limit, const CodePage& page) {
   size_t i = 0;
   while (i < bytes.size()) {
-    const size_t next = i + CharWidth(bytes, i, ui_language);
+    const size_t next = i + CharWidth(bytes, i, page);
     if (next > limit) break;
     i = next;
   }
@@ -95,7 +127,7 @@ size_t BoundaryAtOrBefore(const std::string& bytes, size_t limit, int ui_languag
 
 }  // namespace
 
-const char* NarrowCodePageName(int ui_language) { return ui_language == 1 ? "CP950" : "WINDOWS-1252"; }
+const char* NarrowCodePageName(int ui_language) { return CodePageOf(ui_language).iconv_name; }
 
 std::string NarrowToUtf8(const std::string& bytes, int ui_language) {
   Converter converter("UTF-8", NarrowCodePageName(ui_language));
@@ -123,5 +155,5 @@ std::string Utf8ToNarrow(const std::string& utf8, int ui_language) {
 
 std::string ShortProfileName(const std::string& bytes, int ui_language) {
   if (bytes.size() < kShortLimit) return bytes;
-  return bytes.substr(0, BoundaryAtOrBefore(bytes, kShortKeep, ui_language)) + std::string(kEllipsis);
+  return bytes.substr(0, BoundaryAtOrBefore(bytes, kShortKeep, CodePageOf(ui_language))) + std::string(kEllipsis);
 }

@@ -1,27 +1,109 @@
 #include "ui_language.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdlib>
+#include <optional>
 #include <string>
+#include <vector>
 
-int UiLanguageFromLocaleName(std::string_view name) {
-  // "zh_TW.UTF-8@euro" -> "zh_tw"; "zh-Hant-TW" -> "zh_hant_tw"
+namespace {
+
+// The languages, with the primary subtag of a locale name that asks for each. Chinese is told
+// apart by script or region (kChineseForms); every other match ignores the region.
+struct LanguageRow {
+  Language language;
+  const char* file_name;
+  const char* subtag;  // lower case; nullptr for the Chinese forms
+};
+
+const std::array<LanguageRow, 7> kLanguages = {{
+    {kEnglish, "en", "en"},
+    {kTraditionalChinese, "zh_TW", nullptr},
+    {kSimplifiedChinese, "zh_CN", nullptr},
+    {kJapanese, "ja", "ja"},
+    {kKorean, "ko", "ko"},
+    {kSpanish, "es", "es"},
+    {kBrazilianPortuguese, "pt_BR", "pt"},
+}};
+
+// The script or region subtag after "zh" that picks a written form of Chinese.
+struct ChineseForm {
+  const char* subtag;  // lower case
+  Language language;
+};
+const std::array<ChineseForm, 6> kChineseForms = {{
+    {"hant", kTraditionalChinese},
+    {"tw", kTraditionalChinese},
+    {"hk", kTraditionalChinese},
+    {"hans", kSimplifiedChinese},
+    {"cn", kSimplifiedChinese},
+    {"sg", kSimplifiedChinese},
+}};
+
+constexpr std::array<Language, 7> kAllLanguages = {kEnglish,  kTraditionalChinese, kSimplifiedChinese,  kJapanese,
+                                                   kKorean,   kSpanish,            kBrazilianPortuguese};
+
+// "zh_TW.UTF-8@euro" -> {"zh", "tw"}; "zh-Hant-TW" -> {"zh", "hant", "tw"}.
+std::vector<std::string> Subtags(std::string_view name) {
   std::string tag(name.substr(0, name.find_first_of(".@")));
-  std::replace(tag.begin(), tag.end(), '-', '_');
   std::transform(tag.begin(), tag.end(), tag.begin(), [](unsigned char c) { return std::tolower(c); });
-  return (tag == "zh_tw" || tag == "zh_hant_tw") ? 1 : 2;
+  std::vector<std::string> subtags;
+  size_t start = 0;
+  while (start <= tag.size()) {
+    const size_t end = std::min(tag.find_first_of("_-", start), tag.size());
+    subtags.push_back(tag.substr(start, end - start));
+    start = end + 1;
+  }
+  return subtags;
 }
 
+// The language a locale name asks for, if it is one of ours.
+std::optional<Language> KnownLanguage(std::string_view name) {
+  const std::vector<std::string> subtags = Subtags(name);
+  if (subtags.front() == "zh") {
+    // the first subtag after "zh" that names a form decides ("zh-Hant-CN" is Traditional)
+    for (size_t i = 1; i < subtags.size(); ++i) {
+      for (const ChineseForm& form : kChineseForms)
+        if (subtags[i] == form.subtag) return form.language;
+    }
+    return std::nullopt;
+  }
+  for (const LanguageRow& row : kLanguages)
+    if (row.subtag && subtags.front() == row.subtag) return row.language;
+  return std::nullopt;
+}
+
+const char* NonEmptyVariable(const char* name) {
+  const char* value = std::getenv(name);
+  return value && *value ? value : nullptr;
+}
+
+}  // namespace
+
+std::span<const Language> AllLanguages() { return kAllLanguages; }
+
+const char* LanguageFileName(int language) {
+  for (const LanguageRow& row : kLanguages)
+    if (row.language == language) return row.file_name;
+  return kLanguages.front().file_name;
+}
+
+int UiLanguageFromLocaleName(std::string_view name) { return KnownLanguage(name).value_or(kEnglish); }
+
 int UiLanguageFromEnvironment() {
-  const char* language = std::getenv("LANGUAGE");
-  if (language && *language) {
-    const std::string_view first(language);
-    return UiLanguageFromLocaleName(first.substr(0, first.find(':')));
+  if (const char* preferences = NonEmptyVariable("LANGUAGE")) {
+    std::string_view list(preferences);
+    while (!list.empty()) {
+      const size_t colon = std::min(list.find(':'), list.size());
+      if (const std::optional<Language> known = KnownLanguage(list.substr(0, colon))) return *known;
+      list.remove_prefix(std::min(colon + 1, list.size()));
+    }
+    return kEnglish;
   }
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    const char* value = std::getenv(variable);
-    if (value && *value) return UiLanguageFromLocaleName(value);
+    if (const char* value = NonEmptyVariable(variable)) return UiLanguageFromLocaleName(value);
   }
-  return UiLanguageFromLocaleName("");
+  return kEnglish;
 }

@@ -1,12 +1,35 @@
-// The interface language rule without Qt: Traditional Chinese (1) for Chinese as used in
-// Taiwan, English (2) otherwise. The language also picks the code page of profile names.
+// The interface languages and the rule that picks one from the locale, without Qt. The language
+// also picks the code page of profile names (config/codepage.h) and the translation file.
 #pragma once
 
+#include <span>
 #include <string_view>
 
-// "zh_TW.UTF-8@euro", "zh-Hant-TW" -> 1; anything else -> 2.
+// The numbers of the first two are those the window has always used (1 Traditional Chinese,
+// 2 English); functions take the language as an int.
+enum Language : int {
+  kTraditionalChinese = 1,
+  kEnglish = 2,
+  kSimplifiedChinese = 3,
+  kJapanese = 4,
+  kKorean = 5,
+  kSpanish = 6,
+  kBrazilianPortuguese = 7,
+};
+
+// Every interface language, English first.
+std::span<const Language> AllLanguages();
+
+// The name of a language's translation file and of Qt's own ("zh_TW", "ja", "pt_BR"; "en" for
+// English), as in translations/korvo_<name>.ts. Unknown numbers give English's.
+const char* LanguageFileName(int language);
+
+// The language a locale name asks for: "zh_TW.UTF-8@euro", "zh-Hant-HK" -> Traditional
+// Chinese; "zh_CN", "zh_SG", "zh-Hans" -> Simplified Chinese; "ja", "ko", "es", "pt" with any
+// region -> Japanese, Korean, Spanish, Brazilian Portuguese; "en_*" and anything else -> English.
 int UiLanguageFromLocaleName(std::string_view name);
 
-// The first language the environment asks for, in the order gettext reads it
-// (LANGUAGE, LC_ALL, LC_MESSAGES, LANG).
+// The language the environment asks for, as Qt reads it: LANGUAGE, a colon-separated list of
+// preferences, when set (its first entry naming one of the languages above, English included,
+// wins; none gives English); else the locale of messages, LC_ALL, else LC_MESSAGES, else LANG.
 int UiLanguageFromEnvironment();

@@ -3,8 +3,23 @@
 #include <iterator>
 
 #include "config/codepage.h"
+#include "config/ui_language.h"
 
 namespace {
+
+// The third demo name shows the language's own script; the Western languages keep "Versus".
+struct DemoName {
+  int language;
+  const char* name;
+};
+constexpr DemoName kFightNames[] = {
+    {kTraditionalChinese, "格鬥"}, {kSimplifiedChinese, "格斗"}, {kJapanese, "格闘"}, {kKorean, "격투"}};
+
+const char* FightName(int ui_language) {
+  for (const DemoName& row : kFightNames)
+    if (row.language == ui_language) return row.name;
+  return "Versus";
+}
 
 // Held-key masks played in a loop, one step per tick.
 constexpr uint32_t kPressPattern[] = {
@@ -23,6 +38,6 @@ void FillDemoBoard(SimulatedBoard& board, int ui_language) {
   board.SetKey(9, 2, 2, true, 50);
   board.SetName(8, Utf8ToNarrow("Street", ui_language));
   board.SetName(9, Utf8ToNarrow("Tekken 8", ui_language));
-  board.SetName(10, Utf8ToNarrow(ui_language == 1 ? "格鬥" : "Versus", ui_language));
+  board.SetName(10, Utf8ToNarrow(FightName(ui_language), ui_language));
   board.SetName(0, Utf8ToNarrow("Street", ui_language));
 }

@@ -10,6 +10,7 @@
 #include "device/board_lock.h"
 #include "device/demo_board.h"
 #include "device/sim_board.h"
+#include "config/ui_language.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ class CliTest : public TempFolderTest {
     context.lock_path = PathOf("board.lock");
     context.backup_date = "2026-01-02T03:04:05Z";
     context.watch_poll_limit = watch_polls;
+    context.ui_language = language;
     const int code = RunCli(static_cast<int>(argv.size()), argv.data(), context);
     return {code, out.str(), err.str()};
   }
@@ -79,6 +81,7 @@ class CliTest : public TempFolderTest {
   SimulatedBoard board;
   std::unique_ptr<Transport> transport = board.MakeTransport();
   CountingClock clock;
+  int language = kEnglish;  // the interface language, which picks the code page of names
 };
 
 TEST_F(CliTest, BackupChangeRestoreThenTheSecondBackupIsTheSameByteForByte) {
@@ -223,6 +226,43 @@ TEST_F(CliTest, SingleEditsLeaveExactlyTheExpectedBytes) {
     EXPECT_EQ(Bytes(), expected);
     board.records = original.records;
     board.names = original.names;
+  }
+}
+
+// A name goes to the board in the code page of the interface language, comes back out of a
+// backup as the same text beside its bytes, and a restore writes the same bytes again.
+TEST_F(CliTest, NamesTravelInTheCodePageOfTheLanguage) {
+  struct Case {
+    int language;
+    const char* name;
+    std::string bytes;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {kEnglish, "Café", "Caf\xE9", "436166e9"},
+      {kTraditionalChinese, "格鬥", "\xAE\xE6\xB0\xAB", "aee6b0ab"},
+      {kSimplifiedChinese, "格斗", "\xB8\xF1\xB6\xB7", "b8f1b6b7"},
+      {kJapanese, "鉄拳", "\x93\x53\x8C\x9D", "93538c9d"},
+      {kKorean, "철권", "\xC3\xB6\xB1\xC7", "c3b6b1c7"},
+      {kSpanish, "Acción", "Acci\xF3n", "41636369f36e"},
+      {kBrazilianPortuguese, "Ação", "A\xE7\xE3o", "41e7e36f"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    language = c.language;
+    const CliRun rename = Cli({"rename", "og/1", c.name});
+    ASSERT_EQ(rename.code, 0) << rename.err;
+    EXPECT_EQ(board.names[8], NameField(c.bytes));
+
+    const std::string backup = Backup();
+    EXPECT_NE(backup.find(std::string("\"name\": \"") + c.name + "\""), std::string::npos) << backup;
+    EXPECT_NE(backup.find(std::string("\"name_hex\": \"") + c.hex + "\""), std::string::npos);
+    EXPECT_NE(Cli({"show", "og/1"}).out.find(std::string("\"") + c.name + "\""), std::string::npos);
+
+    WriteBytes(PathOf("board.json"), backup);
+    board.SetName(8, "Other");
+    ASSERT_EQ(Cli({"restore", PathOf("board.json")}).code, 0);
+    EXPECT_EQ(board.names[8], NameField(c.bytes));
   }
 }
 

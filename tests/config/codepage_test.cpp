@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "config/codepage.h"
+#include "config/ui_language.h"
 
 namespace {
-constexpr int kChinese = 1;
-constexpr int kEnglish = 2;
+constexpr int kChinese = kTraditionalChinese;
 }  // namespace
 
 TEST(CodePage, NamesOfTheConversions) {
@@ -26,6 +26,13 @@ TEST(CodePage, RoundTrips) {
       {kEnglish, "€5", "\x80\x35"},
       {kEnglish, "Config 1", "Config 1"},
       {kChinese, "", ""},
+      {kSimplifiedChinese, "街霸 六", "\xBD\xD6\xB0\xD4 \xC1\xF9"},
+      {kJapanese, "鉄拳", "\x93\x53\x8C\x9D"},
+      {kJapanese, "ｽﾄﾘｰﾄ 6", "\xBD\xC4\xD8\xB0\xC4 6"},
+      {kKorean, "철권 8", "\xC3\xB6\xB1\xC7 8"},
+      {kKorean, "똠", "\x8C\x63"},  // outside EUC-KR: only code page 949 has it
+      {kSpanish, "Acción", "Acci\xF3n"},
+      {kBrazilianPortuguese, "Ação", "A\xE7\xE3o"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.utf8);
@@ -67,6 +74,13 @@ TEST(ShortName, CutsLongNamesAtACharacterBoundary) {
       {kChinese, "\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9\xB4\xFA", "\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9..."},
       {kChinese, "a\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9\xB4\xFA", "a\xA4\xA4\xA4\xE5\xA6\x57..."},
       {kChinese, "abc\xA4\xA4\xA4\xE5\xA6\x57\xBA\xD9", "abc\xA4\xA4\xA4\xE5..."},
+      // a trail byte in the ASCII range, as code page 932 and 936 have: still one character
+      {kJapanese, "a\x93\x53\x8C\x9D\x93\x53\x8C\x9D\x93\x53", "a\x93\x53\x8C\x9D\x93\x53..."},
+      {kSimplifiedChinese, "abc\xBD\xD6\xB0\xD4\x81\x40\xC1\xF9", "abc\xBD\xD6\xB0\xD4..."},
+      {kKorean, "a\x8C\x63\x8C\x63\x8C\x63\x8C\x63\x8C\x63", "a\x8C\x63\x8C\x63\x8C\x63..."},
+      // half-width katakana are single bytes in code page 932
+      {kJapanese, "\xBD\xC4\xD8\xB0\xC4\xBD\xC4\xD8\xB0\xC4", "\xBD\xC4\xD8\xB0\xC4\xBD\xC4\xD8..."},
+      {kSpanish, "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9", "\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9..."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -392,10 +392,11 @@ TEST(SingleInstanceTest, SecondInstanceHandsItsTokenToTheFirst) {
 
 // --- interface language ---
 
-TEST(UiLanguageTest, OnlyChineseAsUsedInTaiwanGivesChinese) {
+// The whole table is tested in tests/config/ui_language_test.cpp.
+TEST(UiLanguageTest, ChineseAsUsedInTaiwanAndHongKongGivesTraditionalChinese) {
   const std::pair<const char*, int> cases[] = {
       {"zh_TW.UTF-8", 1}, {"zh_TW", 1},       {"zh-TW", 1}, {"zh-Hant-TW", 1}, {"zh_TW.Big5@x", 1},
-      {"zh_CN.UTF-8", 2}, {"zh_HK.UTF-8", 2}, {"zh", 2},    {"en_US.UTF-8", 2}, {"", 2},
+      {"zh_CN.UTF-8", 3}, {"zh_HK.UTF-8", 1}, {"zh", 2},    {"en_US.UTF-8", 2}, {"", 2},
   };
   for (auto [name, expected] : cases) EXPECT_EQ(UiLanguageFromLocaleName(name), expected) << name;
 }
