@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   board.record_requests = false;  // the demo runs for hours; nobody reads the frames
   std::unique_ptr<Transport> transport = board.MakeTransport();
   RealClock clock;
-  std::unique_ptr<Dialogs> dialogs = MakeQtDialogs(ui_language);
+  std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
 
   Environment env;
   env.transport = transport.get();

@@ -66,7 +66,8 @@ void InitResourcesOnce() {
 
 }  // namespace
 
-TForm1::TForm1(const Environment& env, QWidget* parent) : QWidget(parent), env_(env) {
+TForm1::TForm1(const Environment& env, QWidget* parent)
+    : QWidget(parent), env_(env), translation_(env.ui_language) {
   InitResourcesOnce();
   setObjectName("TForm1");
   setWindowTitle(kWindowTitle);
@@ -188,7 +189,7 @@ void TForm1::ShowScreenForNewBoard(bool first_start) {
 void TForm1::ReportNoAccess() {
   if (no_access_reported_) return;
   no_access_reported_ = true;
-  const QString text = PermissionNote(UiLanguage, board_path, udev_rule_path);
+  const QString text = PermissionNote(board_path, udev_rule_path);
   QTimer::singleShot(0, this, [this, text] { dialogs().Message(this, text); });
 }
 

@@ -17,6 +17,7 @@
 #include "device/hotplug.h"
 #include "device/transport.h"
 #include "device/udev_rule.h"
+#include "translations/translations.h"
 
 class PictureControl;
 class InterludeScreen;
@@ -101,8 +102,8 @@ class Dialogs {
   // A question with Yes and No; true for Yes.
   virtual bool Confirm(QWidget* parent, const QString& text) = 0;
 };
-// ui_language picks the language of the filter names.
-std::unique_ptr<Dialogs> MakeQtDialogs(int ui_language = 2);
+// Filter names are in the interface language of the window's translation.
+std::unique_ptr<Dialogs> MakeQtDialogs();
 
 // Everything the window takes from outside: the seams of the tests and the demo.
 struct Environment {
@@ -110,13 +111,13 @@ struct Environment {
   Clock* clock = nullptr;             // real sleeps, or a counting clock
   HotplugSource* hotplug = nullptr;   // udev monitor, or none
   Dialogs* dialogs = nullptr;
-  int ui_language = 2;                // 1 Traditional Chinese, 2 English
+  int ui_language = 2;                // a Language of config/ui_language.h; 2 English
   QString start_directory;            // the current directory at start-up
   std::string board_lock_path;        // the lock shared with korvo-tavrel-cli; empty: none (tests, demo)
   std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
 };
 
-// 1 when the user's interface language is Chinese as used in Taiwan, else 2.
+// The user's interface language, from the locale (config/ui_language.h).
 int DetectUiLanguage();
 // The same rule for one locale name ("zh_TW.UTF-8", "zh-Hant-TW", "en_US", ...).
 int UiLanguageFromLocaleName(const QString& name);
@@ -233,6 +234,7 @@ class TForm1 : public QWidget {
   void ReportNoAccess();
 
   Environment env_;
+  InterfaceTranslation translation_;  // the window's texts in env_.ui_language while it lives
   WindowLock* board_lock_ = nullptr;
   QSocketNotifier* hotplug_notifier_ = nullptr;
   bool no_access_reported_ = false;

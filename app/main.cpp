@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
   RealClock clock;
   std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
   const int ui_language = DetectUiLanguage();
-  std::unique_ptr<Dialogs> dialogs = MakeQtDialogs(ui_language);
+  std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
 
   Environment env;
   env.transport = transport.get();

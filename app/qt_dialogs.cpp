@@ -4,19 +4,19 @@
 
 #include "app/application.h"
 #include "app/form1.h"
+#include "ui/kit.h"
 
 namespace {
 
-// The filter and default extension of each kind of file, in both languages.
+// The filter (English source) and default extension of each kind of file.
 struct FileFilter {
   FileKind kind;
-  const char* zh;
-  const char* en;
+  const char* text;
   const char* suffix;
 };
 constexpr FileFilter kFilters[] = {
-    {FileKind::Profile, "BIN (*.bin)", "BIN (*.bin)", "bin"},
-    {FileKind::BoardBackup, "整個設備的備份 (*.json)", "Board backup (*.json)", "json"},
+    {FileKind::Profile, QT_TRANSLATE_NOOP("Korvo", "BIN (*.bin)"), "bin"},
+    {FileKind::BoardBackup, QT_TRANSLATE_NOOP("Korvo", "Board backup (*.json)"), "json"},
 };
 
 const FileFilter& FilterOf(FileKind kind) {
@@ -27,8 +27,6 @@ const FileFilter& FilterOf(FileKind kind) {
 
 class QtDialogs final : public Dialogs {
  public:
-  explicit QtDialogs(int ui_language) : ui_language_(ui_language) {}
-
   std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name,
                                   FileKind kind) override {
     QFileDialog dialog(parent, QString(), folder, FilterText(kind));
@@ -56,18 +54,15 @@ class QtDialogs final : public Dialogs {
 
  private:
   QString FilterText(FileKind kind) const {
-    const FileFilter& filter = FilterOf(kind);
-    return QString::fromUtf8(ui_language_ == 1 ? filter.zh : filter.en);
+    return Tr(FilterOf(kind).text);
   }
 
   static std::optional<QString> Run(QFileDialog& dialog) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
   }
-
-  int ui_language_;
 };
 
 }  // namespace
 
-std::unique_ptr<Dialogs> MakeQtDialogs(int ui_language) { return std::make_unique<QtDialogs>(ui_language); }
+std::unique_ptr<Dialogs> MakeQtDialogs() { return std::make_unique<QtDialogs>(); }

@@ -16,17 +16,24 @@ struct LanguageRow {
   Language language;
   const char* file_name;
   const char* subtag;  // lower case; nullptr for the Chinese forms
+  bool cjk;
 };
 
 const std::array<LanguageRow, 7> kLanguages = {{
-    {kEnglish, "en", "en"},
-    {kTraditionalChinese, "zh_TW", nullptr},
-    {kSimplifiedChinese, "zh_CN", nullptr},
-    {kJapanese, "ja", "ja"},
-    {kKorean, "ko", "ko"},
-    {kSpanish, "es", "es"},
-    {kBrazilianPortuguese, "pt_BR", "pt"},
+    {kEnglish, "en", "en", false},
+    {kTraditionalChinese, "zh_TW", nullptr, true},
+    {kSimplifiedChinese, "zh_CN", nullptr, true},
+    {kJapanese, "ja", "ja", true},
+    {kKorean, "ko", "ko", true},
+    {kSpanish, "es", "es", false},
+    {kBrazilianPortuguese, "pt_BR", "pt", false},
 }};
+
+const LanguageRow& RowOf(int language) {
+  for (const LanguageRow& row : kLanguages)
+    if (row.language == language) return row;
+  return kLanguages.front();
+}
 
 // The script or region subtag after "zh" that picks a written form of Chinese.
 struct ChineseForm {
@@ -41,9 +48,6 @@ const std::array<ChineseForm, 6> kChineseForms = {{
     {"cn", kSimplifiedChinese},
     {"sg", kSimplifiedChinese},
 }};
-
-constexpr std::array<Language, 7> kAllLanguages = {kEnglish,  kTraditionalChinese, kSimplifiedChinese,  kJapanese,
-                                                   kKorean,   kSpanish,            kBrazilianPortuguese};
 
 // "zh_TW.UTF-8@euro" -> {"zh", "tw"}; "zh-Hant-TW" -> {"zh", "hant", "tw"}.
 std::vector<std::string> Subtags(std::string_view name) {
@@ -82,13 +86,18 @@ const char* NonEmptyVariable(const char* name) {
 
 }  // namespace
 
-std::span<const Language> AllLanguages() { return kAllLanguages; }
-
-const char* LanguageFileName(int language) {
-  for (const LanguageRow& row : kLanguages)
-    if (row.language == language) return row.file_name;
-  return kLanguages.front().file_name;
+std::span<const Language> AllLanguages() {
+  static const std::array<Language, kLanguages.size()> all = [] {
+    std::array<Language, kLanguages.size()> languages{};
+    for (size_t i = 0; i < kLanguages.size(); ++i) languages[i] = kLanguages[i].language;
+    return languages;
+  }();
+  return all;
 }
+
+const char* LanguageFileName(int language) { return RowOf(language).file_name; }
+
+bool IsCjkLanguage(int language) { return RowOf(language).cjk; }
 
 int UiLanguageFromLocaleName(std::string_view name) { return KnownLanguage(name).value_or(kEnglish); }
 

@@ -24,6 +24,10 @@ std::span<const Language> AllLanguages();
 // English), as in translations/korvo_<name>.ts. Unknown numbers give English's.
 const char* LanguageFileName(int language);
 
+// True for the languages written with CJK characters (both Chinese, Japanese, Korean), whose
+// texts are set in the window's CJK fonts; false for the Latin-script ones.
+bool IsCjkLanguage(int language);
+
 // The language a locale name asks for: "zh_TW.UTF-8@euro", "zh-Hant-HK" -> Traditional
 // Chinese; "zh_CN", "zh_SG", "zh-Hans" -> Simplified Chinese; "ja", "ko", "es", "pt" with any
 // region -> Japanese, Korean, Spanish, Brazilian Portuguese; "en_*" and anything else -> English.

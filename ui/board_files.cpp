@@ -16,6 +16,7 @@
 #include "config/file_io.h"
 #include "config/tables.h"
 #include "device/board_backup.h"
+#include "kit.h"
 
 namespace {
 
@@ -23,53 +24,47 @@ constexpr int kMainPage = 2;
 
 struct MenuEntry {
   const char* name;  // objectName of the action
-  const char* zh;
-  const char* en;
+  const char* text;  // English source
   void (*run)(TForm1&);
 };
 
 const std::array<MenuEntry, 3> kMenu = {{
-    {"Main_Menu_Backup", "備份整個設備…", "Back up the whole board…", RunBackupDialog},
-    {"Main_Menu_Restore", "還原整個設備…", "Restore the whole board…", RunRestoreDialog},
-    {"Main_Menu_About", "關於", "About", ShowAbout},
+    {"Main_Menu_Backup", QT_TRANSLATE_NOOP("Korvo", "Back up the whole board…"), RunBackupDialog},
+    {"Main_Menu_Restore", QT_TRANSLATE_NOOP("Korvo", "Restore the whole board…"), RunRestoreDialog},
+    {"Main_Menu_About", QT_TRANSLATE_NOOP("Korvo", "About"), ShowAbout},
 }};
 
 // Texts of the flows; %1, %2 as each says.
-struct Text {
-  const char* zh;
-  const char* en;
-};
-const Text kCannotWrite = {"無法將備份儲存至此檔案：%1。", "The backup could not be saved to this file: %1."};
-const Text kCannotOpen = {"無法開啟檔案：%1。", "The file could not be opened: %1."};
-const Text kRejected = {"無法使用此備份檔：%1。\n設備上的內容沒有任何變更。",
-                        "This backup cannot be used: %1.\nNothing was written to the board."};
-const Text kNothingDiffers = {"設備上的內容已與此備份相同。", "The board already holds this backup."};
-const Text kConfirm = {"此備份與設備上的 %1 個配置不同：\n%2\n要將它們寫入設備嗎？",
-                       "The backup differs from the board in %1 profile(s):\n%2\nWrite them to the board?"};
-const Text kRestoreFailed = {"設備沒有接受還原。\n已寫入：%1\n未寫入：%2\n請檢查連線，然後再還原一次。",
-                             "The board did not take the restore.\nWritten: %1\nNot written: %2\n"
-                             "Check the connection, then restore again."};
-const Text kNone = {"無", "none"};
-const Text kAbout = {"Korvo 大搖台設定工具 %1\n\n設定檔：%2\n%3", "Korvo Arcade Configuration Tool %1\n\nSettings file: %2\n%3"};
-const Text kBoardNode = {"設備：%1", "Board: %1"};
-const Text kNoBoard = {"未連接設備。無法開啟設備時，請參閱 README 的「Permissions」一節。",
-                       "No board is held. When the board cannot be opened, see \"Permissions\" in the README."};
+const char* const kCannotWrite = QT_TRANSLATE_NOOP("Korvo", "The backup could not be saved to this file: %1.");
+const char* const kCannotOpen = QT_TRANSLATE_NOOP("Korvo", "The file could not be opened: %1.");
+const char* const kRejected =
+    QT_TRANSLATE_NOOP("Korvo", "This backup cannot be used: %1.\nNothing was written to the board.");
+const char* const kNothingDiffers = QT_TRANSLATE_NOOP("Korvo", "The board already holds this backup.");
+const char* const kConfirm =
+    QT_TRANSLATE_NOOP("Korvo", "The backup differs from the board in %1 profile(s):\n%2\nWrite them to the board?");
+const char* const kRestoreFailed = QT_TRANSLATE_NOOP("Korvo",
+                                                     "The board did not take the restore.\nWritten: %1\nNot written: %2\n"
+                                                     "Check the connection, then restore again.");
+const char* const kNone = QT_TRANSLATE_NOOP("Korvo", "none");
+const char* const kAbout = QT_TRANSLATE_NOOP("Korvo", "Korvo Arcade Configuration Tool %1\n\nSettings file: %2\n%3");
+const char* const kBoardNode = QT_TRANSLATE_NOOP("Korvo", "Board: %1");
+const char* const kNoBoard = QT_TRANSLATE_NOOP(
+    "Korvo", "No board is held. When the board cannot be opened, see \"Permissions\" in the README.");
+//: A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.
+const char* const kSlotTitle = QT_TRANSLATE_NOOP("Korvo", "%1 profile %2");
+//: Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".
+const char* const kListSeparator = QT_TRANSLATE_NOOP("Korvo", ", ");
 
-QString Say(const TForm1& form, const Text& text) { return QString::fromUtf8(form.UiLanguage == 1 ? text.zh : text.en); }
-
-// "Xbox 360 profile 2", as the user knows a slot.
-QString SlotTitle(const TForm1& form, int slot) {
+QString SlotTitle(int slot) {
   const std::string_view family = ConsoleNames[slot / kProfileCount];
-  const QString number = QString::number(slot % kProfileCount + 1);
-  const QString name = QString::fromUtf8(family.data(), family.size());
-  return form.UiLanguage == 1 ? name + " 配置 " + number : name + " profile " + number;
+  return Tr(kSlotTitle).arg(QString::fromUtf8(family.data(), family.size())).arg(slot % kProfileCount + 1);
 }
 
-QString SlotList(const TForm1& form, const std::vector<int>& list) {
-  if (list.empty()) return Say(form, kNone);
+QString SlotList(const std::vector<int>& list) {
+  if (list.empty()) return Tr(kNone);
   QStringList titles;
-  for (int slot : list) titles << SlotTitle(form, slot);
-  return titles.join(form.UiLanguage == 1 ? "、" : ", ");
+  for (int slot : list) titles << SlotTitle(slot);
+  return titles.join(Tr(kListSeparator));
 }
 
 // The first slot the last load did not read, or -1 when every slot was read.
@@ -100,7 +95,7 @@ void AddBoardMenu(TForm1& form, QWidget* main_page) {
   form.Main_Menu = new QMenu(main_page);
   form.Main_Menu->setObjectName("Main_Menu");
   for (const MenuEntry& entry : kMenu) {
-    QAction* action = form.Main_Menu->addAction(QString::fromUtf8(entry.en));
+    QAction* action = form.Main_Menu->addAction(QString::fromUtf8(entry.text));
     action->setObjectName(entry.name);
     auto run = entry.run;
     // Queued: the menu closes before a dialog opens.
@@ -128,7 +123,7 @@ void PopupBoardMenu(TForm1& form, QPoint global) {
 void ApplyBoardMenuLanguage(TForm1& form) {
   for (const MenuEntry& entry : kMenu) {
     if (auto* action = form.Main_Menu->findChild<QAction*>(entry.name))
-      action->setText(QString::fromUtf8(form.UiLanguage == 1 ? entry.zh : entry.en));
+      action->setText(Tr(entry.text));
   }
 }
 
@@ -143,7 +138,7 @@ void RunBackupDialog(TForm1& form) {
   backup.date = BackupDateNow();
   for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = form.model.SlotProfile(slot);
   if (!ReplaceFileAtomically(FileSystemPath(*chosen), WriteBackupText(backup, form.UiLanguage))) {
-    form.dialogs().Message(&form, Say(form, kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
+    form.dialogs().Message(&form, Tr(kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
 
@@ -153,25 +148,25 @@ void RunRestoreDialog(TForm1& form) {
   if (!chosen || chosen->isEmpty()) return;
   std::string text;
   if (ReadWholeFile(FileSystemPath(*chosen), text) != ReadStatus::Ok) {
-    form.dialogs().Message(&form, Say(form, kCannotOpen).arg(*chosen));
+    form.dialogs().Message(&form, Tr(kCannotOpen).arg(*chosen));
     return;
   }
   Backup backup;
   std::string error;
   if (!ReadBackupText(text, form.UiLanguage, backup, error)) {
-    form.dialogs().Message(&form, Say(form, kRejected).arg(QString::fromStdString(error)));
+    form.dialogs().Message(&form, Tr(kRejected).arg(QString::fromStdString(error)));
     return;
   }
   std::vector<int> differing;
   for (int slot = 0; slot < kSlotCount; ++slot)
     if (!SameSlot(backup.profiles[slot], form.model.SlotProfile(slot))) differing.push_back(slot);  // model = board
   if (differing.empty()) {
-    form.dialogs().Message(&form, Say(form, kNothingDiffers));
+    form.dialogs().Message(&form, Tr(kNothingDiffers));
     return;
   }
   QStringList lines;
-  for (int slot : differing) lines << "  " + SlotTitle(form, slot);
-  if (!form.dialogs().Confirm(&form, Say(form, kConfirm).arg(differing.size()).arg(lines.join('\n')))) return;
+  for (int slot : differing) lines << "  " + SlotTitle(slot);
+  if (!form.dialogs().Confirm(&form, Tr(kConfirm).arg(differing.size()).arg(lines.join('\n')))) return;
   form.pending_restore = PendingRestore{std::move(backup), std::move(differing)};
   form.RequestJob(RestoreWholeBoard, Saving);
 }
@@ -181,12 +176,12 @@ void TellRestoreResult(TForm1& form, const RestoreResult& result) {
   std::vector<int> not_written;  // of the slots that differed
   for (const SlotRestoreResult& entry : result.entries)
     if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
-  form.dialogs().Message(&form, Say(form, kRestoreFailed).arg(SlotList(form, result.written), SlotList(form, not_written)));
+  form.dialogs().Message(&form, Tr(kRestoreFailed).arg(SlotList(result.written), SlotList(not_written)));
 }
 
 void ShowAbout(TForm1& form) {
   const QString board = form.channel.board_handle
-                            ? Say(form, kBoardNode).arg(QString::fromStdString(form.board_path))
-                            : Say(form, kNoBoard);
-  form.dialogs().Message(&form, Say(form, kAbout).arg(KORVO_VERSION, form.settings_file_path, board));
+                            ? Tr(kBoardNode).arg(QString::fromStdString(form.board_path))
+                            : Tr(kNoBoard);
+  form.dialogs().Message(&form, Tr(kAbout).arg(KORVO_VERSION, form.settings_file_path, board));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "config/ui_language.h"
 #include "kit.h"
 
 namespace {
@@ -53,29 +54,31 @@ const std::array<LabelDesign, 9> kLabels = {{
 
 const char* const kConsoleNameTwoLines = "Xbox One\nSeries X|S";
 
+constexpr LabelFont kCjk(int points) { return {"微軟正黑體", points, true}; }
+constexpr LabelFont kLatinChoice = {"Arial Black", 14, false};
+
+// The console names read the same in every language, but go through the translations too, so
+// that every text of the screen does.
 const std::array<LabelText, 9> kTexts = {{
-    {"ConsoleSelect_Label_Title1", "選擇主機與面板布局種類", {"微軟正黑體", 20, true},
-     "Choose the type of console and panel layout", {"Arial", 18, true}},
-    {"ConsoleSelect_Label_Title2", "選擇一個遊戲機", {"微軟正黑體", 10, true}, "Choose a game console",
+    {"ConsoleSelect_Label_Title1", QT_TRANSLATE_NOOP("Korvo", "Choose the type of console and panel layout"), kCjk(20),
+     {"Arial", 18, true}},
+    {"ConsoleSelect_Label_Title2", QT_TRANSLATE_NOOP("Korvo", "Choose a game console"), kCjk(10), {"Arial", 10, false}},
+    {"ConsoleSelect_Label_Title3", QT_TRANSLATE_NOOP("Korvo", "Select the type of direction control"), kCjk(10),
      {"Arial", 10, false}},
-    {"ConsoleSelect_Label_Title3", "選擇方向控制類型", {"微軟正黑體", 10, true},
-     "Select the type of direction control", {"Arial", 10, false}},
-    {"ConsoleSelect_Label_XOriginal", "Xbox Original", {"微軟正黑體", 14, true}, "Xbox Original",
-     {"Arial Black", 14, false}},
-    {"ConsoleSelect_Label_X360", "Xbox 360", {"微軟正黑體", 14, true}, "Xbox 360", {"Arial Black", 14, false}},
-    {"ConsoleSelect_Label_X1", kConsoleNameTwoLines, {"微軟正黑體", 14, true}, kConsoleNameTwoLines,
-     {"Arial Black", 14, false}},
-    {"ConsoleSelect_Label_DButton", "以搖桿操控方向", {"微軟正黑體", 14, true}, "Stick", {"Arial Black", 14, false}},
-    {"ConsoleSelect_Label_DStick", "以按鍵操控方向", {"微軟正黑體", 14, true}, "Button", {"Arial Black", 14, false}},
-    {"ConsoleSelect_Label_Confirm", "確認", {"微軟正黑體", 18, true}, "Confirm", {"Arial Black", 18, false}},
+    {"ConsoleSelect_Label_XOriginal", QT_TRANSLATE_NOOP("Korvo", "Xbox Original"), kCjk(14), kLatinChoice},
+    {"ConsoleSelect_Label_X360", QT_TRANSLATE_NOOP("Korvo", "Xbox 360"), kCjk(14), kLatinChoice},
+    {"ConsoleSelect_Label_X1", QT_TRANSLATE_NOOP("Korvo", "Xbox One\nSeries X|S"), kCjk(14), kLatinChoice},
+    {"ConsoleSelect_Label_DButton", QT_TRANSLATE_NOOP("Korvo", "Stick"), kCjk(14), kLatinChoice},
+    {"ConsoleSelect_Label_DStick", QT_TRANSLATE_NOOP("Korvo", "Button"), kCjk(14), kLatinChoice},
+    {"ConsoleSelect_Label_Confirm", QT_TRANSLATE_NOOP("Korvo", "Confirm"), kCjk(18), {"Arial Black", 18, false}},
 }};
 
 // Colour and top set with the texts; a top of -1 keeps the designed one.
 struct TitleStyle {
   const char* name;
   QColor color;
-  int zh_top;
-  int en_top;
+  int cjk_top;
+  int latin_top;
 };
 
 const std::array<TitleStyle, 3> kTitleStyles = {{
@@ -177,13 +180,13 @@ void ConsoleSelectScreen::HighlightDirection(int direction) {
 }
 
 void ConsoleSelectScreen::ApplyLanguage() {
-  const bool chinese = form_.UiLanguage == 1;
+  const bool cjk = IsCjkLanguage(form_.UiLanguage);
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
   for (const TitleStyle& style : kTitleStyles) {
     auto* label = page_->findChild<LabelControl*>(style.name);
     label->SetColor(style.color);
-    const int top = chinese ? style.zh_top : style.en_top;
+    const int top = cjk ? style.cjk_top : style.latin_top;
     if (top >= 0) label->move(label->x(), top);
   }
   for (const NamedBy& named : kChoiceNames)

@@ -13,23 +13,22 @@ namespace {
 constexpr std::array<const char*, kKeyCount> kKeyNames = {
     "",   "LSB", "RSB", "",  "D-UP", "D-RIGHT", "D-DOWN", "D-LEFT", "LT", "RT", "LB", "RB",
     "Y",  "B",   "A",   "X", "",     "",        "",       "",       "",   "",   "",   ""};
-constexpr Bilingual kNoFunctionName = {"無功能", "no function"};
-constexpr Bilingual kKeyNameFormat = {"按鍵 %1：送出 %2，連發%3", "Key %1: sends %2, turbo %3"};
-constexpr Bilingual kTurboOn = {"開啟", "on"};
-constexpr Bilingual kTurboOff = {"關閉", "off"};
+const char* const kNoFunctionName = QT_TRANSLATE_NOOP("Korvo", "no function");
+const char* const kKeyNameFormat = QT_TRANSLATE_NOOP("Korvo", "Key %1: sends %2, turbo %3");
+const char* const kTurboOn = QT_TRANSLATE_NOOP("Korvo", "on");
+const char* const kTurboOff = QT_TRANSLATE_NOOP("Korvo", "off");
 
 }  // namespace
 
-QString FunctionAccessibleName(int code, int ui_language) {
-  if (!HasOwnPicture(code)) return InLanguage(ui_language, kNoFunctionName);
+QString FunctionAccessibleName(int code) {
+  if (!HasOwnPicture(code)) return Tr(kNoFunctionName);
   return QString::fromLatin1(kKeyNames[code]);
 }
 
-QString KeyAccessibleName(int code, const KeySetting& key, int ui_language) {
-  return InLanguage(ui_language, kKeyNameFormat)
-      .arg(QString::fromLatin1(kKeyNames[ShownCode(code)]),
-           FunctionAccessibleName(key.mapped_code, ui_language),
-           InLanguage(ui_language, key.turbo_on ? kTurboOn : kTurboOff));
+QString KeyAccessibleName(int code, const KeySetting& key) {
+  return Tr(kKeyNameFormat)
+      .arg(QString::fromLatin1(kKeyNames[ShownCode(code)]), FunctionAccessibleName(key.mapped_code),
+           Tr(key.turbo_on ? kTurboOn : kTurboOff));
 }
 
 PictureControl* AddKeyPicture(QWidget* page, const KeyPlace& key) {

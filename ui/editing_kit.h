@@ -17,10 +17,10 @@
 std::string_view FunctionPictureName(int mapped_code, bool marked = false);
 
 // What a reader hears for a key: "Key D-UP: sends A, turbo on" in the interface language.
-QString KeyAccessibleName(int code, const KeySetting& key, int ui_language);
+QString KeyAccessibleName(int code, const KeySetting& key);
 // The name of the function a code sends ("A", "D-UP"; "no function" for a code without a
 // picture of its own) in the interface language.
-QString FunctionAccessibleName(int code, int ui_language);
+QString FunctionAccessibleName(int code);
 
 // A key picture: objectName and the ButtonCode of the key it stands for.
 struct KeyPlace {

@@ -19,10 +19,10 @@ constexpr int kClientHeight = 188;
 constexpr int kMaxNameChars = 16;
 const QColor kGrey(128, 128, 128);
 
-const LabelText kTitle = {"Label2", "編輯配置名稱", {"微軟正黑體", 24, true},
-                          "Edit config name", {"Arial Black", 24, false}};
-const LabelText kConfirm = {"Label1", "確認", {"微軟正黑體", 24, true},
-                            "Confirm", {"Arial Black", 24, false}};
+const LabelText kTitle = {"Label2", QT_TRANSLATE_NOOP("Korvo", "Edit config name"), {"微軟正黑體", 24, true},
+                          {"Arial Black", 24, false}};
+const LabelText kConfirm = {"Label1", QT_TRANSLATE_NOOP("Korvo", "Confirm"), {"微軟正黑體", 24, true},
+                            {"Arial Black", 24, false}};
 
 // Centres a control horizontally in the dialog's client area.
 void CentreHorizontally(QWidget* control) {

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "app/form1.h"
+#include "config/ui_language.h"
 #include "device/udev_rule.h"
 #include "kit.h"
 #include "resources/art.h"
@@ -14,57 +15,43 @@ namespace {
 constexpr int kPageIndex = 0;
 constexpr QRect kHintBox(24, 160, 969, 217);
 
-// The hint of one mode in both languages, with the label's left edge in each.
+// The hint of one mode, with the label's left edge in the CJK and in the Latin languages.
 struct InterludeText {
   LabelText text;
-  int zh_left;
-  int en_left;
+  int cjk_left;
+  int latin_left;
 };
 
 const std::array<InterludeText, 3> kModeTexts = {{
     {{"Interlude_Label_Hint",
-      "設備連接說明"
-      "\n\n        "
-      "請按照以下步驟進入功能設定模式："
-      "\n\n\t"
-      "步驟1.按住VIEW按鈕。"
-      "\n\t"
-      "步驟2.將您的大搖台連接至PC。",
-      {"微軟正黑體", 18, true},
-      "Device connection instructions"
-      "\n\n    "
-      "Please follow the steps below to enter the function setting mode:"
-      "\n\n\t"
-      "Step 1. Hold the button VIEW."
-      "\n\t"
-      "Step 2. Connect your Arcade stick to the PC.",
-      {"Arial Black", 14, true}},
+      QT_TRANSLATE_NOOP("Korvo",
+                        "Device connection instructions"
+                        "\n\n    "
+                        "Please follow the steps below to enter the function setting mode:"
+                        "\n\n\t"
+                        "Step 1. Hold the button VIEW."
+                        "\n\t"
+                        "Step 2. Connect your Arcade stick to the PC."),
+      {"微軟正黑體", 18, true}, {"Arial Black", 14, true}},
      250, 50},
-    {{"Interlude_Label_Hint", "Loading   ......", {"微軟正黑體", 34, true}, "Loading   ......", {"Arial Black", 34, true}},
+    {{"Interlude_Label_Hint", QT_TRANSLATE_NOOP("Korvo", "Loading   ......"), {"微軟正黑體", 34, true},
+      {"Arial Black", 34, true}},
      350, 350},
-    {{"Interlude_Label_Hint", "Saving    ......", {"微軟正黑體", 34, true}, "Saving    ......", {"Arial Black", 34, true}},
+    {{"Interlude_Label_Hint", QT_TRANSLATE_NOOP("Korvo", "Saving    ......"), {"微軟正黑體", 34, true},
+      {"Arial Black", 34, true}},
      350, 350},
 }};
+// Saving, with the profile being written and the number of them.
+const char* const kSavingProgress = QT_TRANSLATE_NOOP("Korvo", "Saving    %1 / %2");
 
-// The sentences of the permission note in one language; %1 is the node, then the rule's name.
-struct PermissionTexts {
-  const char* refused;
-  const char* rule_installed;
-  const char* rule_missing;
-  const char* or_replug;
-};
-const PermissionTexts kPermissionChinese = {
-    "無權開啟位於 %1 的設備。",
-    "udev 規則 %1 已安裝，請執行以下指令套用：",
-    "udev 規則 %1 尚未安裝。\n請安裝 korvo-arcade 套件（或將規則檔複製到\n/etc/udev/rules.d），然後執行：",
-    "或重新插拔設備。",
-};
-const PermissionTexts kPermissionEnglish = {
-    "No permission to open the board at %1.",
-    "The udev rule %1 is installed; apply it with",
-    "The udev rule %1 is not installed.\nInstall the korvo-arcade package (or copy the rule file\nto /etc/udev/rules.d), then run",
-    "or unplug and replug the board.",
-};
+// The sentences of the permission note; %1 is the node, then the rule's name.
+const char* const kRefused = QT_TRANSLATE_NOOP("Korvo", "No permission to open the board at %1.");
+const char* const kRuleInstalled = QT_TRANSLATE_NOOP("Korvo", "The udev rule %1 is installed; apply it with");
+const char* const kRuleMissing =
+    QT_TRANSLATE_NOOP("Korvo",
+                      "The udev rule %1 is not installed.\nInstall the korvo-arcade package (or copy the rule "
+                      "file\nto /etc/udev/rules.d), then run");
+const char* const kOrReplug = QT_TRANSLATE_NOOP("Korvo", "or unplug and replug the board.");
 // The command, indented, on two lines: one line is wider than the page in the hint's font.
 QString ApplyCommandLines() {
   return "    " + QString::fromUtf8(kUdevApplyCommand).replace("&& ", "&&\n    ");
@@ -84,12 +71,10 @@ QRect HintBox(int left, const LabelControl& label) {
 
 }  // namespace
 
-QString PermissionNote(int ui_language, const std::string& node, const std::string& rule_path) {
-  const PermissionTexts& texts = ui_language == 1 ? kPermissionChinese : kPermissionEnglish;
-  const char* rule = rule_path.empty() ? texts.rule_missing : texts.rule_installed;
-  return QString::fromUtf8(texts.refused).arg(QString::fromStdString(node)) + "\n" +
-         QString::fromUtf8(rule).arg(kUdevRuleFileName) + "\n" + ApplyCommandLines() + "\n" +
-         QString::fromUtf8(texts.or_replug);
+QString PermissionNote(const std::string& node, const std::string& rule_path) {
+  const char* rule = rule_path.empty() ? kRuleMissing : kRuleInstalled;
+  return Tr(kRefused).arg(QString::fromStdString(node)) + "\n" + Tr(rule).arg(kUdevRuleFileName) + "\n" +
+         ApplyCommandLines() + "\n" + Tr(kOrReplug);
 }
 
 InterludeScreen::InterludeScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
@@ -107,16 +92,16 @@ void InterludeScreen::SetUp(int mode) {
 
 void InterludeScreen::ShowProgress(int index, int count) {
   ShowHint(Saving);
-  Interlude_Label_Hint->SetText(QString("Saving    %1 / %2").arg(index).arg(count));
+  Interlude_Label_Hint->SetText(Tr(kSavingProgress).arg(index).arg(count));
   Interlude_Label_Hint->repaint();
 }
 
 void InterludeScreen::ShowHint(int mode) {
   const InterludeText& hint = kModeTexts[mode];
-  const bool chinese = form_.UiLanguage == 1;
   ApplyLabelText(Interlude_Label_Hint, form_.UiLanguage, hint.text);
   if (mode == Instructions && form_.board_status == OpenStatus::NoAccess)
     Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" +
-                                  PermissionNote(form_.UiLanguage, form_.board_path, form_.udev_rule_path));
-  Interlude_Label_Hint->setGeometry(HintBox(chinese ? hint.zh_left : hint.en_left, *Interlude_Label_Hint));
+                                  PermissionNote(form_.board_path, form_.udev_rule_path));
+  const bool cjk = IsCjkLanguage(form_.UiLanguage);
+  Interlude_Label_Hint->setGeometry(HintBox(cjk ? hint.cjk_left : hint.latin_left, *Interlude_Label_Hint));
 }

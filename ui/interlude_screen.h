@@ -13,7 +13,7 @@ class LabelControl;
 // was refused, whether the udev rule is installed (rule_path, empty when not), and the command
 // that applies it. Lines short enough for the instructions screen; the same text goes in the
 // message box.
-QString PermissionNote(int ui_language, const std::string& node, const std::string& rule_path);
+QString PermissionNote(const std::string& node, const std::string& rule_path);
 
 class InterludeScreen {
  public:

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QHash>
@@ -14,6 +15,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+
+#include "config/ui_language.h"
 
 namespace {
 
@@ -55,14 +58,29 @@ struct FontFamily {
   QFont::Weight regular;  // the face's own weight when not made bold
 };
 
-const std::array<FontFamily, 5> kFontFamilies = {{
+const std::array<FontFamily, 8> kFontFamilies = {{
     {"微軟正黑體", {"微軟正黑體", "Microsoft JhengHei", "Noto Sans CJK TC", "Noto Sans CJK JP"}, QFont::Normal},
+    {"微软雅黑", {"微软雅黑", "Microsoft YaHei", "Noto Sans CJK SC"}, QFont::Normal},
+    {"メイリオ", {"メイリオ", "Meiryo", "Noto Sans CJK JP"}, QFont::Normal},
+    {"맑은 고딕", {"맑은 고딕", "Malgun Gothic", "Noto Sans CJK KR"}, QFont::Normal},
     // Arial Black is a black face by design; asking for that weight keeps the stand-in heavy.
     {"Arial Black", {"Arial Black", "DejaVu Sans"}, QFont::Black},
     {"Arial", {"Arial", "Liberation Sans", "DejaVu Sans"}, QFont::Normal},
     {"Courier New", {"Courier New", "Liberation Mono", "DejaVu Sans Mono"}, QFont::Normal},
     {"Tahoma", {"Tahoma", "DejaVu Sans"}, QFont::Normal},
 }};
+
+// The design's CJK family and the family each CJK language sets it in.
+constexpr char kDesignCjkFamily[] = "微軟正黑體";
+struct LanguageCjkFamily {
+  int language;
+  const char* family;
+};
+constexpr LanguageCjkFamily kLanguageCjkFamilies[] = {
+    {kSimplifiedChinese, "微软雅黑"},
+    {kJapanese, "メイリオ"},
+    {kKorean, "맑은 고딕"},
+};
 
 const FontFamily* FindFamily(const char* name) {
   for (const auto& family : kFontFamilies)
@@ -366,29 +384,33 @@ QFont LabelFontOf(const char* family, int pixel_size, bool bold) {
   return font;
 }
 
+const char* LanguageFamily(const char* family, int ui_language) {
+  if (qstrcmp(family, kDesignCjkFamily) != 0) return family;
+  for (const LanguageCjkFamily& row : kLanguageCjkFamilies)
+    if (row.language == ui_language) return row.family;
+  return family;
+}
+
+QString Tr(const char* source) { return QCoreApplication::translate(kTextContext, source); }
+
 void ApplyLabelText(LabelControl* label, int ui_language, const LabelText& text) {
-  const bool chinese = ui_language == 1;
-  const LabelFont& font = chinese ? text.zh_font : text.en_font;
-  label->SetText(QString::fromUtf8(chinese ? text.zh : text.en));
-  label->setFont(LabelFontOf(font.family, PointsToPixels(font.points), font.bold));
+  const LabelFont& font = IsCjkLanguage(ui_language) ? text.cjk_font : text.latin_font;
+  label->SetText(Tr(text.text));
+  label->setFont(LabelFontOf(LanguageFamily(font.family, ui_language), PointsToPixels(font.points), font.bold));
 }
 
 // --- keyboard and screen readers ---
-
-QString InLanguage(int ui_language, const Bilingual& text) {
-  return QString::fromUtf8(ui_language == 1 ? text.zh : text.en);
-}
 
 void SetAccessibleNameOnce(QWidget* control, const QString& name) {
   if (control->accessibleName() != name) control->setAccessibleName(name);
 }
 
-void ApplyControlTexts(QWidget* page, int ui_language, std::span<const ControlText> texts) {
+void ApplyControlTexts(QWidget* page, std::span<const ControlText> texts) {
   for (const ControlText& text : texts) {
     auto* control = page->findChild<QWidget*>(QString::fromUtf8(text.name));
     if (!control) continue;
-    SetAccessibleNameOnce(control, InLanguage(ui_language, text.accessible));
-    if (text.tooltip.en) control->setToolTip(InLanguage(ui_language, text.tooltip));
+    SetAccessibleNameOnce(control, Tr(text.accessible));
+    if (text.tooltip) control->setToolTip(Tr(text.tooltip));
   }
 }
 

@@ -146,47 +146,53 @@ struct LabelDesign {
 // Adds the designed label to the page (above every control added before it).
 LabelControl* AddLabel(QWidget* page, const LabelDesign& design);
 
-// Font of a label in one language: family, size in points (at 96 dpi), bold.
+// Font of a label in one group of languages: family, size in points (at 96 dpi), bold.
 struct LabelFont {
   const char* family;
   int points;
   bool bold;
 };
 
-// Text and font of one label in both languages (UiLanguage 1 Chinese, else English).
+// Every text of the window is English in the code, marked QT_TRANSLATE_NOOP("Korvo", "...")
+// for lupdate, and shown through the translation of the interface language installed on the
+// application (translations/translations.h).
+inline constexpr char kTextContext[] = "Korvo";
+// The text in the interface language.
+QString Tr(const char* source);
+
+// Text and fonts of one label. Chinese, Japanese and Korean use the CJK font, with the family
+// of the language standing in for the design's Traditional Chinese one (LanguageFamily); the
+// other languages use the Latin font.
 struct LabelText {
   const char* name;  // objectName of the label
-  const char* zh;    // UTF-8
-  LabelFont zh_font;
-  const char* en;
-  LabelFont en_font;
+  const char* text;  // English source, QT_TRANSLATE_NOOP
+  LabelFont cjk_font;
+  LabelFont latin_font;
 };
 
-// Sets the text and font of the language on a label. Point sizes become pixel sizes at 96 dpi,
-// so the layout is the same on every screen density.
+// Sets the translated text and the language's font on a label. Point sizes become pixel sizes
+// at 96 dpi, so the layout is the same on every screen density.
 void ApplyLabelText(LabelControl* label, int ui_language, const LabelText& text);
 // A label font: the family with its stand-ins on this system, a pixel size, bold or not.
 QFont LabelFontOf(const char* family, int pixel_size, bool bold);
 // The pixel size of a point size at 96 dpi.
 int PointsToPixels(int points);
+// The family a language sets the design's family in: the Traditional Chinese design family
+// becomes the Simplified Chinese, Japanese or Korean one in those languages (each with its
+// regional Noto Sans CJK stand-in); every other family stays.
+const char* LanguageFamily(const char* family, int ui_language);
 
 // --- keyboard and screen readers ---
 
-// Text in the interface language (UiLanguage 1 Chinese, else English), both UTF-8.
-struct Bilingual {
-  const char* zh;
-  const char* en;
-};
-QString InLanguage(int ui_language, const Bilingual& text);
-
-// Accessible name and tooltip of a control, by objectName; a null tooltip leaves none.
+// Accessible name and tooltip of a control, by objectName, as English sources; a null tooltip
+// leaves none.
 struct ControlText {
   const char* name;
-  Bilingual accessible;
-  Bilingual tooltip = {nullptr, nullptr};
+  const char* accessible;
+  const char* tooltip = nullptr;
 };
-// Sets the accessible name and tooltip of each named control on the page in the language.
-void ApplyControlTexts(QWidget* page, int ui_language, std::span<const ControlText> texts);
+// Sets the translated accessible name and tooltip of each named control on the page.
+void ApplyControlTexts(QWidget* page, std::span<const ControlText> texts);
 // Sets the accessible name only when it differs, so that a screen reader hears no change
 // that is none.
 void SetAccessibleNameOnce(QWidget* control, const QString& name);

@@ -98,8 +98,8 @@ const FooterDesign kFooter = {
 };
 
 const ControlText kControlTexts[] = {
-    {"Layout_Image_Home", {"回主頁", "Home"}},
-    {"Layout_Image_All_Default", {"默認設定", "All Default"}},
+    {"Layout_Image_Home", QT_TRANSLATE_NOOP("Korvo", "Home")},
+    {"Layout_Image_All_Default", QT_TRANSLATE_NOOP("Korvo", "All Default")},
 };
 
 // Steps of a keyboard move, in pixels.
@@ -110,14 +110,16 @@ const LabelDesign kSwappableLabel = {"Layout_Label_Swappable", {723, 159, 251, 7
 
 const std::array<LabelText, 5> kTexts = {{
     {"Layout_Label_Function_Hint",
-     "1.按住按鈕能夠移動調整佈局。\n2.重疊按鈕能夠交換佈局位置。", {"微軟正黑體", 11, true},
-     "1. Press and hold the button to move and adjust the layout.\n"
-     "2. Overlapping buttons can swap layout positions.",
-     {"Arial Black", 10, false}},
-    {"Layout_Label_Home", "回主頁", {"微軟正黑體", 16, true}, "Home", {"Arial Black", 16, false}},
-    {"Layout_Label_All_Default", "默認設定", {"微軟正黑體", 16, true}, "All Default", {"Arial Black", 16, false}},
-    {"Layout_Label_Save", "確認", {"微軟正黑體", 24, true}, "Confirm", {"Arial Black", 24, false}},
-    {"Layout_Label_Swappable", "可交換", {"微軟正黑體", 24, true}, "Swappable", {"Arial Black", 24, true}},
+     QT_TRANSLATE_NOOP("Korvo",
+                       "1. Press and hold the button to move and adjust the layout.\n"
+                       "2. Overlapping buttons can swap layout positions."),
+     {"微軟正黑體", 11, true}, {"Arial Black", 10, false}},
+    {"Layout_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), {"微軟正黑體", 16, true}, {"Arial Black", 16, false}},
+    {"Layout_Label_All_Default", QT_TRANSLATE_NOOP("Korvo", "All Default"), {"微軟正黑體", 16, true},
+     {"Arial Black", 16, false}},
+    {"Layout_Label_Save", QT_TRANSLATE_NOOP("Korvo", "Confirm"), {"微軟正黑體", 24, true}, {"Arial Black", 24, false}},
+    {"Layout_Label_Swappable", QT_TRANSLATE_NOOP("Korvo", "Swappable"), {"微軟正黑體", 24, true},
+     {"Arial Black", 24, true}},
 }};
 
 // Bounds with right = left + width and bottom = top + height.
@@ -189,7 +191,7 @@ void LayoutScreen::BuildControls() {
 void LayoutScreen::ApplyTexts() {
   for (const LabelText& text : kTexts)
     if (auto* label = page_->findChild<LabelControl*>(text.name)) ApplyLabelText(label, form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+  ApplyControlTexts(page_, kControlTexts);
 }
 
 void LayoutScreen::SetUp() {
@@ -203,8 +205,7 @@ void LayoutScreen::SetUp() {
     PictureControl* picture = layout_key_images[i];
     picture->Tag = kKeyPictureSpecs[i].code;
     picture->SetChosen(false);
-    SetAccessibleNameOnce(picture, KeyAccessibleName(picture->Tag, model.CurrentProfile().keys[picture->Tag],
-                                                     form_.UiLanguage));
+    SetAccessibleNameOnce(picture, KeyAccessibleName(picture->Tag, model.CurrentProfile().keys[picture->Tag]));
   }
   DrawPictures(false);
   ShowRoundButtons(footer_);

@@ -94,50 +94,48 @@ const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 
 const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
                                 kHighlightText, "Arial", 12};
 
-constexpr LabelFont kChineseCaption = {"微軟正黑體", 16, true};
-constexpr LabelFont kEnglishCaption = {"Arial Black", 16, false};
+constexpr LabelFont kCjkCaption = {"微軟正黑體", 16, true};
+constexpr LabelFont kLatinCaption = {"Arial Black", 16, false};
 
-// The Chinese hint is set one point smaller than designed: the CJK fonts here have a taller
+// The CJK hint is set one point smaller than designed: the CJK fonts here have a taller
 // line than the design's font, and three lines of 11 points run past the header's bottom edge.
 const std::array<LabelText, 7> kTexts = {{
     {"Main_Label_Function_Hint",
-     "1. 搖台操作測試，調整按鈕擺設。\n2. 選擇配置與修改名稱。\n3. 進行功能設定操作。",
-     {"微軟正黑體", 10, true},
-     "1. Arcade operation test, adjust button layout.\n2. Select the configuration and modify the name.\n"
-     "3. Perform function setting operations.",
-     {"Arial Black", 10, false}},
-    {"Main_Label_Remap", "按鈕定義", kChineseCaption, "Remap", kEnglishCaption},
-    {"Main_Label_Turbo", "連發設定", kChineseCaption, "Turbo", kEnglishCaption},
-    {"Main_Label_Export", "資料匯出", kChineseCaption, "Export", kEnglishCaption},
-    {"Main_Label_Import", "資料匯入", kChineseCaption, "Import", kEnglishCaption},
-    {"Main_Label_Layout", "按鈕擺設", kChineseCaption, "Layout", kEnglishCaption},
-    {"Main_Label_ChooseConsole", "選擇主機", {"微軟正黑體", 24, true}, "Choose\nConsole", {"Arial Black", 24, false}},
+     QT_TRANSLATE_NOOP("Korvo",
+                       "1. Arcade operation test, adjust button layout.\n2. Select the configuration and modify the name.\n"
+                       "3. Perform function setting operations."),
+     {"微軟正黑體", 10, true}, {"Arial Black", 10, false}},
+    {"Main_Label_Remap", QT_TRANSLATE_NOOP("Korvo", "Remap"), kCjkCaption, kLatinCaption},
+    {"Main_Label_Turbo", QT_TRANSLATE_NOOP("Korvo", "Turbo"), kCjkCaption, kLatinCaption},
+    {"Main_Label_Export", QT_TRANSLATE_NOOP("Korvo", "Export"), kCjkCaption, kLatinCaption},
+    {"Main_Label_Import", QT_TRANSLATE_NOOP("Korvo", "Import"), kCjkCaption, kLatinCaption},
+    {"Main_Label_Layout", QT_TRANSLATE_NOOP("Korvo", "Layout"), kCjkCaption, kLatinCaption},
+    {"Main_Label_ChooseConsole", QT_TRANSLATE_NOOP("Korvo", "Choose\nConsole"), {"微軟正黑體", 24, true},
+     {"Arial Black", 24, false}},
 }};
 
 // Names and tooltips of the buttons; the console button is the label over its picture.
 const std::array<ControlText, 7> kControlTexts = {{
-    {"Main_Image_Remap", {"按鈕定義", "Remap"},
-     {"更改每個按鍵送出的功能", "Change the function each key sends"}},
-    {"Main_Image_Turbo", {"連發設定", "Turbo"},
-     {"開關各按鍵的連發並選擇連發速度", "Turn turbo on or off per key and choose its speed"}},
-    {"Main_Image_Expro", {"資料匯出", "Export"},
-     {"將目前的配置存成檔案", "Save the current profile to a file"}},
-    {"Main_Image_Import", {"資料匯入", "Import"}, {"從檔案讀入配置", "Load a profile from a file"}},
-    {"Main_Image_Layout", {"按鈕擺設", "Layout"}, {"調整按鈕圖示的擺設", "Arrange the key pictures"}},
-    {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"},
-     {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
-    {"Main_Image_Edit", {"編輯配置名稱", "Edit profile name"}, {"編輯配置名稱", "Edit the profile name"}},
+    {"Main_Image_Remap", QT_TRANSLATE_NOOP("Korvo", "Remap"),
+     QT_TRANSLATE_NOOP("Korvo", "Change the function each key sends")},
+    {"Main_Image_Turbo", QT_TRANSLATE_NOOP("Korvo", "Turbo"),
+     QT_TRANSLATE_NOOP("Korvo", "Turn turbo on or off per key and choose its speed")},
+    {"Main_Image_Expro", QT_TRANSLATE_NOOP("Korvo", "Export"),
+     QT_TRANSLATE_NOOP("Korvo", "Save the current profile to a file")},
+    {"Main_Image_Import", QT_TRANSLATE_NOOP("Korvo", "Import"), QT_TRANSLATE_NOOP("Korvo", "Load a profile from a file")},
+    {"Main_Image_Layout", QT_TRANSLATE_NOOP("Korvo", "Layout"), QT_TRANSLATE_NOOP("Korvo", "Arrange the key pictures")},
+    {"Main_Label_ChooseConsole", QT_TRANSLATE_NOOP("Korvo", "Choose Console"),
+     QT_TRANSLATE_NOOP("Korvo", "Choose the console and the direction control")},
+    {"Main_Image_Edit", QT_TRANSLATE_NOOP("Korvo", "Edit profile name"),
+     QT_TRANSLATE_NOOP("Korvo", "Edit the profile name")},
 }};
-
-constexpr Bilingual kProfileFormat = {"配置 %1：%2", "Profile %1: %2"};
 
 QString DisplayName(const std::string& bytes, int ui_language) {
   return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
 }
 
 // A profile the last load did not read shows this, dimmed, instead of a name the board may not hold.
-const char* const kNotReadZh = "未讀取";
-const char* const kNotReadEn = "Not read";
+const char* const kNotRead = QT_TRANSLATE_NOOP("Korvo", "Not read");
 const QColor kNotReadText(0x80, 0x80, 0x80);
 
 // Shows the slot's name on the label, or the not-read mark; short names for the profile list.
@@ -146,7 +144,7 @@ void ShowProfileName(LabelControl* label, const Tavrel_Key_Data& model, int cons
   const bool read = model.slot_read[SlotNumber(console, profile)];
   label->SetColor(read ? read_colour : kNotReadText);
   if (!read) {
-    label->SetText(QString::fromUtf8(ui_language == 1 ? kNotReadZh : kNotReadEn));
+    label->SetText(Tr(kNotRead));
     return;
   }
   const std::string& name = model.console_status[console].profile_status[profile].profile_name;
@@ -263,7 +261,7 @@ QString MainScreen::ProfileAccessibleName(int console, int profile) const {
   const QString shown = form_.model.slot_read[SlotNumber(console, profile)]
                             ? DisplayName(name, form_.UiLanguage).trimmed()
                             : profile_labels_[profile]->text();
-  return InLanguage(form_.UiLanguage, kProfileFormat).arg(profile + 1).arg(shown);
+  return Tr(QT_TRANSLATE_NOOP("Korvo", "Profile %1: %2")).arg(profile + 1).arg(shown);
 }
 
 void MainScreen::ChooseProfile(int profile) {
@@ -291,7 +289,7 @@ void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
   const KeySetting& key = form_.model.CurrentProfile().keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
   // Named here and not in the live refresh: held keys are not announced.
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, form_.UiLanguage));
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
   picture->Tag = 0;
 }
 
@@ -317,7 +315,7 @@ void MainScreen::SetMaskVisible(bool visible) {
 void MainScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+  ApplyControlTexts(page_, kControlTexts);
 }
 
 // --- clicks ---

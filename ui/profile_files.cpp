@@ -7,29 +7,29 @@
 
 #include "app/form1.h"
 #include "config/codepage.h"
+#include "kit.h"
 
 namespace {
 
 struct Message {
   ProfileFileResult result;
-  const char* zh;
-  const char* en;
+  const char* text;  // English source
 };
 
 // What the user is told when an export or import does not go through.
 constexpr std::array<Message, 5> kMessages = {{
-    {ProfileFileResult::CannotWrite, "無法將配置儲存至此檔案。", "The profile could not be saved to this file."},
-    {ProfileFileResult::CannotOpen, "無法開啟檔案。", "The file could not be opened."},
-    {ProfileFileResult::TooShort, "檔案太短，不是有效的配置檔。", "This file is too short to be a profile file."},
-    {ProfileFileResult::WrongMagic, "這不是 Korvo 配置檔。", "This is not a Korvo profile file."},
-    {ProfileFileResult::BadContent, "配置檔含有此設備不認得的按鈕功能。",
-     "The profile file holds a key function this board does not know."},
+    {ProfileFileResult::CannotWrite, QT_TRANSLATE_NOOP("Korvo", "The profile could not be saved to this file.")},
+    {ProfileFileResult::CannotOpen, QT_TRANSLATE_NOOP("Korvo", "The file could not be opened.")},
+    {ProfileFileResult::TooShort, QT_TRANSLATE_NOOP("Korvo", "This file is too short to be a profile file.")},
+    {ProfileFileResult::WrongMagic, QT_TRANSLATE_NOOP("Korvo", "This is not a Korvo profile file.")},
+    {ProfileFileResult::BadContent,
+     QT_TRANSLATE_NOOP("Korvo", "The profile file holds a key function this board does not know.")},
 }};
 
 void Report(TForm1& form, ProfileFileResult result) {
   for (const Message& m : kMessages) {
     if (m.result == result) {
-      form.dialogs().Message(&form, QString::fromUtf8(form.UiLanguage == 1 ? m.zh : m.en));
+      form.dialogs().Message(&form, Tr(m.text));
       return;
     }
   }

@@ -63,25 +63,26 @@ const FooterDesign kFooter = {
     {"Remap_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter, kHighlightText, "Arial Black", 32},
 };
 
-constexpr LabelFont kChinese(int points) { return {"微軟正黑體", points, true}; }
-constexpr LabelFont kEnglish(int points) { return {"Arial Black", points, false}; }
+constexpr LabelFont kCjk(int points) { return {"微軟正黑體", points, true}; }
+constexpr LabelFont kLatin(int points) { return {"Arial Black", points, false}; }
 
 const LabelText kTexts[] = {
-    {"Remap_Label_Function_Hint", "1.點擊要更改的功能按鈕。\n2.點擊要更改的按鈕功能。", kChinese(11),
-     "1. Click the function-button you want to change.\n2. Click the button-function you want to change.",
-     kEnglish(10)},
-    {"Remap_Label_Home", "回主頁", kChinese(16), "Home", kEnglish(16)},
-    {"Remap_Label_All_Default", "默認設定", kChinese(16), "All Default", kEnglish(16)},
-    {"Remap_Label_Save", "儲存", kChinese(24), "Save", kEnglish(24)},
+    {"Remap_Label_Function_Hint",
+     QT_TRANSLATE_NOOP("Korvo",
+                       "1. Click the function-button you want to change.\n2. Click the button-function you want to change."),
+     kCjk(11), kLatin(10)},
+    {"Remap_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), kCjk(16), kLatin(16)},
+    {"Remap_Label_All_Default", QT_TRANSLATE_NOOP("Korvo", "All Default"), kCjk(16), kLatin(16)},
+    {"Remap_Label_Save", QT_TRANSLATE_NOOP("Korvo", "Save"), kCjk(24), kLatin(24)},
 };
 
 const ControlText kControlTexts[] = {
-    {"Remap_Image_Home", {"回主頁", "Home"}},
-    {"Remap_Image_All_Default", {"默認設定", "All Default"}},
+    {"Remap_Image_Home", QT_TRANSLATE_NOOP("Korvo", "Home")},
+    {"Remap_Image_All_Default", QT_TRANSLATE_NOOP("Korvo", "All Default")},
 };
 
-constexpr Bilingual kChoiceFormat = {"功能：%1", "Function: %1"};
-constexpr Bilingual kOwnFunctionChoice = {"默認設定", "default"};
+const char* const kChoiceFormat = QT_TRANSLATE_NOOP("Korvo", "Function: %1");
+const char* const kOwnFunctionChoice = QT_TRANSLATE_NOOP("Korvo", "default");
 
 // Codes whose choice picture shows that a key sends them now (Default is never sent).
 bool HasChoiceMark(int code) { return HasOwnPicture(code) || code == kNoFunction; }
@@ -170,7 +171,7 @@ void RemapScreen::RefreshKeyPictures() {
     PictureControl* picture = key_pictures_[key.code];
     const KeySetting& setting = form_.model.edit_keys[key.code];
     SetNamedPicture(picture, FunctionPictureName(setting.mapped_code));
-    SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting, form_.UiLanguage));
+    SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting));
     picture->SetChosen(false);
     picture->Tag = key.code;
   }
@@ -208,11 +209,10 @@ void RemapScreen::HighlightChoice(int code) {
 void RemapScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+  ApplyControlTexts(page_, kControlTexts);
   for (const ChoicePicture& choice : kChoicePictures) {
-    const QString function = choice.code == kOwnFunction ? InLanguage(form_.UiLanguage, kOwnFunctionChoice)
-                                                         : FunctionAccessibleName(choice.code, form_.UiLanguage);
-    SetAccessibleNameOnce(choice_pictures_[choice.code], InLanguage(form_.UiLanguage, kChoiceFormat).arg(function));
+    const QString function = choice.code == kOwnFunction ? Tr(kOwnFunctionChoice) : FunctionAccessibleName(choice.code);
+    SetAccessibleNameOnce(choice_pictures_[choice.code], Tr(kChoiceFormat).arg(function));
   }
 }
 

@@ -61,29 +61,31 @@ const LabelDesign kSpeedLabels[] = {
     {"Turbo_Label_SpeedHint2", {857, 377, 99, 27}, kCentred, kMoneyGreen, "Arial Black", 16},
 };
 
-constexpr LabelFont kChinese(int points) { return {"微軟正黑體", points, true}; }
-constexpr LabelFont kEnglish(int points) { return {"Arial Black", points, false}; }
-constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in both languages
+constexpr LabelFont kCjk(int points) { return {"微軟正黑體", points, true}; }
+constexpr LabelFont kLatin(int points) { return {"Arial Black", points, false}; }
+constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in every language
 
 const LabelText kTexts[] = {
-    {"Turbo_Label_Function_Hint", "1.單擊該按鈕可以開啟或關閉連發功能。\n2.調整按鈕的連發速度。", kChinese(11),
-     "1.Click the button to turn on or off the turbo function.\n2.Adjust the turbo speed of the buttons.",
-     kEnglish(10)},
-    {"Turbo_Label_Home", "回主頁", kChinese(16), "Home", kEnglish(16)},
-    {"Turbo_Label_All_Clean", "全關閉", kChinese(16), "All Clean", kEnglish(16)},
-    {"Turbo_Label_Save", "儲存", kChinese(24), "Save", kEnglish(24)},
-    {"Turbo_Label_Note", "注意：", kChinese(16), "Note:", kEnglish(16)},
-    {"Turbo_Label_TurnOff", "關閉", kChinese(16), "Turn Off", kEnglish(14)},
-    {"Turbo_Label_TurnOn", "開啟", kChinese(16), "Turn On", kEnglish(14)},
-    {"Turbo_Label_SpeedHint1", "速度選擇", kChinese(16), "Speed Select", kEnglish(16)},
-    {"Turbo_Label_SpeedHint2", "Hit/Sec.", kHitsPerSecond, "Hit/Sec.", kHitsPerSecond},
+    {"Turbo_Label_Function_Hint",
+     QT_TRANSLATE_NOOP("Korvo",
+                       "1.Click the button to turn on or off the turbo function.\n2.Adjust the turbo speed of the buttons."),
+     kCjk(11), kLatin(10)},
+    {"Turbo_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), kCjk(16), kLatin(16)},
+    {"Turbo_Label_All_Clean", QT_TRANSLATE_NOOP("Korvo", "All Clean"), kCjk(16), kLatin(16)},
+    {"Turbo_Label_Save", QT_TRANSLATE_NOOP("Korvo", "Save"), kCjk(24), kLatin(24)},
+    {"Turbo_Label_Note", QT_TRANSLATE_NOOP("Korvo", "Note:"), kCjk(16), kLatin(16)},
+    {"Turbo_Label_TurnOff", QT_TRANSLATE_NOOP("Korvo", "Turn Off"), kCjk(16), kLatin(14)},
+    {"Turbo_Label_TurnOn", QT_TRANSLATE_NOOP("Korvo", "Turn On"), kCjk(16), kLatin(14)},
+    {"Turbo_Label_SpeedHint1", QT_TRANSLATE_NOOP("Korvo", "Speed Select"), kCjk(16), kLatin(16)},
+    {"Turbo_Label_SpeedHint2", QT_TRANSLATE_NOOP("Korvo", "Hit/Sec."), kHitsPerSecond, kHitsPerSecond},
 };
 
 const ControlText kControlTexts[] = {
-    {"Turbo_Image_Home", {"回主頁", "Home"}},
-    {"Turbo_Image_Clean", {"全關閉", "All Clean"}},
-    {"Turbo_Image_SpeedAdd", {"加快連發速度", "Turbo speed up"}, {"加快連發速度", "Faster turbo"}},
-    {"Turbo_Image_SpeedDec", {"減慢連發速度", "Turbo speed down"}, {"減慢連發速度", "Slower turbo"}},
+    {"Turbo_Image_Home", QT_TRANSLATE_NOOP("Korvo", "Home")},
+    {"Turbo_Image_Clean", QT_TRANSLATE_NOOP("Korvo", "All Clean")},
+    {"Turbo_Image_SpeedAdd", QT_TRANSLATE_NOOP("Korvo", "Turbo speed up"), QT_TRANSLATE_NOOP("Korvo", "Faster turbo")},
+    {"Turbo_Image_SpeedDec", QT_TRANSLATE_NOOP("Korvo", "Turbo speed down"),
+     QT_TRANSLATE_NOOP("Korvo", "Slower turbo")},
 };
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
@@ -158,7 +160,7 @@ void TurboScreen::SetUp() {
 void TurboScreen::DrawKey(PictureControl* picture, int code) {
   const KeySetting& key = form_.model.edit_keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, form_.UiLanguage));
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
   picture->Tag = code;
 }
 
@@ -204,7 +206,7 @@ void TurboScreen::ShowSpeedLevel(int level) {
 void TurboScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
     ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+  ApplyControlTexts(page_, kControlTexts);
 }
 
 void TurboScreen::Turbo_Image_DRightClick(PictureControl* sender) { ToggleTurbo(sender->Tag); }

@@ -53,6 +53,7 @@ TEST(UiLanguage, LocaleGivesLanguageCodePageAndFiles) {
     EXPECT_EQ(language, c.language);
     EXPECT_STREQ(NarrowCodePageName(language), c.code_page);
     EXPECT_STREQ(LanguageFileName(language), c.file_name);
+    EXPECT_EQ(IsCjkLanguage(language), std::string(c.code_page) != "WINDOWS-1252");
   }
   EXPECT_EQ(AllLanguages().size(), 7u);
   EXPECT_EQ(AllLanguages().front(), kEnglish);

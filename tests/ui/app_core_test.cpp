@@ -236,7 +236,7 @@ TEST_P(NoAccessTest, SaysSoOnceAndAddsThePermissionLine) {
   Start(GetParam());
   EXPECT_EQ(Page(), 0);
   EXPECT_EQ(form->board_status, OpenStatus::NoAccess);
-  const QString note = PermissionNote(GetParam(), "/dev/hidraw3", "");
+  const QString note = PermissionNote("/dev/hidraw3", "");  // in the language of the window's translation
   EXPECT_TRUE(Hint().endsWith("\n\n" + note)) << Hint().toStdString();
   QCoreApplication::processEvents();  // the message is posted, so start-up does not block on it
   form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);

@@ -10,6 +10,8 @@
 
 #include "resources/resources.h"
 #include "ui/kit.h"
+#include "config/ui_language.h"
+#include "translations/translations.h"
 
 namespace {
 
@@ -124,9 +126,12 @@ TEST_F(KitTest, LabelTakesLeftClicksOverItsWholeBox) {
 
 TEST_F(KitTest, ApplyLabelTextPicksTheLanguageAndConvertsPointsAt96Dpi) {
   LabelControl label(&page, "Probe", {0, 0, 200, 50}, Qt::AlignCenter, Qt::white);
-  const LabelText text = {"Probe", "確認", {"微軟正黑體", 18, true}, "Confirm", {"Arial", 10, false}};
-  ApplyLabelText(&label, 1, text);
-  EXPECT_EQ(label.text(), "確認");
+  const LabelText text = {"Probe", "Confirm", {"微軟正黑體", 18, true}, {"Arial", 10, false}};
+  {
+    InterfaceTranslation chinese(kTraditionalChinese);
+    ApplyLabelText(&label, kTraditionalChinese, text);
+  }
+  EXPECT_EQ(label.text(), QString::fromUtf8("確認"));
   EXPECT_EQ(label.font().pixelSize(), 24);
   EXPECT_TRUE(label.font().bold());
   EXPECT_EQ(label.font().families().value(0), "微軟正黑體");
@@ -137,6 +142,14 @@ TEST_F(KitTest, ApplyLabelTextPicksTheLanguageAndConvertsPointsAt96Dpi) {
     EXPECT_FALSE(label.font().bold());
   }
   EXPECT_EQ(label.color(), QColor(Qt::white));
+  // The other CJK languages set the design's Chinese family in their own.
+  for (auto [language, family] : {std::pair{kSimplifiedChinese, "Noto Sans CJK SC"}, {kJapanese, "Noto Sans CJK JP"},
+                                  {kKorean, "Noto Sans CJK KR"}}) {
+    ApplyLabelText(&label, language, text);
+    EXPECT_EQ(label.font().pixelSize(), 24);
+    EXPECT_TRUE(label.font().families().contains(family)) << family;
+    EXPECT_FALSE(label.font().families().contains("Noto Sans CJK TC")) << family;
+  }
 }
 
 }  // namespace
