@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+17"/>
+        <location filename="../app/failures.cpp" line="+17" />
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is in configuration mode, then unplug it and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -12,7 +12,7 @@ Check that the board is in configuration mode, then unplug it and plug it in aga
 Compruebe que la placa está en modo de configuración; luego desconéctela y vuelva a conectarla.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>The board did not take the change.
 Check the connection, then save again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -20,7 +20,7 @@ Check the connection, then save again.</source>
 Compruebe la conexión y vuelva a guardar.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The board did not switch to profile %2 of %1.
 Check the connection, then choose the profile again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -28,7 +28,7 @@ Check the connection, then choose the profile again.</source>
 Compruebe la conexión y vuelva a elegir el perfil.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>The settings could not be saved to %1: %2.
 Your choice stays in effect until the tool is closed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -36,49 +36,49 @@ Your choice stays in effect until the tool is closed.</source>
 Su elección sigue vigente hasta que se cierre la herramienta.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+18"/>
+        <location filename="../app/qt_dialogs.cpp" line="+18" />
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Board backup (*.json)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de la placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+32" />
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de toda la placa…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar toda la placa…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Acerca de</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>The backup could not be saved to this file: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo guardar la copia de seguridad en este archivo: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo abrir el archivo: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>This backup cannot be used: %1.
 Nothing was written to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -86,13 +86,13 @@ Nothing was written to the board.</source>
 No se escribió nada en la placa.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The board already holds this backup.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">La placa ya contiene esta copia de seguridad.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The backup differs from the board in %1 profile(s):
 %2
 Write them to the board?</source>
@@ -102,7 +102,7 @@ Write them to the board?</source>
 ¿Escribirlos en la placa?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The board did not take the restore.
 Written: %1
 Not written: %2
@@ -114,13 +114,13 @@ No escritos: %2
 Compruebe la conexión y vuelva a restaurar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ninguno</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Korvo Arcade Configuration Tool %1
 
 Settings file: %2
@@ -132,63 +132,63 @@ Archivo de configuración: %2
 %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Board: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Placa: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No board is held. When the board cannot be opened, see &quot;Permissions&quot; in the README.</source>
+        <location line="+1" />
+        <source>No board is held. When the board cannot be opened, see "Permissions" in the README.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">No hay ninguna placa abierta. Si la placa no se puede abrir, consulte &quot;Permissions&quot; en el README.</translation>
+        <translation type="unfinished">No hay ninguna placa abierta. Si la placa no se puede abrir, consulte "Permissions" en el README.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 profile %2</source>
-        <extracomment>A profile as the user knows it, &quot;Xbox 360 profile 2&quot;: %1 the console, %2 the profile number.</extracomment>
+        <extracomment>A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 perfil %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>, </source>
-        <extracomment>Between the profiles of a list, &quot;Xbox 360 profile 1, Xbox One profile 2&quot;.</extracomment>
+        <extracomment>Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">, </translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+63"/>
+        <location filename="../ui/console_select_screen.cpp" line="+63" />
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija la consola y la disposición del panel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Choose a game console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija una consola</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Select the type of direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija el control de dirección</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Xbox Original</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox Original</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Xbox 360</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox 360</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Xbox One
 Series X|S</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -196,57 +196,57 @@ Series X|S</source>
 Series X|S</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Stick</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Palanca</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Button</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botones</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/form2.cpp" line="+24"/>
-        <location filename="../ui/layout_screen.cpp" line="+120"/>
+        <location line="+1" />
+        <location filename="../ui/form2.cpp" line="+24" />
+        <location filename="../ui/layout_screen.cpp" line="+120" />
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Confirmar</translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+16"/>
+        <location filename="../ui/editing_kit.cpp" line="+16" />
         <source>no function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ninguna función</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Key %1: sends %2, turbo %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botón %1: envía %2, turbo %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>on</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">activado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">desactivado</translation>
     </message>
     <message>
-        <location filename="../ui/form2.cpp" line="-2"/>
+        <location filename="../ui/form2.cpp" line="-2" />
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar nombre</translation>
     </message>
     <message>
-        <location filename="../ui/interlude_screen.cpp" line="+27"/>
+        <location filename="../ui/interlude_screen.cpp" line="+27" />
         <source>Device connection instructions
 
     Please follow the steps below to enter the function setting mode:
@@ -262,37 +262,37 @@ Series X|S</translation>
 	Paso 2. Conecte su stick arcade al PC.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>Loading   ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Cargando  ......</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Saving    ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guardando ......</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Saving    %1 / %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guardando %1 / %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>No permission to open the board at %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No hay permiso para abrir la placa en %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">La regla udev %1 está instalada; aplíquela con</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The udev rule %1 is not installed.
 Install the korvo-arcade package (or copy the rule file
 to /etc/udev/rules.d), then run</source>
@@ -302,33 +302,33 @@ Instale el paquete korvo-arcade (o copie el archivo de la regla
 en /etc/udev/rules.d) y ejecute</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>or unplug and replug the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o desconecte y vuelva a conectar la placa.</translation>
     </message>
     <message>
-        <location filename="../ui/layout_screen.cpp" line="-19"/>
-        <location line="+16"/>
-        <location filename="../ui/remap_screen.cpp" line="+74"/>
-        <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+73"/>
-        <location line="+11"/>
+        <location filename="../ui/layout_screen.cpp" line="-19" />
+        <location line="+16" />
+        <location filename="../ui/remap_screen.cpp" line="+74" />
+        <location line="+6" />
+        <location filename="../ui/turbo_screen.cpp" line="+73" />
+        <location line="+11" />
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Inicio</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+16"/>
-        <location filename="../ui/remap_screen.cpp" line="-5"/>
-        <location line="+6"/>
+        <location line="-15" />
+        <location line="+16" />
+        <location filename="../ui/remap_screen.cpp" line="-5" />
+        <location line="+6" />
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Restablecer</translation>
+        <translation type="unfinished">Restaurar</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-5" />
         <source>1. Press and hold the button to move and adjust the layout.
 2. Overlapping buttons can swap layout positions.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -336,13 +336,13 @@ en /etc/udev/rules.d) y ejecute</translation>
 2. Al superponer dos botones, se intercambian.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Swappable</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Intercambiar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+104"/>
+        <location filename="../ui/main_screen.cpp" line="+104" />
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -352,42 +352,42 @@ en /etc/udev/rules.d) y ejecute</translation>
 3. Configure las funciones de los botones.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+11"/>
+        <location line="+4" />
+        <location line="+11" />
         <source>Remap</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Mapear</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+12"/>
+        <location line="-10" />
+        <location line="+12" />
         <source>Turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+13"/>
+        <location line="-11" />
+        <location line="+13" />
         <source>Export</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Exportar</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+14"/>
+        <location line="-12" />
+        <location line="+14" />
         <source>Import</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Importar</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+14"/>
+        <location line="-13" />
+        <location line="+14" />
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Diseño</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-13" />
         <source>Choose
 Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -395,103 +395,103 @@ Console</source>
 consola</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>Change the function each key sends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Cambia la función que envía cada botón</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Turn turbo on or off per key and choose its speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Activa o desactiva el turbo de cada botón y elige su velocidad</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Save the current profile to a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guarda el perfil actual en un archivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Load a profile from a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Carga un perfil desde un archivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Arrange the key pictures</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Coloca las imágenes de los botones</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Choose Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elegir consola</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Choose the console and the direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elige la consola y el control de dirección</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Edit profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar el nombre del perfil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Edit the profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Edita el nombre del perfil</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sin leer</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+126" />
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+21" />
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo guardar el perfil en este archivo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The file could not be opened.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo abrir el archivo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>This file is too short to be a profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este archivo es demasiado corto para ser un archivo de perfil.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este no es un archivo de perfil de Korvo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">El archivo de perfil contiene una función de botón que esta placa no conoce.</translation>
     </message>
     <message>
-        <location filename="../ui/remap_screen.cpp" line="-10"/>
+        <location filename="../ui/remap_screen.cpp" line="-10" />
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -499,26 +499,26 @@ consola</translation>
 2. Haga clic en la función que quiere asignarle.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../ui/turbo_screen.cpp" line="-9"/>
+        <location line="+5" />
+        <location filename="../ui/turbo_screen.cpp" line="-9" />
         <source>Save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guardar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Function: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Función: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">predeterminada</translation>
     </message>
     <message>
-        <location filename="../ui/turbo_screen.cpp" line="-5"/>
+        <location filename="../ui/turbo_screen.cpp" line="-5" />
         <source>1.Click the button to turn on or off the turbo function.
 2.Adjust the turbo speed of the buttons.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -526,62 +526,62 @@ consola</translation>
 2. Ajuste la velocidad del turbo.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+11"/>
+        <location line="+4" />
+        <location line="+11" />
         <source>All Clean</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Quitar todo</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-9" />
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Nota:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Turn Off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Apagado</translation>
+        <translation type="unfinished">Inactivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Turn On</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Encendido</translation>
+        <translation type="unfinished">Activo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Speed Select</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Velocidad</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Hit/Sec.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>Turbo speed up</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más rápido</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+0" />
         <source>Faster turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más rápido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Turbo speed down</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más lento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Slower turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más lento</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+17"/>
+        <location filename="../app/failures.cpp" line="+17" />
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is in configuration mode, then unplug it and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -12,7 +12,7 @@ Check that the board is in configuration mode, then unplug it and plug it in aga
 Verifique se a placa está no modo de configuração; depois desconecte-a e conecte-a novamente.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>The board did not take the change.
 Check the connection, then save again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -20,7 +20,7 @@ Check the connection, then save again.</source>
 Verifique a conexão e salve novamente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The board did not switch to profile %2 of %1.
 Check the connection, then choose the profile again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -28,7 +28,7 @@ Check the connection, then choose the profile again.</source>
 Verifique a conexão e escolha o perfil novamente.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>The settings could not be saved to %1: %2.
 Your choice stays in effect until the tool is closed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -36,49 +36,49 @@ Your choice stays in effect until the tool is closed.</source>
 Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+18"/>
+        <location filename="../app/qt_dialogs.cpp" line="+18" />
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Board backup (*.json)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Backup da placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+32" />
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Fazer backup da placa inteira…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar a placa inteira…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sobre</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+4" />
         <source>The backup could not be saved to this file: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível salvar o backup neste arquivo: %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível abrir o arquivo: %1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>This backup cannot be used: %1.
 Nothing was written to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -86,13 +86,13 @@ Nothing was written to the board.</source>
 Nada foi gravado na placa.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The board already holds this backup.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">A placa já contém este backup.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The backup differs from the board in %1 profile(s):
 %2
 Write them to the board?</source>
@@ -102,7 +102,7 @@ Write them to the board?</source>
 Gravá-los na placa?</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The board did not take the restore.
 Written: %1
 Not written: %2
@@ -114,13 +114,13 @@ Não gravados: %2
 Verifique a conexão e restaure novamente.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhum</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Korvo Arcade Configuration Tool %1
 
 Settings file: %2
@@ -132,63 +132,63 @@ Arquivo de configurações: %2
 %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Board: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Placa: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>No board is held. When the board cannot be opened, see &quot;Permissions&quot; in the README.</source>
+        <location line="+1" />
+        <source>No board is held. When the board cannot be opened, see "Permissions" in the README.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Nenhuma placa está aberta. Se a placa não puder ser aberta, consulte &quot;Permissions&quot; no README.</translation>
+        <translation type="unfinished">Nenhuma placa está aberta. Se a placa não puder ser aberta, consulte "Permissions" no README.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>%1 profile %2</source>
-        <extracomment>A profile as the user knows it, &quot;Xbox 360 profile 2&quot;: %1 the console, %2 the profile number.</extracomment>
+        <extracomment>A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 perfil %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>, </source>
-        <extracomment>Between the profiles of a list, &quot;Xbox 360 profile 1, Xbox One profile 2&quot;.</extracomment>
+        <extracomment>Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">, </translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+63"/>
+        <location filename="../ui/console_select_screen.cpp" line="+63" />
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha o console e o layout do painel</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Choose a game console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha um console</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Select the type of direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha o controle de direção</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Xbox Original</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox Original</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Xbox 360</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox 360</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Xbox One
 Series X|S</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -196,57 +196,57 @@ Series X|S</source>
 Series X|S</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Stick</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Alavanca</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Button</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botões</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location filename="../ui/form2.cpp" line="+24"/>
-        <location filename="../ui/layout_screen.cpp" line="+120"/>
+        <location line="+1" />
+        <location filename="../ui/form2.cpp" line="+24" />
+        <location filename="../ui/layout_screen.cpp" line="+120" />
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Confirmar</translation>
+        <translation type="unfinished">Aplicar</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+16"/>
+        <location filename="../ui/editing_kit.cpp" line="+16" />
         <source>no function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma função</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Key %1: sends %2, turbo %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botão %1: envia %2, turbo %3</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>on</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ligado</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">desligado</translation>
     </message>
     <message>
-        <location filename="../ui/form2.cpp" line="-2"/>
+        <location filename="../ui/form2.cpp" line="-2" />
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar nome</translation>
     </message>
     <message>
-        <location filename="../ui/interlude_screen.cpp" line="+27"/>
+        <location filename="../ui/interlude_screen.cpp" line="+27" />
         <source>Device connection instructions
 
     Please follow the steps below to enter the function setting mode:
@@ -262,37 +262,37 @@ Series X|S</translation>
 	Passo 2. Conecte seu controle arcade ao PC.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+10" />
         <source>Loading   ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Carregando ......</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>Saving    ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salvando  ......</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+5" />
         <source>Saving    %1 / %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salvando  %1 / %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>No permission to open the board at %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sem permissão para abrir a placa em %1.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">A regra udev %1 está instalada; aplique-a com</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The udev rule %1 is not installed.
 Install the korvo-arcade package (or copy the rule file
 to /etc/udev/rules.d), then run</source>
@@ -302,33 +302,33 @@ Instale o pacote korvo-arcade (ou copie o arquivo da regra
 para /etc/udev/rules.d) e execute</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+3" />
         <source>or unplug and replug the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ou desconecte e reconecte a placa.</translation>
     </message>
     <message>
-        <location filename="../ui/layout_screen.cpp" line="-19"/>
-        <location line="+16"/>
-        <location filename="../ui/remap_screen.cpp" line="+74"/>
-        <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+73"/>
-        <location line="+11"/>
+        <location filename="../ui/layout_screen.cpp" line="-19" />
+        <location line="+16" />
+        <location filename="../ui/remap_screen.cpp" line="+74" />
+        <location line="+6" />
+        <location filename="../ui/turbo_screen.cpp" line="+73" />
+        <location line="+11" />
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Início</translation>
     </message>
     <message>
-        <location line="-15"/>
-        <location line="+16"/>
-        <location filename="../ui/remap_screen.cpp" line="-5"/>
-        <location line="+6"/>
+        <location line="-15" />
+        <location line="+16" />
+        <location filename="../ui/remap_screen.cpp" line="-5" />
+        <location line="+6" />
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar</translation>
     </message>
     <message>
-        <location line="-5"/>
+        <location line="-5" />
         <source>1. Press and hold the button to move and adjust the layout.
 2. Overlapping buttons can swap layout positions.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -336,13 +336,13 @@ para /etc/udev/rules.d) e execute</translation>
 2. Sobrepor dois botões troca suas posições.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Swappable</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Trocar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+104"/>
+        <location filename="../ui/main_screen.cpp" line="+104" />
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -352,42 +352,42 @@ para /etc/udev/rules.d) e execute</translation>
 3. Configure as funções dos botões.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+11"/>
+        <location line="+4" />
+        <location line="+11" />
         <source>Remap</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Mapear</translation>
     </message>
     <message>
-        <location line="-10"/>
-        <location line="+12"/>
+        <location line="-10" />
+        <location line="+12" />
         <source>Turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo</translation>
     </message>
     <message>
-        <location line="-11"/>
-        <location line="+13"/>
+        <location line="-11" />
+        <location line="+13" />
         <source>Export</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Exportar</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+14"/>
+        <location line="-12" />
+        <location line="+14" />
         <source>Import</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Importar</translation>
     </message>
     <message>
-        <location line="-13"/>
-        <location line="+14"/>
+        <location line="-13" />
+        <location line="+14" />
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Layout</translation>
     </message>
     <message>
-        <location line="-13"/>
+        <location line="-13" />
         <source>Choose
 Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -395,103 +395,103 @@ Console</source>
 console</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+7" />
         <source>Change the function each key sends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Muda a função que cada botão envia</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Turn turbo on or off per key and choose its speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Liga ou desliga o turbo de cada botão e escolhe a velocidade</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>Save the current profile to a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salva o perfil atual em um arquivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Load a profile from a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Carrega um perfil de um arquivo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Arrange the key pictures</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Organiza as imagens dos botões</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Choose Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolher console</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Choose the console and the direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolhe o console e o controle de direção</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Edit profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar o nome do perfil</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Edit the profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Edita o nome do perfil</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não lido</translation>
     </message>
     <message>
-        <location line="+126"/>
+        <location line="+126" />
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+21" />
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível salvar o perfil neste arquivo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>The file could not be opened.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível abrir o arquivo.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>This file is too short to be a profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este arquivo é curto demais para ser um arquivo de perfil.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este não é um arquivo de perfil Korvo.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+2" />
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">O arquivo de perfil contém uma função de botão que esta placa não conhece.</translation>
     </message>
     <message>
-        <location filename="../ui/remap_screen.cpp" line="-10"/>
+        <location filename="../ui/remap_screen.cpp" line="-10" />
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -499,26 +499,26 @@ console</translation>
 2. Clique na função que deseja atribuir.</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <location filename="../ui/turbo_screen.cpp" line="-9"/>
+        <location line="+5" />
+        <location filename="../ui/turbo_screen.cpp" line="-9" />
         <source>Save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salvar</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+8" />
         <source>Function: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Função: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">padrão</translation>
     </message>
     <message>
-        <location filename="../ui/turbo_screen.cpp" line="-5"/>
+        <location filename="../ui/turbo_screen.cpp" line="-5" />
         <source>1.Click the button to turn on or off the turbo function.
 2.Adjust the turbo speed of the buttons.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -526,62 +526,62 @@ console</translation>
 2. Ajuste a velocidade do turbo dos botões.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <location line="+11"/>
+        <location line="+4" />
+        <location line="+11" />
         <source>All Clean</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Limpar tudo</translation>
+        <translation type="unfinished">Limpar</translation>
     </message>
     <message>
-        <location line="-9"/>
+        <location line="-9" />
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Nota:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Turn Off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Desligado</translation>
+        <translation type="unfinished">Inativo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Turn On</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Ligado</translation>
+        <translation type="unfinished">Ativo</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Speed Select</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Velocidade</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Hit/Sec.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+6" />
         <source>Turbo speed up</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais rápido</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+0" />
         <source>Faster turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais rápido</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Turbo speed down</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais lento</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+1" />
         <source>Slower turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais lento</translation>

@@ -1,5 +1,6 @@
-// Every text of every screen fits its label in both languages, set in each installed stand-in of
-// the label's family: a machine that has only one of the Latin families must show it whole too.
+// Every text of every screen fits its label in every interface language, set in each installed
+// stand-in of the label's family: a machine that has only one of the Latin families must show it
+// whole too.
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
@@ -8,6 +9,7 @@
 #include <QFontMetricsF>
 #include <functional>
 
+#include "config/ui_language.h"
 #include "ui/console_select_screen.h"
 #include "ui/form2.h"
 #include "ui/interlude_screen.h"
@@ -132,7 +134,7 @@ class TextFitTest : public WindowFixture, public ::testing::WithParamInterface<i
 
 TEST_P(TextFitTest, EveryScreenTextFitsItsLabelInEachStandInFamily) {
   const int ui_language = GetParam();
-  const QString language = ui_language == 1 ? "zh" : "en";
+  const QString language = QString::fromLatin1(LanguageFileName(ui_language));
   StartOnMainScreen(0, 0, ui_language);
   for (const ScreenState& screen : kScreens) {
     screen.show(*form);
@@ -148,7 +150,10 @@ TEST_P(TextFitTest, EveryScreenTextFitsItsLabelInEachStandInFamily) {
   form->Form2->hide();
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest, ::testing::Values(1, 2));
+std::vector<int> Languages() { return {AllLanguages().begin(), AllLanguages().end()}; }
+std::string LanguageName(const ::testing::TestParamInfo<int>& info) { return LanguageFileName(info.param); }
+
+INSTANTIATE_TEST_SUITE_P(EveryLanguage, TextFitTest, ::testing::ValuesIn(Languages()), LanguageName);
 
 // The hints of the screens drawn on the main background lie inside its header band, above the
 // band's bottom line: with the text inside the label, no line touches the band's edge.
