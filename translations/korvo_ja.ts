@@ -289,7 +289,7 @@ Series X|S</translation>
         <location line="+1" />
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">udev ルール %1 は導入済みです。次で適用します：</translation>
+        <translation type="unfinished">udev ルール %1 は導入済み。次で適用：</translation>
     </message>
     <message>
         <location line="+2" />

@@ -289,7 +289,7 @@ Series X|S</translation>
         <location line="+1" />
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">udev 규칙 %1 설치됨. 다음 명령으로 적용:</translation>
+        <translation type="unfinished">udev 규칙 %1 설치됨. 적용 명령:</translation>
     </message>
     <message>
         <location line="+2" />
