@@ -6,11 +6,12 @@
 #include <string>
 
 #include "config/backup_file.h"
+#include "config/ui_language.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
-  for (const int ui_language : {1, 2}) {
+  for (const int ui_language : AllLanguages()) {  // names in every code page
     Backup backup;
     backup.tool_version = "untouched";
     std::string error;
