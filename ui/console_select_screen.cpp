@@ -54,23 +54,22 @@ const std::array<LabelDesign, 9> kLabels = {{
 
 const char* const kConsoleNameTwoLines = "Xbox One\nSeries X|S";
 
-constexpr LabelFont kCjk(int points) { return {"微軟正黑體", points, true}; }
 constexpr LabelFont kLatinChoice = {"Arial Black", 14, false};
 
 // The console names read the same in every language, but go through the translations too, so
 // that every text of the screen does.
 const std::array<LabelText, 9> kTexts = {{
-    {"ConsoleSelect_Label_Title1", QT_TRANSLATE_NOOP("Korvo", "Choose the type of console and panel layout"), kCjk(20),
+    {"ConsoleSelect_Label_Title1", QT_TRANSLATE_NOOP("Korvo", "Choose the type of console and panel layout"), CjkFont(20),
      {"Arial", 18, true}},
-    {"ConsoleSelect_Label_Title2", QT_TRANSLATE_NOOP("Korvo", "Choose a game console"), kCjk(10), {"Arial", 10, false}},
-    {"ConsoleSelect_Label_Title3", QT_TRANSLATE_NOOP("Korvo", "Select the type of direction control"), kCjk(10),
+    {"ConsoleSelect_Label_Title2", QT_TRANSLATE_NOOP("Korvo", "Choose a game console"), CjkFont(10), {"Arial", 10, false}},
+    {"ConsoleSelect_Label_Title3", QT_TRANSLATE_NOOP("Korvo", "Select the type of direction control"), CjkFont(10),
      {"Arial", 10, false}},
-    {"ConsoleSelect_Label_XOriginal", QT_TRANSLATE_NOOP("Korvo", "Xbox Original"), kCjk(14), kLatinChoice},
-    {"ConsoleSelect_Label_X360", QT_TRANSLATE_NOOP("Korvo", "Xbox 360"), kCjk(14), kLatinChoice},
-    {"ConsoleSelect_Label_X1", QT_TRANSLATE_NOOP("Korvo", "Xbox One\nSeries X|S"), kCjk(14), kLatinChoice},
-    {"ConsoleSelect_Label_DButton", QT_TRANSLATE_NOOP("Korvo", "Stick"), kCjk(14), kLatinChoice},
-    {"ConsoleSelect_Label_DStick", QT_TRANSLATE_NOOP("Korvo", "Button"), kCjk(14), kLatinChoice},
-    {"ConsoleSelect_Label_Confirm", QT_TRANSLATE_NOOP("Korvo", "Confirm"), kCjk(18), {"Arial Black", 18, false}},
+    {"ConsoleSelect_Label_XOriginal", QT_TRANSLATE_NOOP("Korvo", "Xbox Original"), CjkFont(14), kLatinChoice},
+    {"ConsoleSelect_Label_X360", QT_TRANSLATE_NOOP("Korvo", "Xbox 360"), CjkFont(14), kLatinChoice},
+    {"ConsoleSelect_Label_X1", QT_TRANSLATE_NOOP("Korvo", "Xbox One\nSeries X|S"), CjkFont(14), kLatinChoice},
+    {"ConsoleSelect_Label_DButton", QT_TRANSLATE_NOOP("Korvo", "Stick"), CjkFont(14), kLatinChoice},
+    {"ConsoleSelect_Label_DStick", QT_TRANSLATE_NOOP("Korvo", "Button"), CjkFont(14), kLatinChoice},
+    {"ConsoleSelect_Label_Confirm", QT_TRANSLATE_NOOP("Korvo", "Confirm"), CjkFont(18), {"Arial Black", 18, false}},
 }};
 
 // Colour and top set with the texts; a top of -1 keeps the designed one.

@@ -153,6 +153,10 @@ struct LabelFont {
   bool bold;
 };
 
+// The screens' usual label fonts: the design's CJK face, bold, and Arial Black.
+constexpr LabelFont CjkFont(int points) { return {"微軟正黑體", points, true}; }
+constexpr LabelFont LatinFont(int points) { return {"Arial Black", points, false}; }
+
 // Every text of the window is English in the code, marked QT_TRANSLATE_NOOP("Korvo", "...")
 // for lupdate, and shown through the translation of the interface language installed on the
 // application (translations/translations.h).

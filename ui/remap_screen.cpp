@@ -63,17 +63,14 @@ const FooterDesign kFooter = {
     {"Remap_Label_Save", {744, 598, 230, 90}, Qt::AlignCenter, kHighlightText, "Arial Black", 32},
 };
 
-constexpr LabelFont kCjk(int points) { return {"微軟正黑體", points, true}; }
-constexpr LabelFont kLatin(int points) { return {"Arial Black", points, false}; }
-
 const LabelText kTexts[] = {
     {"Remap_Label_Function_Hint",
      QT_TRANSLATE_NOOP("Korvo",
                        "1. Click the function-button you want to change.\n2. Click the button-function you want to change."),
-     kCjk(11), kLatin(10)},
-    {"Remap_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), kCjk(16), kLatin(16)},
-    {"Remap_Label_All_Default", QT_TRANSLATE_NOOP("Korvo", "All Default"), kCjk(16), kLatin(16)},
-    {"Remap_Label_Save", QT_TRANSLATE_NOOP("Korvo", "Save"), kCjk(24), kLatin(24)},
+     CjkFont(11), LatinFont(10)},
+    {"Remap_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), CjkFont(16), LatinFont(16)},
+    {"Remap_Label_All_Default", QT_TRANSLATE_NOOP("Korvo", "All Default"), CjkFont(16), LatinFont(16)},
+    {"Remap_Label_Save", QT_TRANSLATE_NOOP("Korvo", "Save"), CjkFont(24), LatinFont(24)},
 };
 
 const ControlText kControlTexts[] = {

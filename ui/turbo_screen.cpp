@@ -61,22 +61,20 @@ const LabelDesign kSpeedLabels[] = {
     {"Turbo_Label_SpeedHint2", {857, 377, 99, 27}, kCentred, kMoneyGreen, "Arial Black", 16},
 };
 
-constexpr LabelFont kCjk(int points) { return {"微軟正黑體", points, true}; }
-constexpr LabelFont kLatin(int points) { return {"Arial Black", points, false}; }
 constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in every language
 
 const LabelText kTexts[] = {
     {"Turbo_Label_Function_Hint",
      QT_TRANSLATE_NOOP("Korvo",
                        "1.Click the button to turn on or off the turbo function.\n2.Adjust the turbo speed of the buttons."),
-     kCjk(11), kLatin(10)},
-    {"Turbo_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), kCjk(16), kLatin(16)},
-    {"Turbo_Label_All_Clean", QT_TRANSLATE_NOOP("Korvo", "All Clean"), kCjk(16), kLatin(16)},
-    {"Turbo_Label_Save", QT_TRANSLATE_NOOP("Korvo", "Save"), kCjk(24), kLatin(24)},
-    {"Turbo_Label_Note", QT_TRANSLATE_NOOP("Korvo", "Note:"), kCjk(16), kLatin(16)},
-    {"Turbo_Label_TurnOff", QT_TRANSLATE_NOOP("Korvo", "Turn Off"), kCjk(16), kLatin(14)},
-    {"Turbo_Label_TurnOn", QT_TRANSLATE_NOOP("Korvo", "Turn On"), kCjk(16), kLatin(14)},
-    {"Turbo_Label_SpeedHint1", QT_TRANSLATE_NOOP("Korvo", "Speed Select"), kCjk(16), kLatin(16)},
+     CjkFont(11), LatinFont(10)},
+    {"Turbo_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), CjkFont(16), LatinFont(16)},
+    {"Turbo_Label_All_Clean", QT_TRANSLATE_NOOP("Korvo", "All Clean"), CjkFont(16), LatinFont(16)},
+    {"Turbo_Label_Save", QT_TRANSLATE_NOOP("Korvo", "Save"), CjkFont(24), LatinFont(24)},
+    {"Turbo_Label_Note", QT_TRANSLATE_NOOP("Korvo", "Note:"), CjkFont(16), LatinFont(16)},
+    {"Turbo_Label_TurnOff", QT_TRANSLATE_NOOP("Korvo", "Turn Off"), CjkFont(16), LatinFont(14)},
+    {"Turbo_Label_TurnOn", QT_TRANSLATE_NOOP("Korvo", "Turn On"), CjkFont(16), LatinFont(14)},
+    {"Turbo_Label_SpeedHint1", QT_TRANSLATE_NOOP("Korvo", "Speed Select"), CjkFont(16), LatinFont(16)},
     {"Turbo_Label_SpeedHint2", QT_TRANSLATE_NOOP("Korvo", "Hit/Sec."), kHitsPerSecond, kHitsPerSecond},
 };
 
