@@ -98,19 +98,20 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 
 QMenu* AddBoardMenu(ScreenHost& host, QWidget* main_page) {
   auto* menu = new QMenu(main_page);
+  QWidget* window = host.dialog_owner();  // the queued work is the window's
   menu->setObjectName("Main_Menu");
   for (const MenuEntry& entry : kMenu) {
     QAction* action = menu->addAction(QString::fromUtf8(entry.en));
     action->setObjectName(entry.name);
     auto run = entry.run;
     // Queued: the menu closes before a dialog opens.
-    QObject::connect(action, &QAction::triggered, main_page, [&host, run] { run(host); }, Qt::QueuedConnection);
+    QObject::connect(action, &QAction::triggered, window, [&host, run] { run(host); }, Qt::QueuedConnection);
   }
   main_page->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(main_page, &QWidget::customContextMenuRequested, main_page,
+  QObject::connect(main_page, &QWidget::customContextMenuRequested, window,
                    [&host, menu, main_page](const QPoint& at) { PopupBoardMenu(host, *menu, main_page->mapToGlobal(at)); });
   auto* menu_key = new QShortcut(QKeySequence(Qt::Key_Menu), main_page);
-  QObject::connect(menu_key, &QShortcut::activated, main_page, [&host, menu, main_page] {
+  QObject::connect(menu_key, &QShortcut::activated, window, [&host, menu, main_page] {
     PopupBoardMenu(host, *menu, main_page->mapToGlobal(main_page->rect().center()));
   });
   return menu;
