@@ -2,7 +2,7 @@
 // command line follows too, so both read and write names in the same code page.
 #include <QString>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "config/ui_language.h"
 
 int UiLanguageFromLocaleName(const QString& name) { return UiLanguageFromLocaleName(name.toStdString()); }

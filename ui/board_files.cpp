@@ -12,20 +12,18 @@
 #include <cerrno>
 #include <cstring>
 
-#include "app/form1.h"
 #include "config/file_io.h"
 #include "config/tables.h"
 #include "device/board_backup.h"
 #include "kit.h"
+#include "screen_host.h"
 
 namespace {
-
-constexpr int kMainPage = 2;
 
 struct MenuEntry {
   const char* name;  // objectName of the action
   const char* text;  // English source
-  void (*run)(TForm1&);
+  void (*run)(ScreenHost&);
 };
 
 const std::array<MenuEntry, 3> kMenu = {{
@@ -75,10 +73,10 @@ int FirstUnreadSlot(const Tavrel_Key_Data& model) {
 }
 
 // A backup needs every slot as the board holds it; otherwise it is refused as an edit is.
-bool EveryProfileRead(TForm1& form) {
-  const int unread = FirstUnreadSlot(form.model);
+bool EveryProfileRead(ScreenHost& host) {
+  const int unread = FirstUnreadSlot(host.model());
   if (unread < 0) return true;
-  form.TellFailure(Failure::ProfileNotRead, unread);
+  host.TellFailure(Failure::ProfileNotRead, unread);
   return false;
 }
 
@@ -91,97 +89,97 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 
 }  // namespace
 
-void AddBoardMenu(TForm1& form, QWidget* main_page) {
-  form.Main_Menu = new QMenu(main_page);
-  form.Main_Menu->setObjectName("Main_Menu");
+QMenu* AddBoardMenu(ScreenHost& host, QWidget* main_page) {
+  auto* menu = new QMenu(main_page);
+  QWidget* window = host.dialog_owner();  // the queued work is the window's
+  menu->setObjectName("Main_Menu");
   for (const MenuEntry& entry : kMenu) {
-    QAction* action = form.Main_Menu->addAction(QString::fromUtf8(entry.text));
+    QAction* action = menu->addAction(QString::fromUtf8(entry.text));
     action->setObjectName(entry.name);
     auto run = entry.run;
     // Queued: the menu closes before a dialog opens.
-    QObject::connect(action, &QAction::triggered, &form, [&form, run] { run(form); }, Qt::QueuedConnection);
+    QObject::connect(action, &QAction::triggered, window, [&host, run] { run(host); }, Qt::QueuedConnection);
   }
   main_page->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(main_page, &QWidget::customContextMenuRequested, &form,
-                   [&form, main_page](const QPoint& at) { PopupBoardMenu(form, main_page->mapToGlobal(at)); });
+  QObject::connect(main_page, &QWidget::customContextMenuRequested, window,
+                   [&host, menu, main_page](const QPoint& at) { PopupBoardMenu(host, *menu, main_page->mapToGlobal(at)); });
   auto* menu_key = new QShortcut(QKeySequence(Qt::Key_Menu), main_page);
-  QObject::connect(menu_key, &QShortcut::activated, &form, [&form, main_page] {
-    PopupBoardMenu(form, main_page->mapToGlobal(main_page->rect().center()));
+  QObject::connect(menu_key, &QShortcut::activated, window, [&host, menu, main_page] {
+    PopupBoardMenu(host, *menu, main_page->mapToGlobal(main_page->rect().center()));
   });
+  return menu;
 }
 
-bool BoardMenuAvailable(const TForm1& form) {
-  return form.PageControl1->currentIndex() == kMainPage && !form.Timer2->isActive() && !form.Timer3->isActive();
+bool BoardMenuAvailable(const ScreenHost& host) {
+  return host.MainScreenShown() && !host.JobUnderWay() && !host.ActionUnderWay();
 }
 
-void PopupBoardMenu(TForm1& form, QPoint global) {
-  if (!BoardMenuAvailable(form)) return;
-  ApplyBoardMenuLanguage(form);
-  form.Main_Menu->popup(global);
+void PopupBoardMenu(ScreenHost& host, QMenu& menu, QPoint global) {
+  if (!BoardMenuAvailable(host)) return;
+  ApplyBoardMenuLanguage(menu);
+  menu.popup(global);
 }
 
-void ApplyBoardMenuLanguage(TForm1& form) {
+void ApplyBoardMenuLanguage(QMenu& menu) {
   for (const MenuEntry& entry : kMenu) {
-    if (auto* action = form.Main_Menu->findChild<QAction*>(entry.name))
+    if (auto* action = menu.findChild<QAction*>(entry.name))
       action->setText(Tr(entry.text));
   }
 }
 
-void RunBackupDialog(TForm1& form) {
-  if (!EveryProfileRead(form)) return;
+void RunBackupDialog(ScreenHost& host) {
+  if (!EveryProfileRead(host)) return;
   const QString offered = QString("korvo-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
   const std::optional<QString> chosen =
-      form.dialogs().SaveFile(&form, DocumentsFolder(), offered, FileKind::BoardBackup);
+      host.dialogs().SaveFile(host.dialog_owner(), DocumentsFolder(), offered, FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
   Backup backup;
   backup.tool_version = KORVO_VERSION;
   backup.date = BackupDateNow();
-  for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = form.model.SlotProfile(slot);
-  if (!ReplaceFileAtomically(FileSystemPath(*chosen), WriteBackupText(backup, form.UiLanguage))) {
-    form.dialogs().Message(&form, Tr(kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
+  for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = host.model().SlotProfile(slot);
+  if (!ReplaceFileAtomically(FileSystemPath(*chosen), WriteBackupText(backup, host.language()))) {
+    host.dialogs().Message(host.dialog_owner(), Tr(kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
 
-void RunRestoreDialog(TForm1& form) {
-  if (!EveryProfileRead(form)) return;
-  const std::optional<QString> chosen = form.dialogs().OpenFile(&form, DocumentsFolder(), FileKind::BoardBackup);
+void RunRestoreDialog(ScreenHost& host) {
+  if (!EveryProfileRead(host)) return;
+  const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), DocumentsFolder(), FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
   std::string text;
   if (ReadWholeFile(FileSystemPath(*chosen), text) != ReadStatus::Ok) {
-    form.dialogs().Message(&form, Tr(kCannotOpen).arg(*chosen));
+    host.dialogs().Message(host.dialog_owner(), Tr(kCannotOpen).arg(*chosen));
     return;
   }
   Backup backup;
   std::string error;
-  if (!ReadBackupText(text, form.UiLanguage, backup, error)) {
-    form.dialogs().Message(&form, Tr(kRejected).arg(QString::fromStdString(error)));
+  if (!ReadBackupText(text, host.language(), backup, error)) {
+    host.dialogs().Message(host.dialog_owner(), Tr(kRejected).arg(QString::fromStdString(error)));
     return;
   }
   std::vector<int> differing;
   for (int slot = 0; slot < kSlotCount; ++slot)
-    if (!SameSlot(backup.profiles[slot], form.model.SlotProfile(slot))) differing.push_back(slot);  // model = board
+    if (!SameSlot(backup.profiles[slot], host.model().SlotProfile(slot))) differing.push_back(slot);  // model = board
   if (differing.empty()) {
-    form.dialogs().Message(&form, Tr(kNothingDiffers));
+    host.dialogs().Message(host.dialog_owner(), Tr(kNothingDiffers));
     return;
   }
   QStringList lines;
   for (int slot : differing) lines << "  " + SlotTitle(slot);
-  if (!form.dialogs().Confirm(&form, Tr(kConfirm).arg(differing.size()).arg(lines.join('\n')))) return;
-  form.pending_restore = PendingRestore{std::move(backup), std::move(differing)};
-  form.RequestJob(RestoreWholeBoard, Saving);
+  if (!host.dialogs().Confirm(host.dialog_owner(), Tr(kConfirm).arg(differing.size()).arg(lines.join('\n')))) return;
+  host.RequestRestore(PendingRestore{std::move(backup), std::move(differing)});
 }
 
-void TellRestoreResult(TForm1& form, const RestoreResult& result) {
+void TellRestoreResult(ScreenHost& host, const RestoreResult& result) {
   if (result.outcome == Outcome::Answered) return;
   std::vector<int> not_written;  // of the slots that differed
   for (const SlotRestoreResult& entry : result.entries)
     if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
-  form.dialogs().Message(&form, Tr(kRestoreFailed).arg(SlotList(result.written), SlotList(not_written)));
+  host.dialogs().Message(host.dialog_owner(), Tr(kRestoreFailed).arg(SlotList(result.written), SlotList(not_written)));
 }
 
-void ShowAbout(TForm1& form) {
-  const QString board = form.channel.board_handle
-                            ? Tr(kBoardNode).arg(QString::fromStdString(form.board_path))
-                            : Tr(kNoBoard);
-  form.dialogs().Message(&form, Tr(kAbout).arg(KORVO_VERSION, form.settings_file_path, board));
+void ShowAbout(ScreenHost& host) {
+  const std::optional<std::string> held = host.HeldBoardPath();
+  const QString board = held ? Tr(kBoardNode).arg(QString::fromStdString(*held)) : Tr(kNoBoard);
+  host.dialogs().Message(host.dialog_owner(), Tr(kAbout).arg(KORVO_VERSION, host.settings_file_path(), board));
 }
