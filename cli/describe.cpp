@@ -22,11 +22,12 @@ std::string QuotedName(const std::string& bytes, int ui_language) {
   return bytes.empty() ? "(no name)" : "\"" + NarrowToUtf8(bytes, ui_language) + "\"";
 }
 
-void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language) {
+void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language, bool all_keys) {
   out << SlotName(slot) << "  " << QuotedName(profile.profile_name, ui_language) << "\n";
   out << "  " << std::left << std::setw(9) << "key" << std::setw(10) << "function" << std::setw(7) << "turbo"
       << "speed\n";
   for (int k = 0; k < kKeyCount; ++k) {
+    if (!all_keys && !HasOwnPicture(k)) continue;
     const KeySetting& key = profile.keys[k];
     out << "  " << std::setw(9) << KeyName(k) << std::setw(10) << FunctionName(ShownCode(key.mapped_code))
         << std::setw(7) << OnOff(key.turbo_on) << key.turbo_speed << "\n";

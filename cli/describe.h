@@ -10,8 +10,9 @@
 // The name as text in quotes, or "(no name)" when the board holds none.
 std::string QuotedName(const std::string& bytes, int ui_language);
 
-// "og/1  "Street"" and then one line per key: key, function, turbo, speed.
-void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language);
+// "og/1  "Street"" and then one line per key: key, function, turbo, speed. The keys no screen shows
+// (KEY0, KEY3, KEY16..KEY23) only with all_keys.
+void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language, bool all_keys);
 
 // One line per change from `before` to `after`: the name, then each key that changed
 // ("key D-UP: function D-UP -> A, turbo off -> on").

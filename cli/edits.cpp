@@ -3,6 +3,7 @@
 
 #include "cli/describe.h"
 #include "cli/edit_slot.h"
+#include "cli/game_switch.h"
 #include "config/codepage.h"
 #include "config/names.h"
 #include "config/tables.h"
@@ -111,15 +112,18 @@ CliResult RunCopy(Cli& cli, const CopyOptions& options) {
 CliResult RunSelect(Cli& cli, const std::string& slot_name) {
   const std::optional<int> slot = OneSlot(cli, slot_name);
   if (!slot) return CliResult::BadUsage;
-  if (!cli.OpenBoard()) return CliResult::BoardFailed;
-  Tavrel_Key_Data model;
-  SelectSlotOf(model, *slot);
-  if (const Outcome selected = SelectActiveSlotExchange(cli.channel(), cli.clock(), model);
-      selected != Outcome::Answered) {
-    return cli.BoardFailure(selected, BoardWork::Selecting, *slot);
+  const SwitchOutcome outcome = SwitchSlot(cli, {WindowRequestKind::Select, *slot, {}}, *slot);
+  switch (outcome.status) {
+    case SwitchOutcome::Made:
+      cli.out() << SlotName(*slot) << " is now the active slot.\n";
+      return CliResult::Done;
+    case SwitchOutcome::Held:
+      cli.out() << SlotName(*slot) << " becomes the active slot when the window is back on its main screen.\n";
+      return CliResult::Done;
+    case SwitchOutcome::Failed:
+      break;
   }
-  cli.out() << SlotName(*slot) << " is now the active slot.\n";
-  return CliResult::Done;
+  return cli.Fail(CliResult::BoardFailed, outcome.why);
 }
 
 template <typename Options, typename Run>

@@ -20,7 +20,8 @@ constexpr const char* kFooter =
     "D-UP, D-DOWN, D-LEFT, D-RIGHT, NONE); keys no screen shows are KEY0, KEY3, KEY16..KEY23.\n"
     "Case does not matter. \"korvo-tavrel-cli COMMAND --help\" shows a command's examples.\n"
     "\n"
-    "Exit status: 0 done; 1 the board or a file failed; 2 bad usage or a rejected file.\n"
+    "Exit status: 0 done; 1 the board or a file failed; 2 bad usage or a rejected file; run exits\n"
+    "with its command's status.\n"
     "\n"
     "Examples:\n"
     "  korvo-tavrel-cli backup board.json\n"
@@ -47,6 +48,8 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   AddProfileFile(app, cli);
   AddEdits(app, cli);
   AddWatch(app, cli);
+  AddRun(app, cli);
+  AddAutoswitch(app, cli);
   app.footer(kFooter);
 
   try {
@@ -55,5 +58,6 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
     const int code = app.exit(e, *context.out, *context.err);
     return code == 0 ? 0 : ExitCode(CliResult::BadUsage);
   }
-  return ExitCode(cli.action ? cli.action() : CliResult::BadUsage);
+  const CliResult result = cli.action ? cli.action() : CliResult::BadUsage;
+  return cli.exit_status.value_or(ExitCode(result));
 }

@@ -42,6 +42,10 @@ int ExitCode(CliResult result) {
 
 CliResult Cli::Fail(CliResult result, const std::string& sentence) {
   ProgressDone();
+  if (failure_sink != nullptr) {
+    *failure_sink = sentence;
+    return result;
+  }
   err() << "korvo-tavrel-cli: " << sentence << "\n";
   return result;
 }
@@ -90,6 +94,11 @@ bool Cli::OpenBoard() {
                                    : "there is no Korvo board at " + device_path +
                                          "; \"korvo-tavrel-cli list\" shows the boards found.");
   return false;
+}
+
+void Cli::CloseBoard() {
+  channel_.board_handle.reset();
+  lock_.reset();
 }
 
 std::string SlotTitle(int slot) {

@@ -55,12 +55,20 @@ class Cli {
 
   // The command the parse chose; runs after the whole command line was accepted.
   std::function<CliResult()> action;
+  // The exit code when a command gives one of its own (run: the game's), instead of its result's.
+  std::optional<int> exit_status;
 
   // One plain sentence on stderr; returns `result` so a command can `return Fail(...)`.
   CliResult Fail(CliResult result, const std::string& sentence);
 
   // Takes the board lock, then opens the board (--device, --demo). False after saying why.
   bool OpenBoard();
+  // Closes the board and lets go of the lock (per-game switches hold the board only for a moment).
+  void CloseBoard();
+
+  // While set, Fail keeps its sentence here instead of printing it: run and autoswitch go on
+  // after a failed switch and tell it in a line of their own.
+  std::string* failure_sink = nullptr;
   DeviceChannel& channel() { return channel_; }
   Transport& transport();
 
@@ -98,3 +106,5 @@ void AddRestore(CLI::App& app, Cli& cli);
 void AddProfileFile(CLI::App& app, Cli& cli);  // export, import
 void AddEdits(CLI::App& app, Cli& cli);        // set, speed, rename, copy, select
 void AddWatch(CLI::App& app, Cli& cli);
+void AddRun(CLI::App& app, Cli& cli);         // run (cli/game_run.cpp)
+void AddAutoswitch(CLI::App& app, Cli& cli);  // autoswitch

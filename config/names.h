@@ -8,6 +8,9 @@
 
 #include "key_data.h"
 
+// True when both texts are the same but for letter case (ASCII).
+bool SameText(std::string_view a, std::string_view b);
+
 // Short console family names in slot names, by ConsoleType: "one", "360", "og".
 extern const std::array<std::string_view, kConsoleCount> ConsoleShortNames;
 
