@@ -35,7 +35,8 @@ class Autoswitch {
   explicit Autoswitch(Cli& cli)
       : cli_(cli),
         rules_path_(cli.context().config_folder + "/" + kGameRulesFileName),
-        hotplug_(cli.context().make_hotplug ? cli.context().make_hotplug() : nullptr) {}
+        hotplug_(cli.context().make_hotplug ? cli.context().make_hotplug() : nullptr),
+        scanner_(cli.context().proc_root) {}
 
   // False after saying what is wrong with the rules file.
   bool Start() {
@@ -54,7 +55,7 @@ class Autoswitch {
   void Step() {
     ReloadRules();
     const bool arrived = BoardArrived();
-    const RunningGame latest = LatestGame(ScanProcesses(cli_.context().proc_root), rules_);
+    const RunningGame latest = LatestGame(scanner_.Scan(), rules_);
     std::optional<WindowRequest> now = wanted_;
     if (latest.rule) {
       now = WindowRequest{WindowRequestKind::Game, latest.rule->slot, latest.rule->name};
@@ -125,6 +126,7 @@ class Autoswitch {
   Cli& cli_;
   std::string rules_path_;
   std::unique_ptr<HotplugSource> hotplug_;
+  ProcessScanner scanner_;
   int64_t stamp_ = 0;
   std::vector<GameRule> rules_;
   std::optional<WindowRequest> wanted_;  // the switch the running games call for

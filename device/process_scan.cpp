@@ -71,14 +71,16 @@ bool ParseStat(std::string_view stat, ProcessInfo& process) {
   return false;
 }
 
-std::string ExecutableName(const std::string& link) {
+std::string LinkTarget(const std::string& link) {
   char target[4096];
   const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
-  if (n <= 0) return {};
-  std::string_view path(target, static_cast<size_t>(n));
+  return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+
+std::string ExecutableName(std::string_view target) {
   constexpr std::string_view kDeleted = " (deleted)";  // an executable replaced while it runs
-  if (path.ends_with(kDeleted)) path.remove_suffix(kDeleted.size());
-  return std::string(BaseName(path));
+  if (target.ends_with(kDeleted)) target.remove_suffix(kDeleted.size());
+  return std::string(BaseName(target));
 }
 
 std::vector<std::string> CommandExes(std::string_view command_line) {
@@ -92,6 +94,15 @@ std::vector<std::string> CommandExes(std::string_view command_line) {
   return exes;
 }
 
+// The first number of the root's uptime file: seconds since boot.
+std::optional<double> UptimeSeconds(const std::string& proc_root) {
+  const std::string text = ReadSmallFile(proc_root + "/uptime", 64);
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end == text.data()) return std::nullopt;
+  return seconds;
+}
+
 }  // namespace
 
 std::string ExeBaseName(std::string_view path) {
@@ -99,23 +110,59 @@ std::string ExeBaseName(std::string_view path) {
   return EndsWithExe(name) ? std::string(name) : std::string();
 }
 
-std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root) {
-  std::vector<ProcessInfo> processes;
-  DIR* folder = ::opendir(proc_root.c_str());
-  if (folder == nullptr) return processes;
+ProcessScanner::ProcessScanner(std::string proc_root)
+    : root_(std::move(proc_root)), ticks_per_second_(static_cast<uint64_t>(std::max(1L, ::sysconf(_SC_CLK_TCK)))) {}
+
+const std::vector<ProcessInfo>& ProcessScanner::Scan() {
+  // Processes started after this tick are young; 0 when the uptime is not known.
+  const std::optional<double> uptime = UptimeSeconds(root_);
+  const uint64_t young_after =
+      uptime && *uptime > kFreshSeconds ? static_cast<uint64_t>((*uptime - kFreshSeconds) * ticks_per_second_) : 0;
+  std::unordered_map<int, Known> now;
+  now.reserve(known_.size() + 16);
+  running_.clear();
+  DIR* folder = ::opendir(root_.c_str());
+  if (folder == nullptr) return running_;
   while (const dirent* entry = ::readdir(folder)) {
     const std::optional<int> pid = PidOf(entry->d_name);
     if (!pid) continue;
-    const std::string base = proc_root + "/" + entry->d_name;
-    ProcessInfo process;
-    process.pid = *pid;
-    if (!ParseStat(ReadSmallFile(base + "/stat", 1024), process)) continue;
-    process.exe_name = ExecutableName(base + "/exe");
-    process.command_exes = CommandExes(ReadSmallFile(base + "/cmdline", kCommandLineLimit));
-    processes.push_back(std::move(process));
+    const auto seen = known_.find(*pid);
+    std::optional<Known> current = seen == known_.end() ? Read(*pid, 0) : Follow(*pid, std::move(seen->second), young_after);
+    if (!current) continue;
+    ++current->scans;
+    running_.push_back(current->info);
+    now.emplace(*pid, std::move(*current));
   }
   ::closedir(folder);
-  return processes;
+  known_ = std::move(now);
+  return running_;
+}
+
+std::optional<ProcessScanner::Known> ProcessScanner::Follow(int pid, Known known, uint64_t young_after) const {
+  const bool young = young_after > 0 ? known.info.start_ticks > young_after : known.scans < kFreshScans;
+  // An old process's executable is looked at in turn, a third of them each scan.
+  if (!young && (known.scans + pid) % kExecCheckScans != 0) return known;
+  if (!young && LinkTarget(Folder(pid) + "/exe") == known.exe_target) return known;
+  return Read(pid, known.scans);
+}
+
+std::optional<ProcessScanner::Known> ProcessScanner::Read(int pid, int scans) const {
+  const std::string folder = Folder(pid);
+  Known known;
+  known.scans = scans;
+  known.info.pid = pid;
+  if (!ParseStat(ReadSmallFile(folder + "/stat", 1024), known.info)) return std::nullopt;
+  known.exe_target = LinkTarget(folder + "/exe");
+  known.info.exe_name = ExecutableName(known.exe_target);
+  known.info.command_exes = CommandExes(ReadSmallFile(folder + "/cmdline", kCommandLineLimit));
+  return known;
+}
+
+std::string ProcessScanner::Folder(int pid) const { return root_ + "/" + std::to_string(pid); }
+
+std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root) {
+  ProcessScanner scanner(proc_root);
+  return scanner.Scan();
 }
 
 bool ProcessAnswersTo(const ProcessInfo& process, std::string_view name) {

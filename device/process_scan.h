@@ -3,8 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "config/games_rules.h"
@@ -17,7 +19,39 @@ struct ProcessInfo {
   std::vector<std::string> command_exes;  // base names of the ".exe" arguments of its command line
 };
 
-// Every process whose stat can be read; those that end while they are read are left out.
+// Scans one after another, reading each process in full only when it is new, while it is young
+// (less than kFreshSeconds old, by the root's uptime, or in its first kFreshScans scans without
+// one: Wine renames a Windows program's process as it starts) and when its executable changes
+// (exec). An older process costs one readlink every kExecCheckScans scans.
+class ProcessScanner {
+ public:
+  static constexpr int kFreshSeconds = 5;
+  static constexpr int kFreshScans = 5;
+  static constexpr int kExecCheckScans = 3;
+
+  explicit ProcessScanner(std::string proc_root);
+  // Every process whose stat can be read; those that end while they are read are left out.
+  const std::vector<ProcessInfo>& Scan();
+
+ private:
+  struct Known {
+    ProcessInfo info;
+    std::string exe_target;
+    int scans = 0;
+  };
+  // A process seen before, read again when it is young or has run another program since.
+  std::optional<Known> Follow(int pid, Known known, uint64_t young_after) const;
+  // Reads the process in full; nothing when it ended.
+  std::optional<Known> Read(int pid, int scans) const;
+  std::string Folder(int pid) const;
+
+  std::string root_;
+  uint64_t ticks_per_second_;
+  std::unordered_map<int, Known> known_;
+  std::vector<ProcessInfo> running_;
+};
+
+// One scan of its own.
 std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root);
 
 // True when the process answers to the name: its comm, its executable's base name, or the base

@@ -62,6 +62,30 @@ TEST_F(ProcessScanTest, ANameMatchesCommExeOrTheCommandLinesExeInAnyCase) {
   EXPECT_EQ(answering("games"), std::vector<int>{});
 }
 
+TEST_F(ProcessScanTest, ARepeatedScanSeesWineRenameAYoungProcessAndAnExecLater) {
+  ProcessScanner scanner(proc->root().string());
+  auto names = [&scanner] {
+    std::vector<std::string> seen;
+    for (const ProcessInfo& p : scanner.Scan()) {
+      seen.push_back(p.comm);
+      for (const std::string& exe : p.command_exes) seen.push_back(exe);
+    }
+    return seen;
+  };
+  proc->Start(7, 100, "wine64-preloade", "/usr/bin/wine64-preloader", {"wine64-preloader", "game"});
+  EXPECT_EQ(names(), (std::vector<std::string>{"wine64-preloade"}));
+  proc->End(7);  // the same process, renamed without an exec while it starts
+  proc->Start(7, 100, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"});
+  EXPECT_EQ(names(), (std::vector<std::string>{"SF6.exe", "SF6.exe"}));
+  for (int i = 0; i < ProcessScanner::kFreshScans; ++i) names();
+  proc->End(7);  // much later the same process runs another program: seen within a few scans
+  proc->Start(7, 100, "tekken8", "/opt/tekken8/tekken8", {"tekken8"});
+  for (int i = 1; i < ProcessScanner::kExecCheckScans; ++i) names();
+  EXPECT_EQ(names(), (std::vector<std::string>{"tekken8"}));
+  proc->End(7);
+  EXPECT_TRUE(names().empty());
+}
+
 TEST_F(ProcessScanTest, TheGameStartedLastIsInForce) {
   const std::vector<GameRule> rules = {{"SF6.exe", 9}, {"tekken8", 0}};
   EXPECT_EQ(LatestGame(Scan(), rules).rule, nullptr);
