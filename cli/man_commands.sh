@@ -13,3 +13,5 @@ out=$2
     echo ".fi"
   done
 } >"$out"
+# The per-game profiles section, written once beside this script.
+cat "$(dirname "$0")/per_game_profiles.h2m" >>"$out"
