@@ -2,7 +2,7 @@
 #include <QLocale>
 #include <QStringList>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "config/ui_language.h"
 
 int UiLanguageFromLocaleName(const QString& name) { return UiLanguageFromLocaleName(name.toStdString()); }
