@@ -67,6 +67,8 @@ void MainWindow::SelectSlotAndShowMain() {
 }
 
 void MainWindow::LoadAllJob() {
+  // A load shows the user's choice; a game's slot in force comes back once the main screen is idle.
+  if (game_slots_.game()) HoldSwitch();
   const Selections chosen{model_.console_type, model_.button_layout_type, model_.profile_index,
                           model_.layout_positions};
   const LoadResult loaded =

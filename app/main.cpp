@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Korvo_Tavrel");
   QGuiApplication::setDesktopFileName(KORVO_APP_ID);
 
-  SingleInstance instance("Korvo_Tavrel");
+  SingleInstance instance(kWindowInstanceName);  // korvo-tavrel-cli reaches the window there
   if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
   instance.Listen();
 
@@ -34,6 +34,7 @@ int main(int argc, char** argv) {
 
   MainWindow window(env);
   instance.SetWindow(&window);
+  instance.SetRequestHandler([&window](const WindowRequest& request) { return window.TakeSwitchRequest(request); });
   window.FormCreate();
   if (window.board_status == OpenStatus::NotFound) {
     std::fprintf(stderr,

@@ -111,6 +111,7 @@ void MainWindow::BuildTimers() {
       {&job_timer_, kJobTimerName, 250, &MainWindow::RunPendingJob},
       {&action_timer_, kActionTimerName, 50, &MainWindow::RunPendingAction},
       {&layout_live_poll_, kLayoutLivePollName, 30, &MainWindow::PollLayoutScreen},
+      {&held_switch_timer_, "HeldSwitchTimer", 500, &MainWindow::TryHeldSwitch},
   };
   for (const TimerSpec& spec : timers) {
     QTimer* timer = new QTimer(this);
@@ -139,7 +140,7 @@ void MainWindow::DrainHotplug() {
 }
 
 void MainWindow::StopTimers() {
-  for (QTimer* timer : {main_live_poll_, job_timer_, action_timer_, layout_live_poll_}) timer->stop();
+  for (QTimer* timer : {main_live_poll_, job_timer_, action_timer_, layout_live_poll_, held_switch_timer_}) timer->stop();
 }
 
 void MainWindow::FormClose() {

@@ -15,6 +15,8 @@
 #include "device/hotplug.h"
 #include "device/transport.h"
 #include "device/udev_rule.h"
+#include "device/window_link.h"
+#include "ui/game_slots.h"
 #include "ui/screen_host.h"
 
 class ConsoleSelectScreen;
@@ -99,6 +101,11 @@ class MainWindow : public QWidget, public ScreenHost {
   // Device-change handling for arrival and removal of HID interfaces.
   void OnDeviceChange(uint32_t event, uint32_t device_type);
 
+  // --- per-game profiles (game_switch.cpp) ---
+  // A slot request of korvo-tavrel-cli, from a program of the same user; the answer line. It is
+  // carried out at once on the main screen, otherwise held until the window is back there.
+  std::string TakeSwitchRequest(const WindowRequest& request);
+
   // --- ScreenHost ---
   Tavrel_Key_Data& model() override { return model_; }
   int language() const override { return language_; }
@@ -113,6 +120,8 @@ class MainWindow : public QWidget, public ScreenHost {
   QWidget* dialog_owner() override { return this; }
   void TellFailure(Failure failure, int slot = -1) override;
   void CheckSettingsWrite(bool written) override;
+  void ProfileChosen(bool by_user) override;
+  QString GameCaption() const override;
   QString start_directory() const override { return start_directory_; }
   QString settings_file_path() const override { return settings_file_path_; }
   std::optional<std::string> HeldBoardPath() const override;
@@ -156,6 +165,17 @@ class MainWindow : public QWidget, public ScreenHost {
   // The permission hint, shown at most once per run.
   void ReportNoAccess();
 
+  // --- per-game profiles (game_switch.cpp) ---
+  // Nothing under way that a switch could disturb: the main screen, no action or job armed, the
+  // name dialog closed, the board held.
+  bool ReadyForSwitch() const;
+  // Makes the slot game_slots_ wants shown and active (a slot selection job) when it is not.
+  void CarryOutSwitch();
+  // Held: tried on every tick of held_switch_timer_ until the window is ready.
+  void HoldSwitch();
+  void TryHeldSwitch();
+  bool GameSlotShown() const;
+
   // --- the device jobs (jobs.cpp) ---
   void LoadAllJob();
   void SaveKeysJob(Page page);
@@ -186,6 +206,7 @@ class MainWindow : public QWidget, public ScreenHost {
   QTimer* job_timer_ = nullptr;         // 250 ms, one shot
   QTimer* action_timer_ = nullptr;      // 50 ms, one shot
   QTimer* layout_live_poll_ = nullptr;  // 30 ms
+  QTimer* held_switch_timer_ = nullptr;  // 500 ms while a request is held
   QStackedWidget* pages_ = nullptr;
 
   std::unique_ptr<InterludeScreen> interlude_;
@@ -201,4 +222,5 @@ class MainWindow : public QWidget, public ScreenHost {
   QSocketNotifier* hotplug_notifier_ = nullptr;
   bool no_access_reported_ = false;
   bool settings_failure_told_ = false;
+  GameSlots game_slots_;
 };

@@ -14,8 +14,10 @@ class GameSlots {
     std::string name;
   };
 
-  // The user's choice, as loaded from setting.ini or chosen in the window; a choice in the window
-  // ends a game's hold on the shown slot.
+  // The user's choice as the window shows and stores it (a load, a selection), leaving a game's
+  // hold as it is.
+  void SetUsersSlot(int slot) { users_slot_ = slot; }
+  // A choice the user made in the window: it ends a game's hold on the shown slot.
   void UserChose(int slot);
   int users_slot() const { return users_slot_; }
 

@@ -89,6 +89,8 @@ const LabelDesign kProfileNameLabel = {"Main_Label_ProfileName", {380, 54, 270, 
                                        kHighlightText, "Arial Black", 16};
 const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 27}, Qt::AlignLeft | Qt::AlignTop,
                                        kHighlightText, "Arial Black", 19};
+// Under the profiles: which game holds the shown profile.
+const LabelDesign kGameLabel = {"Main_Label_Game", {712, 486, 266, 40}, Qt::AlignCenter, kHighlightText, "Arial Black", 15};
 const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
                                 kHighlightText, "Arial", 12};
 
@@ -210,6 +212,7 @@ MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(pag
 
   Main_Label_ProfileName = AddLabel(page, kProfileNameLabel);
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
+  Main_Label_Game = AddLabel(page, kGameLabel);
   AddLabel(page, kHintLabel);
 
   std::vector<KitControl*> buttons;
@@ -247,6 +250,14 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     profile_labels_[n]->setToolTip(whole);
   }
   ApplyLanguage();
+  ShowGameCaption();
+}
+
+void MainScreen::ShowGameCaption() {
+  const QString caption = host_.GameCaption();
+  Main_Label_Game->SetText(caption);
+  Main_Label_Game->setToolTip(caption);  // a long program name overflows the panel
+  Main_Label_Game->setAccessibleName(caption);
 }
 
 // "Profile 2: Tekken" with the whole name, or with the not-read mark the list shows.
@@ -258,12 +269,12 @@ QString MainScreen::ProfileAccessibleName(int console, int profile) const {
   return InLanguage(host_.language(), kProfileFormat).arg(profile + 1).arg(shown);
 }
 
-void MainScreen::ChooseProfile(int profile) {
+void MainScreen::ChooseProfile(int profile, bool by_user) {
   // Tags and the model keep the index within 0..3; anything else would select no profile at all.
   if (profile < 0 || profile >= kProfileCount) return;
   Tavrel_Key_Data& model = host_.model();
   model.profile_index = profile;
-  host_.CheckSettingsWrite(model.WriteProfileIndex());
+  host_.ProfileChosen(by_user);
   for (int n = 0; n < kProfileCount; ++n) {
     SetNamedPicture(profile_pictures_[n], n == profile ? "PNG_PROFILE_MARK" : "PNG_PROFILE");
     profile_pictures_[n]->SetChosen(n == profile);
@@ -328,6 +339,6 @@ void MainScreen::OnChooseConsoleClicked() {
 void MainScreen::OnProfileClicked(int profile) {
   if (host_.ActionUnderWay()) return;
   host_.StopLivePoll();
-  ChooseProfile(profile);
+  ChooseProfile(profile, true);
   host_.RequestAction(SelectProfile, nullptr, {});
 }

@@ -107,6 +107,11 @@ class ScreenHost {
   virtual void TellFailure(Failure failure, int slot = -1) = 0;
   // After a settings write: a failure is told once, and again only after a write succeeded.
   virtual void CheckSettingsWrite(bool written) = 0;
+  // The main screen shows the model's profile, clicked by the user or set up by the window. The
+  // window stores it as the user's choice unless it is a game's slot it set up.
+  virtual void ProfileChosen(bool by_user) = 0;
+  // "og/2 while SF6.exe runs" while a game's slot is shown; empty otherwise.
+  virtual QString GameCaption() const = 0;
 
   // The folder the tool started in, where profile files are offered first.
   virtual QString start_directory() const = 0;
