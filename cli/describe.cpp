@@ -1,5 +1,6 @@
 #include "cli/describe.h"
 
+#include <cstdio>
 #include <iomanip>
 
 #include "config/codepage.h"
@@ -18,8 +19,28 @@ void AddChange(std::string& line, const char* what, const T& before, const T& af
 
 }  // namespace
 
+std::string TerminalText(const std::string& text) {
+  std::string shown;
+  char escape[8];
+  for (size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+    if (c < 0x20 || c == 0x7F) {
+      std::snprintf(escape, sizeof escape, "\\x%02x", c);
+      shown += escape;
+    } else if (c == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F in UTF-8
+      std::snprintf(escape, sizeof escape, "\\u%04x", next);
+      shown += escape;
+      ++i;
+    } else {
+      shown += static_cast<char>(c);
+    }
+  }
+  return shown;
+}
+
 std::string QuotedName(const std::string& bytes, int ui_language) {
-  return bytes.empty() ? "(no name)" : "\"" + NarrowToUtf8(bytes, ui_language) + "\"";
+  return bytes.empty() ? "(no name)" : "\"" + TerminalText(NarrowToUtf8(bytes, ui_language)) + "\"";
 }
 
 void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language) {
@@ -50,4 +71,13 @@ std::vector<std::string> Changes(const ProfileStatus& before, const ProfileStatu
     if (!line.empty()) lines.push_back("key " + KeyName(k) + ": " + line);
   }
   return lines;
+}
+
+std::string SlotNowHolds(const ProfileStatus& before, const ProfileStatus* now, int ui_language) {
+  if (!now) return "it could not be read again, so what it holds now is not known";
+  const std::vector<std::string> changes = Changes(before, *now, ui_language);
+  if (changes.empty()) return "read again, it holds what it held before";
+  std::string text = "read again, it now holds: ";
+  for (size_t i = 0; i < changes.size(); ++i) text += (i > 0 ? "; " : "") + changes[i];
+  return text;
 }

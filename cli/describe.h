@@ -7,7 +7,12 @@
 
 #include "config/key_data.h"
 
-// The name as text in quotes, or "(no name)" when the board holds none.
+// Text from outside (names, paths, values from files) as it may reach a terminal: control
+// characters (C0, DEL, C1) written as escapes ("\x1b", "\u009b"), so none can move the cursor or
+// recolour the terminal. Applying it twice changes nothing more.
+std::string TerminalText(const std::string& text);
+
+// The name as text in quotes (TerminalText), or "(no name)" when the board holds none.
 std::string QuotedName(const std::string& bytes, int ui_language);
 
 // "og/1  "Street"" and then one line per key: key, function, turbo, speed.
@@ -16,3 +21,7 @@ void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui
 // One line per change from `before` to `after`: the name, then each key that changed
 // ("key D-UP: function D-UP -> A, turbo off -> on").
 std::vector<std::string> Changes(const ProfileStatus& before, const ProfileStatus& after, int ui_language);
+
+// After a write that failed: what the slot holds now against `before`, as read again ("read
+// again, it now holds: key A: function A -> LB"), or that it could not be read again (`now` null).
+std::string SlotNowHolds(const ProfileStatus& before, const ProfileStatus* now, int ui_language);

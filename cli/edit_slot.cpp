@@ -19,7 +19,7 @@ CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write) {
   const ProfileStatus before = model.CurrentProfile();
 
   if (const Outcome wrote = write(cli.channel(), cli.clock(), model); wrote != Outcome::Answered) {
-    return cli.BoardFailure(wrote, BoardWork::Writing, slot);
+    return cli.WriteFailure(wrote, slot, before);
   }
   const ProfileStatus expected = model.CurrentProfile();
   if (!cli.ReadSlots({slot}, read)) return CliResult::BoardFailed;

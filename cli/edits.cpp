@@ -71,12 +71,10 @@ CliResult RunSpeed(Cli& cli, const SpeedOptions& options) {
 CliResult RunRename(Cli& cli, const RenameOptions& options) {
   const std::optional<int> slot = OneSlot(cli, options.slot);
   if (!slot) return CliResult::BadUsage;
-  const std::string bytes = Utf8ToNarrow(options.name, cli.ui_language());
+  const NameBytes name = NameToBytes(options.name, cli.ui_language());
+  if (!name.refused.empty()) return cli.Fail(CliResult::BadUsage, NameRefusal(name, cli.ui_language()) + ".");
+  const std::string& bytes = name.bytes;
   if (bytes.empty()) return cli.Fail(CliResult::BadUsage, "the name is empty.");
-  if (NarrowToUtf8(bytes, cli.ui_language()) != options.name) {
-    return cli.Fail(CliResult::BadUsage, std::string("the name has characters the code page ") +
-                                             NarrowCodePageName(cli.ui_language()) + " of this language lacks.");
-  }
   if (bytes.size() > static_cast<size_t>(kNameBytes)) {
     return cli.Fail(CliResult::BadUsage, "the name is " + std::to_string(bytes.size()) + " bytes, longer than " +
                                              std::to_string(kNameBytes) + ".");

@@ -6,7 +6,6 @@
 
 #include "cli/cli.h"
 #include "config/ui_language.h"
-#include "device/board_lock.h"
 #include "device/hid_transport.h"
 
 namespace {
@@ -36,7 +35,7 @@ int main(int argc, char** argv) {
   context.out = &std::cout;
   context.err = &std::cerr;
   context.in = &std::cin;
-  context.lock_path = DefaultBoardLockPath();
+  context.lock_board = true;
   context.ui_language = UiLanguageFromEnvironment();
   context.progress = ::isatty(STDERR_FILENO) == 1;
   context.stop = &interrupted;

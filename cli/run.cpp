@@ -1,4 +1,6 @@
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 
 #include "cli/cli.h"
 #include "cli/session.h"
@@ -28,6 +30,18 @@ constexpr const char* kFooter =
     "  korvo-tavrel-cli set og/1 A LB --turbo on\n"
     "  korvo-tavrel-cli --demo show og/1";
 
+// Output that did not reach its file (a full disk, a pipe closed by its reader when SIGPIPE is
+// ignored) is a failure, never a success. With SIGPIPE at its default, as the shell leaves it,
+// a closed pipe ends the program silently, as it ends cat or ls.
+CliResult Finish(Cli& cli, CliResult result) {
+  const bool written_so_far = cli.out().good();
+  errno = 0;
+  cli.out().flush();
+  if (cli.out().good() || result != CliResult::Done) return result;
+  const std::string why = written_so_far && errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "";
+  return cli.Fail(CliResult::FileFailed, "the output could not be written" + why + "; the command's result is lost.");
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, CliContext& context) {
@@ -55,5 +69,5 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
     const int code = app.exit(e, *context.out, *context.err);
     return code == 0 ? 0 : ExitCode(CliResult::BadUsage);
   }
-  return ExitCode(cli.action ? cli.action() : CliResult::BadUsage);
+  return ExitCode(Finish(cli, cli.action ? cli.action() : CliResult::BadUsage));
 }

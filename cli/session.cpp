@@ -1,9 +1,10 @@
 #include "cli/session.h"
 
-#include <unistd.h>
-
 #include <array>
+#include <istream>
+#include <iterator>
 
+#include "cli/describe.h"
 #include "config/names.h"
 #include "config/tables.h"
 #include "device/demo_board.h"
@@ -42,7 +43,7 @@ int ExitCode(CliResult result) {
 
 CliResult Cli::Fail(CliResult result, const std::string& sentence) {
   ProgressDone();
-  err() << "korvo-tavrel-cli: " << sentence << "\n";
+  err() << "korvo-tavrel-cli: " << TerminalText(sentence) << "\n";
   return result;
 }
 
@@ -58,24 +59,11 @@ Transport& Cli::transport() {
 
 bool Cli::OpenBoard() {
   if (channel_.board_handle) return true;
-  if (!demo && !context_.lock_path.empty()) {
-    lock_ = std::make_unique<BoardLock>(context_.lock_path);
-    if (!lock_->TryAcquire("korvo-tavrel-cli (pid " + std::to_string(::getpid()) + ")")) {
-      if (!lock_->error().empty()) {
-        Fail(CliResult::BoardFailed, "cannot open the board lock " + lock_->path() + ": " + lock_->error() + ".");
-      } else {
-        const std::string holder = lock_->holder().empty() ? "another program" : lock_->holder();
-        Fail(CliResult::BoardFailed, "the board is in use by " + holder +
-                                         "; close the configuration window or wait for the other command to end, "
-                                         "then try again.");
-      }
-      return false;
-    }
-  }
   OpenResult opened = device_path.empty() ? transport().OpenBoard(kBoardVendorId, kBoardProductId)
                                           : transport().OpenBoardAt(device_path);
   switch (opened.status) {
     case OpenStatus::Opened:
+      if (!LockBoard(opened.path)) return false;
       channel_.board_handle = std::move(opened.link);
       return true;
     case OpenStatus::NoAccess:
@@ -92,13 +80,27 @@ bool Cli::OpenBoard() {
   return false;
 }
 
+bool Cli::LockBoard(const std::string& node) {
+  if (demo || !context_.lock_board) return true;
+  if (lock_.TryAcquire(node)) return true;
+  if (!lock_.error().empty()) {
+    Fail(CliResult::BoardFailed, "the board at " + node + " cannot be locked (" + lock_.error() +
+                                     "), so it is not used; try again.");
+  } else {
+    const std::string holder = lock_.holder().empty() ? "another program" : lock_.holder();
+    Fail(CliResult::BoardFailed, "the board at " + node + " is in use by " + holder +
+                                     "; close the configuration window or wait for that command to end, then try again.");
+  }
+  return false;
+}
+
 std::string SlotTitle(int slot) {
   const std::string_view family = ConsoleNames[slot / kProfileCount];
   return "profile " + std::to_string(slot % kProfileCount + 1) + " of " + std::string(family) + " (" +
          SlotName(slot) + ")";
 }
 
-CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot) {
+CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot, const std::string& detail) {
   const std::string gone = outcome == Outcome::BoardGone ? " (the board was disconnected)" : "";
   const std::string title = SlotTitle(slot);
   std::string sentence;
@@ -108,14 +110,22 @@ CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot) {
                  "; check that the board is in configuration mode, then unplug it and plug it in again.";
       break;
     case BoardWork::Writing:
-      sentence = "the board did not take the change to " + title + gone +
-                 "; nothing it did not acknowledge counts as written; check the connection, then try again.";
+      sentence = "the board did not take the change to " + title + gone + "; " + detail +
+                 "; check the connection, then try again.";
       break;
     case BoardWork::Selecting:
       sentence = "the board did not switch to " + title + gone + "; check the connection, then try again.";
       break;
   }
   return Fail(CliResult::BoardFailed, sentence);
+}
+
+CliResult Cli::WriteFailure(Outcome outcome, int slot, const ProfileStatus& before) {
+  BoardReadResult again;
+  again.outcome = outcome;
+  if (outcome == Outcome::NotAnswered) again = ReadBoardSlots(channel_, clock(), {slot});
+  const ProfileStatus* now = again.outcome == Outcome::Answered ? &again.profiles[slot] : nullptr;
+  return BoardFailure(outcome, BoardWork::Writing, slot, SlotNowHolds(before, now, ui_language()));
 }
 
 void Cli::DemoTick(int poll) {
@@ -147,6 +157,10 @@ void Cli::ProgressDone() {
   if (!progress_shown_) return;
   err() << "\r\033[K" << std::flush;
   progress_shown_ = false;
+}
+
+std::string StandardInput(Cli& cli) {
+  return std::string(std::istreambuf_iterator<char>(*cli.context().in), std::istreambuf_iterator<char>());
 }
 
 std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names) {

@@ -59,14 +59,17 @@ class Cli {
   // One plain sentence on stderr; returns `result` so a command can `return Fail(...)`.
   CliResult Fail(CliResult result, const std::string& sentence);
 
-  // Takes the board lock, then opens the board (--device, --demo). False after saying why.
+  // Opens the board (--device, --demo) and takes the lock on its device node. False after saying why.
   bool OpenBoard();
   DeviceChannel& channel() { return channel_; }
   Transport& transport();
 
   // The sentence for a board command that did not end Answered, naming the slot, as the window
-  // tells it.
-  CliResult BoardFailure(Outcome outcome, BoardWork work, int slot);
+  // tells it; `detail` follows the failure (what a slot holds after a failed write).
+  CliResult BoardFailure(Outcome outcome, BoardWork work, int slot, const std::string& detail = {});
+  // A write the board did not take whole: pages acknowledged before the failure stay written,
+  // so the slot is read again (unless the board is gone) and what it holds now is told.
+  CliResult WriteFailure(Outcome outcome, int slot, const ProfileStatus& before);
 
   // With --demo, moves the simulated board's held keys on as the demo window does.
   void DemoTick(int poll);
@@ -82,10 +85,14 @@ class Cli {
   CliContext& context_;
   std::unique_ptr<SimulatedBoard> demo_board_;
   std::unique_ptr<Transport> demo_transport_;
-  std::unique_ptr<BoardLock> lock_;
+  bool LockBoard(const std::string& node);
+  BoardLock lock_;
   DeviceChannel channel_;
   bool progress_shown_ = false;
 };
+
+// All of standard input ("-" as a file to read).
+std::string StandardInput(Cli& cli);
 
 // Parses the slot arguments; on a bad one says so and returns nothing.
 std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names);

@@ -101,4 +101,7 @@ class Tavrel_Key_Data {
   ProfileFileResult ReadProfileFile(const std::string& path);
   // The same file read for a write to the board: only edit_keys and edit_name change.
   ProfileFileResult ReadProfileFileForWrite(const std::string& path);
+  // The file's bytes, and the read of bytes already in memory (standard input).
+  std::string ProfileFileBytes() const;
+  ProfileFileResult ReadProfileBytesForWrite(const std::string& bytes);
 };

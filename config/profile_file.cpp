@@ -1,7 +1,7 @@
 // The profile export file: 109 bytes, "Korvo", the name, then three bytes per key.
 //
 //   0   "Korvo"
-//   5   name bytes, zero padded (a name of 32+ bytes loses its 32nd byte to key 0)
+//   5   name bytes, zero padded: at most 31, since offset 36 is key 0's mapped code
 //   36  24 entries of (mapped code, turbo speed, turbo on 1/0)
 //   108 zero
 #include <algorithm>
@@ -18,6 +18,7 @@ constexpr size_t kFileSize = 109;
 constexpr std::string_view kMagic = "Korvo";
 constexpr size_t kNameOffset = 5;
 constexpr size_t kKeysOffset = 36;
+constexpr size_t kNameField = kKeysOffset - kNameOffset;  // 31 bytes
 constexpr size_t kEntrySize = 3;
 
 // Turbo speeds the board accepts; anything else is read as the slowest setting,
@@ -57,7 +58,7 @@ struct Imported {
 ProfileFileResult Decode(const std::string& bytes, Imported& out) {
   if (bytes.size() < kFileSize) return ProfileFileResult::TooShort;
   if (bytes.compare(0, kMagic.size(), kMagic) != 0) return ProfileFileResult::WrongMagic;
-  const std::string_view field(bytes.data() + kNameOffset, kNameBytes);
+  const std::string_view field(bytes.data() + kNameOffset, kNameField);
   out.name = std::string(field.substr(0, field.find('\0')));
   for (int k = 0; k < kKeyCount; ++k) {
     const auto* entry = reinterpret_cast<const uint8_t*>(bytes.data() + EntryOffset(k));
@@ -71,16 +72,23 @@ ProfileFileResult Decode(const std::string& bytes, Imported& out) {
 
 }  // namespace
 
-ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path) const {
+std::string Tavrel_Key_Data::ProfileFileBytes() const {
   const Record record = Encode(CurrentProfile());
-  const std::string bytes(record.begin(), record.end());
-  return ReplaceFileAtomically(path, bytes) ? ProfileFileResult::Written : ProfileFileResult::CannotWrite;
+  return std::string(record.begin(), record.end());
 }
 
-// Reads the whole file first and changes the model only when all of it is valid.
+ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path) const {
+  return ReplaceFileAtomically(path, ProfileFileBytes()) ? ProfileFileResult::Written : ProfileFileResult::CannotWrite;
+}
+
 ProfileFileResult Tavrel_Key_Data::ReadProfileFileForWrite(const std::string& path) {
   std::string bytes;
   if (ReadFilePrefix(path, bytes, kFileSize) != ReadStatus::Ok) return ProfileFileResult::CannotOpen;
+  return ReadProfileBytesForWrite(bytes);
+}
+
+// Decodes the whole file first and changes the model only when all of it is valid.
+ProfileFileResult Tavrel_Key_Data::ReadProfileBytesForWrite(const std::string& bytes) {
   Imported imported;
   const ProfileFileResult result = Decode(bytes, imported);
   if (result != ProfileFileResult::Accepted) return result;

@@ -52,7 +52,7 @@ TEST_F(ProfileFile, ExportLaysOutMagicNameAndKeys) {
   EXPECT_EQ(CountEntries(), 1);
 }
 
-// The name field is 32 bytes from offset 5, but offset 36 is key 0's mapped code.
+// The name field runs from offset 5 to key 0's mapped code at offset 36: 31 bytes.
 TEST_F(ProfileFile, LongNamesKeepThirtyOneBytes) {
   struct Case {
     size_t length;
@@ -64,7 +64,8 @@ TEST_F(ProfileFile, LongNamesKeepThirtyOneBytes) {
       {31, 0, name40.substr(0, 31)},
       {32, 0, name40.substr(0, 31)},
       {40, 0, name40.substr(0, 31)},
-      {40, 7, name40.substr(0, 31) + "\x07"},  // key 0's code reads as the 32nd name byte
+      {40, 7, name40.substr(0, 31)},  // key 0's code is not a 32nd name byte
+      {31, 7, name40.substr(0, 31)},
       {30, 7, name40.substr(0, 30)},
   };
   for (const Case& c : cases) {
