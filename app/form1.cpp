@@ -81,7 +81,7 @@ TForm1::TForm1(const Environment& env, QWidget* parent) : QWidget(parent), env_(
   CentreOnScreen();
   UiLanguage = env_.ui_language;
   WatchHotplug();
-  board_lock_ = new WindowLock(env_.board_lock_path, this);
+  board_lock_ = new WindowLock(env_.lock_board, this);
   Form2 = new TForm2(*this);
 }
 
@@ -140,11 +140,7 @@ void TForm1::FormCreate() {
   pending_job = NoJob;
   start_directory = env_.start_directory;
   settings_file_path = start_directory + "/setting.ini";
-  if (!board_lock_->TakeOrRetry([this] { FormCreate(); })) {
-    ShowInterlude(Instructions);  // a command-line run has the board; start again once it ends
-    return;
-  }
-  OpenResult found = SearchBoard();
+  OpenResult found = OpenLockedBoard([this] { FormCreate(); });
   if (found.link) {
     channel.board_handle = std::move(found.link);
     ShowScreenForNewBoard(true);
@@ -157,6 +153,7 @@ void TForm1::FormCreate() {
 void TForm1::FormClose() {
   for (const TimerSpec& t : kTimers) (this->*t.member)->stop();
   channel.board_handle.reset();
+  board_lock_->Release();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -170,6 +167,12 @@ OpenResult TForm1::SearchBoard() {
   board_path = found.path;
   board_error = found.error;
   udev_rule_path = found.status == OpenStatus::NoAccess ? FindUdevRule(env_.udev_rule_folders) : std::string();
+  return found;
+}
+
+OpenResult TForm1::OpenLockedBoard(std::function<void()> retry) {
+  OpenResult found = SearchBoard();
+  if (found.link && !board_lock_->TakeOrRetry(found.path, std::move(retry))) found.link.reset();
   return found;
 }
 
@@ -194,7 +197,7 @@ void TForm1::ReportNoAccess() {
 
 void TForm1::ShowInterlude(int mode) { interlude->SetUp(mode); }
 
-void TForm1::ShowSavingProgress(int index, int count) { interlude->ShowProgress(index, count); }
+void TForm1::ShowProgress(int mode, int index, int count) { interlude->ShowProgress(mode, index, count); }
 
 void TForm1::ShowConsoleSelect(int console, int direction) { console_select->SetUp(console, direction); }
 
@@ -244,6 +247,7 @@ void TForm1::CheckSelection(Outcome outcome) {
 
 void TForm1::BoardLost() {
   channel.board_handle.reset();
+  board_lock_->Release();
   active_slot = -1;
   Timer1->stop();
   Timer4->stop();
@@ -260,11 +264,12 @@ void TForm1::Timer4Timer() {
 
 void TForm1::OnDeviceChange(uint32_t event, uint32_t device_type) {
   if (event == kDeviceArrival && device_type == kDeviceTypeInterface && !channel.board_handle) {
-    if (!board_lock_->TakeOrRetry([this, event, device_type] { OnDeviceChange(event, device_type); })) return;
-    OpenResult found = SearchBoard();
+    OpenResult found = OpenLockedBoard([this, event, device_type] { OnDeviceChange(event, device_type); });
     if (found.link) {
       channel.board_handle = std::move(found.link);
       ShowScreenForNewBoard(false);
+    } else if (board_lock_->waiting()) {
+      ShowInterlude(Instructions);  // the instructions give way to who holds the board
     } else if (board_status == OpenStatus::NoAccess) {
       ShowInterlude(Instructions);  // the instructions now carry the permission line
       ReportNoAccess();

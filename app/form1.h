@@ -5,6 +5,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "config/backup_file.h"
+#include "device/board_backup.h"
 #include "config/key_data.h"
 #include "device/commands.h"
 #include "device/hotplug.h"
@@ -40,6 +42,8 @@ enum DeviceJob : int32_t {
   WriteName = 6,
   SelectSlot = 7,
   RestoreWholeBoard = 8,
+  BackUpWholeBoard = 9,
+  ReadForRestore = 10,
 };
 
 enum PageAction : int32_t {
@@ -112,7 +116,7 @@ struct Environment {
   Dialogs* dialogs = nullptr;
   int ui_language = 2;                // 1 Traditional Chinese, 2 English
   QString start_directory;            // the current directory at start-up
-  std::string board_lock_path;        // the lock shared with korvo-tavrel-cli; empty: none (tests, demo)
+  bool lock_board = false;            // lock the board's device node, as korvo-tavrel-cli does; not in tests, demo
   std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
 };
 
@@ -147,8 +151,13 @@ class TForm1 : public QWidget {
   std::string load_error;
   // The slot the board last acknowledged as active; -1 before the first acknowledgement.
   int active_slot = -1;
-  // What a whole-board restore is to write, once the user confirmed it.
+  // What a whole-board restore is to write: the checked file while the board is read for the
+  // comparison, then the slots that differ once the user confirmed them.
   std::optional<PendingRestore> pending_restore;
+  // Where the whole-board backup goes once the board has been read.
+  QString pending_backup_path;
+  // A restore the board's removal cut short, told once the board is back and loaded.
+  std::optional<RestoreResult> interrupted_restore;
   // The outcome of the last search for the board: tells "no board" from "no permission".
   OpenStatus board_status = OpenStatus::NotFound;
   std::string board_error;
@@ -177,8 +186,8 @@ class TForm1 : public QWidget {
 
   // --- screen set-ups called from several places ---
   void ShowInterlude(int mode);
-  // The saving interlude with the step of a longer write: "Saving 3 / 5".
-  void ShowSavingProgress(int index, int count);
+  // The loading or saving interlude with the step of a longer read or write: "Saving 3 / 5".
+  void ShowProgress(int mode, int index, int count);
   void ShowConsoleSelect(int console, int direction);
   void ShowMainScreen(int console, int profile, int direction);
 
@@ -226,6 +235,9 @@ class TForm1 : public QWidget {
   void DrainHotplug();
   // Searches for the board and records the outcome in board_status, board_path and board_error.
   OpenResult SearchBoard();
+  // SearchBoard, then the lock on the board found: while another program holds it, no link is
+  // returned and `retry` runs once the lock has been taken.
+  OpenResult OpenLockedBoard(std::function<void()> retry);
   // After a board was opened: loading with LoadAll armed when the settings file exists,
   // else the console select screen (forcing console 2 at start-up only).
   void ShowScreenForNewBoard(bool first_start);

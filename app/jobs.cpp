@@ -2,6 +2,7 @@
 // the main screen when the board took everything; otherwise the user is told, and the model
 // keeps only what the board acknowledged.
 #include <QFile>
+#include <utility>
 
 #include "app/form1.h"
 #include "config/tables.h"
@@ -56,9 +57,10 @@ void LoadAllJob(TForm1& f) {
     // The board is not answering: no slot selection, which would only wait as long again.
     f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
     f.TellFailure(Failure::ProfileNotRead, loaded.failed_slot);
-    return;
+  } else {
+    SelectSlotAndShowMain(f);
   }
-  SelectSlotAndShowMain(f);
+  TellInterruptedRestore(f);
 }
 
 // A write the board did not acknowledge may still have been taken, only its answer lost: what
@@ -134,6 +136,50 @@ void WriteNameJob(TForm1& f) {
   EndNameOrImport(f, WriteProfileNameJob(f));
 }
 
+BoardProgress InterludeProgress(TForm1& f) {
+  return [&f](BoardStep step, int index, int count) {
+    f.ShowProgress(step == BoardStep::Reading ? Loading : Saving, index, count);
+  };
+}
+
+// Reads every slot as the board holds it now, for a backup or a restore's comparison. The model
+// takes each slot read, so the main screen shows the board; a slot that does not answer is marked
+// unread and told. False when the read did not end.
+bool ReadWholeBoard(TForm1& f, BoardProfiles& read) {
+  f.Timer1->stop();
+  const BoardReadResult result = ReadBoardSlots(f.channel, f.clock(), AllSlots(), InterludeProgress(f));
+  const int slots_read = result.outcome == Outcome::Answered ? kSlotCount : result.failed_slot;
+  for (int slot = 0; slot < slots_read; ++slot) StoreLoadedSlot(f.model, slot, result.profiles[slot]);
+  if (result.outcome == Outcome::BoardGone) {
+    f.BoardLost();
+    return false;
+  }
+  if (result.outcome == Outcome::NotAnswered) {
+    f.model.slot_read[result.failed_slot] = false;
+    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+    f.TellFailure(Failure::ProfileNotRead, result.failed_slot);
+    return false;
+  }
+  read = result.profiles;
+  // Reading a slot's first key page also selected it: the current slot is selected again.
+  SelectSlotAndShowMain(f);
+  return f.channel.board_handle != nullptr;
+}
+
+// A whole-board backup holds the board as read now, names only where the board holds them.
+void BackUpJob(TForm1& f) {
+  const QString path = std::exchange(f.pending_backup_path, QString());
+  BoardProfiles read;
+  if (ReadWholeBoard(f, read)) WriteBoardBackup(f, path, read);
+}
+
+// A restore compares the file with the board as read now, then asks.
+void ReadForRestoreJob(TForm1& f) {
+  BoardProfiles read;
+  if (ReadWholeBoard(f, read)) return ConfirmRestore(f, read);
+  f.pending_restore.reset();
+}
+
 // The slots of a confirmed restore that still differ from the board are written, each read back.
 // The model takes the read-back of each slot written and reads the failed one again, so the
 // main screen shows what the board holds.
@@ -143,11 +189,9 @@ void RestoreJob(TForm1& f) {
   f.pending_restore.reset();
   f.Timer1->stop();
   const RestoreResult result =
-      RestoreBoard(f.channel, f.clock(), restore.backup.profiles, restore.differing, false,
-                   [&f](BoardStep step, int index, int count) {
-                     if (step == BoardStep::Writing) f.ShowSavingProgress(index, count);
-                   });
+      RestoreBoard(f.channel, f.clock(), restore.backup.profiles, restore.differing, false, InterludeProgress(f));
   Outcome outcome = result.outcome;
+  if (outcome == Outcome::BoardGone) f.interrupted_restore = result;
   for (const SlotRestoreResult& entry : result.entries) {
     if (entry.state == SlotRestore::Written) StoreLoadedSlot(f.model, entry.slot, result.after[entry.slot]);
     if (entry.state == SlotRestore::Failed && ReloadSlot(f.channel, f.clock(), f.model, entry.slot) == Outcome::BoardGone)
@@ -176,6 +220,8 @@ constexpr JobRow kJobs[] = {
     {WriteName, WriteNameJob},
     {SelectSlot, SelectSlotJob},
     {RestoreWholeBoard, RestoreJob},
+    {BackUpWholeBoard, BackUpJob},
+    {ReadForRestore, ReadForRestoreJob},
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "app/form1.h"
 #include "app/single_instance.h"
-#include "device/board_lock.h"
 #include "device/hid_transport.h"
 
 int main(int argc, char** argv) {
@@ -30,12 +29,12 @@ int main(int argc, char** argv) {
   env.dialogs = dialogs.get();
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
-  env.board_lock_path = DefaultBoardLockPath();
+  env.lock_board = true;
 
   TForm1 form(env);
   instance.SetWindow(&form);
   form.FormCreate();
-  if (form.board_status == OpenStatus::NotFound) {
+  if (form.board_status == OpenStatus::NotFound) {  // not while another program holds the board
     std::fprintf(stderr,
                  "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
                  "To try the tool without a board: ./scripts/run --demo in the source folder.\n",

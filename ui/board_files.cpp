@@ -49,6 +49,9 @@ const Text kConfirm = {"此備份與設備上的 %1 個配置不同：\n%2\n要�
 const Text kRestoreFailed = {"設備沒有接受還原。\n已寫入：%1\n未寫入：%2\n請檢查連線，然後再還原一次。",
                              "The board did not take the restore.\nWritten: %1\nNot written: %2\n"
                              "Check the connection, then restore again."};
+const Text kRestoreInterrupted = {"還原因設備被拔除而中斷。\n已寫入：%1\n未寫入：%2\n請再還原一次以寫入其餘配置。",
+                                  "The restore was cut short when the board was unplugged.\nWritten: %1\n"
+                                  "Not written: %2\nRestore again to write the rest."};
 const Text kNone = {"無", "none"};
 const Text kAbout = {"Korvo 大搖台設定工具 %1\n\n設定檔：%2\n%3", "Korvo Arcade Configuration Tool %1\n\nSettings file: %2\n%3"};
 const Text kBoardNode = {"設備：%1", "Board: %1"};
@@ -70,6 +73,14 @@ QString SlotList(const TForm1& form, const std::vector<int>& list) {
   QStringList titles;
   for (int slot : list) titles << SlotTitle(form, slot);
   return titles.join(form.UiLanguage == 1 ? "、" : ", ");
+}
+
+// The slots of a restore that differed and were not written.
+std::vector<int> NotWritten(const RestoreResult& result) {
+  std::vector<int> not_written;
+  for (const SlotRestoreResult& entry : result.entries)
+    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
+  return not_written;
 }
 
 // The first slot the last load did not read, or -1 when every slot was read.
@@ -138,11 +149,16 @@ void RunBackupDialog(TForm1& form) {
   const std::optional<QString> chosen =
       form.dialogs().SaveFile(&form, DocumentsFolder(), offered, FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
+  form.pending_backup_path = *chosen;
+  form.RequestJob(BackUpWholeBoard, Loading);
+}
+
+void WriteBoardBackup(TForm1& form, const QString& path, const BoardProfiles& board) {
   Backup backup;
   backup.tool_version = KORVO_VERSION;
   backup.date = BackupDateNow();
-  for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = form.model.SlotProfile(slot);
-  if (!ReplaceFileAtomically(FileSystemPath(*chosen), WriteBackupText(backup, form.UiLanguage))) {
+  backup.profiles = board;
+  if (!ReplaceFileAtomically(FileSystemPath(path), WriteBackupText(backup, form.UiLanguage))) {
     form.dialogs().Message(&form, Say(form, kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
@@ -162,26 +178,39 @@ void RunRestoreDialog(TForm1& form) {
     form.dialogs().Message(&form, Say(form, kRejected).arg(QString::fromStdString(error)));
     return;
   }
-  std::vector<int> differing;
+  form.pending_restore = PendingRestore{std::move(backup), {}};
+  form.RequestJob(ReadForRestore, Loading);  // the board is compared as it is now
+}
+
+void ConfirmRestore(TForm1& form, const BoardProfiles& board) {
+  if (!form.pending_restore) return;
+  PendingRestore& restore = *form.pending_restore;
+  restore.differing.clear();
   for (int slot = 0; slot < kSlotCount; ++slot)
-    if (!SameSlot(backup.profiles[slot], form.model.SlotProfile(slot))) differing.push_back(slot);  // model = board
-  if (differing.empty()) {
+    if (!BoardHolds(slot, restore.backup.profiles[slot], board[slot])) restore.differing.push_back(slot);
+  QStringList lines;
+  for (int slot : restore.differing) lines << "  " + SlotTitle(form, slot);
+  if (restore.differing.empty()) {
     form.dialogs().Message(&form, Say(form, kNothingDiffers));
+  } else if (form.dialogs().Confirm(&form, Say(form, kConfirm).arg(restore.differing.size()).arg(lines.join('\n')))) {
+    form.RequestJob(RestoreWholeBoard, Saving);
     return;
   }
-  QStringList lines;
-  for (int slot : differing) lines << "  " + SlotTitle(form, slot);
-  if (!form.dialogs().Confirm(&form, Say(form, kConfirm).arg(differing.size()).arg(lines.join('\n')))) return;
-  form.pending_restore = PendingRestore{std::move(backup), std::move(differing)};
-  form.RequestJob(RestoreWholeBoard, Saving);
+  form.pending_restore.reset();
 }
 
 void TellRestoreResult(TForm1& form, const RestoreResult& result) {
   if (result.outcome == Outcome::Answered) return;
-  std::vector<int> not_written;  // of the slots that differed
-  for (const SlotRestoreResult& entry : result.entries)
-    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
-  form.dialogs().Message(&form, Say(form, kRestoreFailed).arg(SlotList(form, result.written), SlotList(form, not_written)));
+  form.dialogs().Message(&form, Say(form, kRestoreFailed).arg(SlotList(form, result.written),
+                                                               SlotList(form, NotWritten(result))));
+}
+
+void TellInterruptedRestore(TForm1& form) {
+  if (!form.interrupted_restore || !form.channel.board_handle) return;
+  const RestoreResult result = std::move(*form.interrupted_restore);
+  form.interrupted_restore.reset();
+  form.dialogs().Message(&form, Say(form, kRestoreInterrupted).arg(SlotList(form, result.written),
+                                                                    SlotList(form, NotWritten(result))));
 }
 
 void ShowAbout(TForm1& form) {

@@ -249,8 +249,8 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     // The list shortens long names; the tooltip gives the whole one.
     const QString whole = ProfileAccessibleName(console, n);
     SetAccessibleNameOnce(profile_pictures_[n], whole);
-    profile_pictures_[n]->setToolTip(whole);
-    profile_labels_[n]->setToolTip(whole);
+    SetToolTipText(profile_pictures_[n], whole);
+    SetToolTipText(profile_labels_[n], whole);
   }
   ApplyLanguage();
   form_.PageControl1->setCurrentIndex(kPageIndex);
@@ -278,7 +278,7 @@ void MainScreen::ChooseProfile(int profile) {
   }
   ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, form_.UiLanguage, false,
                   kProfileNameLabel.color);
-  Main_Label_ProfileName->setToolTip(Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
+  SetToolTipText(Main_Label_ProfileName, Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
   // Keys of a profile that was not read are not shown: the model holds no truth about them.
   const bool read = model.CurrentProfileRead();
   for (size_t i = 0; i < kKeyPictures.size(); ++i) {
