@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr size_t kCommandLimit = 160;  // characters of the holder's command line shown
+constexpr size_t kCommandLimit = 48;  // characters of the holder's command line shown: one line on the screen
 
 // "fd:01:123456": how /proc/locks names a file (device major and minor in hex, inode).
 std::string LockedFileId(const struct stat& file) {

@@ -53,6 +53,7 @@ TEST_F(WindowBoardLockTest, WaitsWhileACommandHoldsTheBoardSaysWhoThenLoadsAndKe
   EXPECT_FALSE(Hint().contains("Connect")) << "no connection instructions while a command holds the board";
   EXPECT_EQ(form->board_status, OpenStatus::Opened) << "found, so the window prints no \"no board found\"";
   EXPECT_TRUE(dialogs.messages.isEmpty());
+  Grab("board_in_use");
 
   form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);  // still held: still waiting
   EXPECT_EQ(form->channel.board_handle, nullptr);
