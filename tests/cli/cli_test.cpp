@@ -191,22 +191,36 @@ TEST_F(CliTest, RejectedFilesWriteNothingAndExitWithTwo) {
   }
 }
 
-TEST_F(CliTest, RestoreWhoseWritesStopBeingAcknowledgedNamesTheSlotsWritten) {
+// A restore stops at the first slot the board does not take: a write cut short (the slot is read
+// again), or writes acknowledged while the slot keeps its old content (the read-back catches it).
+TEST_F(CliTest, RestoreThatStopsNamesTheSlotWhatItHoldsAndTheSlotsWritten) {
   WriteBytes(PathOf("board.json"), Backup());
-  board.SetKey(0, 14, 10, true, 50);  // one/1 and 360/1 differ in their keys
-  board.SetKey(4, 14, 10, true, 50);
-  // The restore reads 12 slots (4 requests each), then writes one/1's three key pages and reads it
-  // back (4 requests); the first page write of 360/1 is cut short.
-  board.short_write_after = 12 * 4 + 3 + 4;
-
-  const CliRun run = Cli({"restore", PathOf("board.json")});
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.out.find("one/1  written"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("360/1  failed"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("restore stopped: the board did not take the change to profile 1 of Xbox 360 (360/1); "
-                         "read again, it holds what it held before; slots written before it: one/1."),
-            std::string::npos)
-      << run.err;
+  struct Case {
+    std::function<void(SimulatedBoard&)> fault;
+    const char* said;
+  };
+  const Case cases[] = {
+      // The restore reads 12 slots (4 requests each), then writes one/1's three key pages and
+      // reads it back (4 requests); the first page write of 360/1 is cut short.
+      {[](SimulatedBoard& b) { b.short_write_after = 12 * 4 + 3 + 4; },
+       "restore stopped: the board did not take the change to profile 1 of Xbox 360 (360/1); read again, it holds "
+       "what it held before; slots written before it: one/1.\n"},
+      {[](SimulatedBoard& b) { b.forgetful_slots = {4}; },
+       "restore stopped: the board took the change to profile 1 of Xbox 360 (360/1) but reads back something else; "
+       "slots written before it: one/1.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    board.SetKey(0, 14, 10, true, 50);  // one/1 and 360/1 differ in their keys
+    board.SetKey(4, 14, 10, true, 50);
+    c.fault(board);
+    const CliRun run = Cli({"restore", PathOf("board.json")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("one/1  written"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("360/1  failed"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, std::string("korvo-tavrel-cli: ") + c.said);
+    board.forgetful_slots.clear();
+  }
 }
 
 TEST_F(CliTest, SingleEditsLeaveExactlyTheExpectedBytes) {
@@ -532,21 +546,6 @@ TEST_F(CliTest, ABackupFileThatCannotBeReadExitsWithOne) {
     EXPECT_EQ(run.code, 1);
     EXPECT_EQ(run.err, "korvo-tavrel-cli: cannot read the backup file " + path + ".\n");
   }
-}
-
-// A board that acknowledges a write but keeps the old content: the read-back catches it.
-TEST_F(CliTest, ARestoreTheBoardAcknowledgesButDoesNotKeepFailsNamingTheSlot) {
-  WriteBytes(PathOf("board.json"), Backup());
-  board.SetKey(0, 14, 10, true, 50);
-  board.SetKey(5, 14, 10, true, 50);
-  board.forgetful_slots = {5};
-  const CliRun run = Cli({"restore", PathOf("board.json")});
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.out.find("360/2  failed"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("restore stopped: the board took the change to profile 2 of Xbox 360 (360/2) but reads "
-                         "back something else; slots written before it: one/1."),
-            std::string::npos)
-      << run.err;
 }
 
 // Pages acknowledged before a write failed stay written: the slot is read again and told.

@@ -42,6 +42,31 @@ void Fill(SimulatedBoard& board) {
   }
 }
 
+
+// The command line against a board, in the window's test: the exit code and what it printed.
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+CliRun RunCommand(SimulatedBoard& board, CountingClock& clock, std::vector<std::string> args) {
+  auto transport = board.MakeTransport();
+  std::ostringstream out, err;
+  CliContext cli;
+  cli.transport = transport.get();
+  cli.clock = &clock;
+  cli.out = &out;
+  cli.err = &err;
+  cli.backup_date = "2026-01-02T03:04:05Z";
+  std::vector<const char*> argv{"korvo-tavrel-cli"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  const int code = RunCli(static_cast<int>(argv.size()), argv.data(), cli);
+  return {code, out.str(), err.str()};
+}
+
+// The slots of a backup file, without the date and version it was written with.
+nlohmann::json SlotsOf(const QByteArray& text) { return nlohmann::json::parse(text.toStdString())["slots"]; }
+
 }  // namespace
 
 class BoardBackupTest : public WindowFixture {
@@ -59,6 +84,14 @@ class BoardBackupTest : public WindowFixture {
     const QString path = folder.path() + "/" + name;
     dialogs.save_answers.push_back(path);
     Choose("Main_Menu_Backup");
+    return path;
+  }
+  // A backup of the board, then profiles one/2, 360/3 and og/2 renamed "Changed" and read.
+  QString BackUpThenRenameThree() {
+    StartOnMainScreen();
+    const QString path = Backup("whole.json");
+    for (int slot : {1, 6, 9}) board.SetName(slot, "Changed");
+    StartOnMainScreen();
     return path;
   }
   void Restore(const QString& path, bool confirm) {
@@ -145,10 +178,7 @@ TEST_F(BoardBackupTest, ARejectedFileWritesNothingAndSaysWhere) {
 }
 
 TEST_F(BoardBackupTest, WritesThatStopBeingAcknowledgedHalfWayNameTheSlotsWritten) {
-  StartOnMainScreen();
-  const QString path = Backup("whole.json");
-  for (int slot : {1, 6, 9}) board.SetName(slot, "Changed");
-  StartOnMainScreen();
+  const QString path = BackUpThenRenameThree();
   int name_writes = 0;
   board.ignores = [&name_writes](const Frame& f) { return f[2] == kDirWrite && ++name_writes > 1; };
   Restore(path, true);
@@ -170,22 +200,14 @@ TEST_F(BoardBackupTest, BackupsOfTheWindowAndTheCommandLineRestoreThroughEachOth
 
   // The command line restores the window's file onto a second board ...
   SimulatedBoard second;
-  auto second_transport = second.MakeTransport();
-  std::ostringstream out, err;
-  CliContext cli;
-  cli.transport = second_transport.get();
-  cli.clock = &clock;
-  cli.out = &out;
-  cli.err = &err;
-  const std::string window_file = from_window.toStdString();
-  const char* restore[] = {"korvo-tavrel-cli", "restore", window_file.c_str()};
-  ASSERT_EQ(RunCli(3, restore, cli), 0) << err.str();
+  const CliRun restored = RunCommand(second, clock, {"restore", from_window.toStdString()});
+  ASSERT_EQ(restored.code, 0) << restored.err;
   EXPECT_EQ(second.records, board.records);
 
   // ... and backs it up, and the window restores that file onto its own board, changed meanwhile.
   const std::string cli_file = (folder.path() + "/cli.json").toStdString();
-  const char* backup[] = {"korvo-tavrel-cli", "backup", cli_file.c_str()};
-  ASSERT_EQ(RunCli(3, backup, cli), 0) << err.str();
+  const CliRun backed_up = RunCommand(second, clock, {"backup", cli_file});
+  ASSERT_EQ(backed_up.code, 0) << backed_up.err;
   board.SetKey(0, 4, 1, false, 20);
   board.SetName(7, "Changed");
   StartOnMainScreen();
@@ -219,33 +241,6 @@ TEST_F(BoardBackupTest, AboutTellsTheVersionTheSettingsFileAndTheBoard) {
   EXPECT_TRUE(dialogs.messages[1].contains("Permissions")) << qPrintable(dialogs.messages[1]);
 }
 
-namespace {
-
-// The command line against a board, in the window's test: the exit code and what it printed.
-struct CliRun {
-  int code;
-  std::string out;
-  std::string err;
-};
-CliRun RunCommand(SimulatedBoard& board, CountingClock& clock, std::vector<std::string> args) {
-  auto transport = board.MakeTransport();
-  std::ostringstream out, err;
-  CliContext cli;
-  cli.transport = transport.get();
-  cli.clock = &clock;
-  cli.out = &out;
-  cli.err = &err;
-  cli.backup_date = "2026-01-02T03:04:05Z";
-  std::vector<const char*> argv{"korvo-tavrel-cli"};
-  for (const std::string& arg : args) argv.push_back(arg.c_str());
-  const int code = RunCli(static_cast<int>(argv.size()), argv.data(), cli);
-  return {code, out.str(), err.str()};
-}
-
-// The slots of a backup file, without the date and version it was written with.
-nlohmann::json SlotsOf(const QByteArray& text) { return nlohmann::json::parse(text.toStdString())["slots"]; }
-
-}  // namespace
 
 // Slots without a name on the board: both programs write the same file, and a dry run of either
 // onto the board it came from changes nothing. The window's earlier files, with "Config N" for
@@ -327,10 +322,7 @@ TEST_F(BoardBackupTest, ARestoreTheBoardAcknowledgesButDoesNotKeepIsToldNamingTh
 // Unplugged in the middle of a restore: the instructions at once, and when the board is back
 // and loaded, which profiles were written and which were not.
 TEST_F(BoardBackupTest, ARestoreCutShortByAnUnplugIsToldWhenTheBoardIsBack) {
-  StartOnMainScreen();
-  const QString path = Backup("whole.json");
-  for (int slot : {1, 6, 9}) board.SetName(slot, "Changed");
-  StartOnMainScreen();
+  const QString path = BackUpThenRenameThree();
   int name_writes = 0;
   board.ignores = [this, &name_writes](const Frame& f) {
     if (f[2] != kDirWrite || ++name_writes != 2) return false;
