@@ -40,7 +40,12 @@ std::string TerminalText(const std::string& text) {
 }
 
 std::string QuotedName(const std::string& bytes, int ui_language) {
-  return bytes.empty() ? "(no name)" : "\"" + TerminalText(NarrowToUtf8(bytes, ui_language)) + "\"";
+  if (bytes.empty()) return "(no name)";
+  // Appended, not "\"" + text: GCC 12's -Wrestrict misreads that form (GCC bug 105329).
+  std::string quoted = "\"";
+  quoted += TerminalText(NarrowToUtf8(bytes, ui_language));
+  quoted += '"';
+  return quoted;
 }
 
 void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language) {

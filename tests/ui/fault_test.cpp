@@ -320,31 +320,31 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, UnacknowledgedSave,
     ::testing::Values(
-        SaveCase{"remap", 3, [](FaultTest& t) { t.EditOnRemapScreen(); t.Click("Remap_Label_Save"); }},
+        SaveCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); test.Click("Remap_Label_Save"); }},
         SaveCase{"turbo", 4,
-                 [](FaultTest& t) {
-                   t.Click("Main_Image_Turbo");
-                   t.Settle();
-                   t.Click("Turbo_Image_SpeedAdd");
-                   t.Settle();
-                   t.Click("Turbo_Label_Save");
+                 [](FaultTest& test) {
+                   test.Click("Main_Image_Turbo");
+                   test.Settle();
+                   test.Click("Turbo_Image_SpeedAdd");
+                   test.Settle();
+                   test.Click("Turbo_Label_Save");
                  }},
         SaveCase{"rename", 2,
-                 [](FaultTest& t) {
-                   t.form->model.edit_name = "Renamed";
-                   t.form->RequestJob(WriteName, Saving);
+                 [](FaultTest& test) {
+                   test.form->model.edit_name = "Renamed";
+                   test.form->RequestJob(WriteName, Saving);
                  }},
         SaveCase{"import", 2,
-                 [](FaultTest& t) {
+                 [](FaultTest& test) {
                    Tavrel_Key_Data other;
                    other.CurrentProfile().profile_name = "Imported";
                    other.CurrentProfile().keys[3].mapped_code = 12;
-                   const QString path = t.folder.path() + "/in.bin";
+                   const QString path = test.folder.path() + "/in.bin";
                    ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
-                   t.dialogs.open_answers.push_back(path);
-                   t.Click("Main_Image_Import");
+                   test.dialogs.open_answers.push_back(path);
+                   test.Click("Main_Image_Import");
                  }}),
-    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
   Start();
