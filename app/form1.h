@@ -70,8 +70,13 @@ enum InterludeMode { Instructions = 0, Loading = 1, Saving = 2 };
 
 // What the user is told when the board or the settings file lets them down.
 enum class Failure {
-  ProfileNotRead,      // a load did not read the slot; editing it is refused until a load does
-  ChangeNotTaken,      // a write or the closing slot selection was not acknowledged
+  ProfileNotRead,      // a load or a choice did not read the slot; editing it is refused until one does
+  SaveNotRead,         // a remap or turbo save found the slot unread and could not read it
+  NameNotRead,         // the same for a rename
+  ImportNotRead,       // the same for an import
+  ChangeNotTaken,      // a remap or turbo write, or the closing slot selection, was not acknowledged
+  NameNotTaken,        // the same for a rename
+  ImportNotTaken,      // the same for an import
   SwitchNotTaken,      // the slot selection after a profile click was not acknowledged
   SettingsNotWritten,  // setting.ini could not be written
 };

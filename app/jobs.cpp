@@ -76,24 +76,32 @@ Outcome CloseWrite(TForm1& f, Outcome outcome) {
   return outcome;
 }
 
-// A save goes only to a profile read completely: the load may have failed while a dialog or an
+// A write goes only to a profile read completely: the load may have failed while a dialog or an
 // editing screen was open, or a failed save and the read after it may have left the slot
-// unknown. The user is told, on the page given, and nothing is written.
-bool RefusedAsUnread(TForm1& f, int page) {
+// unknown. Such a slot is read first, in the same job, so a save the board refused can be
+// retried once it answers again; the edits wait in edit_keys and edit_name meanwhile. When
+// the board does not answer that read either, the user is told on the page given (an editing
+// screen keeps its edits) and nothing is written.
+bool UnreadAfterReading(TForm1& f, int page, Failure failure) {
   if (f.model.CurrentProfileRead()) return false;
-  if (page == kMainPage) {
+  const Outcome read = RereadCurrentSlot(f);
+  if (read == Outcome::Answered) return false;
+  if (read == Outcome::BoardGone) {
+    f.BoardLost();
+  } else if (page == kMainPage) {
     f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+    f.TellFailure(failure, SlotNumber(f.model.console_type, f.model.profile_index));
   } else {
     f.PageControl1->setCurrentIndex(page);
+    f.TellFailure(failure, SlotNumber(f.model.console_type, f.model.profile_index));
   }
-  f.TellFailure(Failure::ProfileNotRead, SlotNumber(f.model.console_type, f.model.profile_index));
   return true;
 }
 
 // Remap and turbo: the slot selection closes the save, so the board's active slot is the
 // saved one. When the board does not take it all, the user stays on the screen with the edits.
 void SaveKeysJob(TForm1& f, int page) {
-  if (RefusedAsUnread(f, page)) return;
+  if (UnreadAfterReading(f, page, Failure::SaveNotRead)) return;
   const Outcome outcome = CloseWrite(f, SaveEditedKeys(f.channel, f.clock(), f.model));
   if (outcome == Outcome::BoardGone) return f.BoardLost();
   if (outcome == Outcome::NotAnswered) {
@@ -113,25 +121,25 @@ void SaveLayoutJob(TForm1& f) {
 }
 
 // Import and rename end on the main screen, which shows what the board holds.
-void EndNameOrImport(TForm1& f, Outcome written) {
+void EndNameOrImport(TForm1& f, Outcome written, Failure not_taken) {
   const Outcome outcome = CloseWrite(f, written);
   if (outcome == Outcome::BoardGone) return f.BoardLost();
   f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-  if (outcome == Outcome::NotAnswered) f.TellFailure(Failure::ChangeNotTaken);
+  if (outcome == Outcome::NotAnswered) f.TellFailure(not_taken);
 }
 
 void WriteImportedJob(TForm1& f) {
-  if (RefusedAsUnread(f, kMainPage)) return;
+  if (UnreadAfterReading(f, kMainPage, Failure::ImportNotRead)) return;
   Outcome outcome = WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
   if (outcome == Outcome::Answered) outcome = WriteProfileNameJob(f);
-  EndNameOrImport(f, outcome);
+  EndNameOrImport(f, outcome, Failure::ImportNotTaken);
 }
 
 // The name dialog can outlive the load that read its profile: unplugged and plugged in again
 // while it is open, the board may not answer the new load. A name goes only to a profile read.
 void WriteNameJob(TForm1& f) {
-  if (RefusedAsUnread(f, kMainPage)) return;
-  EndNameOrImport(f, WriteProfileNameJob(f));
+  if (UnreadAfterReading(f, kMainPage, Failure::NameNotRead)) return;
+  EndNameOrImport(f, WriteProfileNameJob(f), Failure::NameNotTaken);
 }
 
 // The slots of a confirmed restore that still differ from the board are written, each read back.
@@ -160,7 +168,12 @@ void RestoreJob(TForm1& f) {
   TellRestoreResult(f, result);
 }
 
-void SelectSlotJob(TForm1& f) { f.CheckSelection(f.SelectActiveSlot()); }
+// Choosing a profile the load could not read reads it again, so a board that answers once more
+// needs no replug.
+void SelectSlotJob(TForm1& f) {
+  if (UnreadAfterReading(f, kMainPage, Failure::ProfileNotRead)) return;
+  f.CheckSelection(f.SelectActiveSlot());
+}
 
 struct JobRow {
   DeviceJob job;

@@ -21,6 +21,7 @@ int main(int argc, char** argv) {
   RealClock clock;
   std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
   const int ui_language = DetectUiLanguage();
+  InstallQtTranslations(ui_language);
   std::unique_ptr<Dialogs> dialogs = MakeQtDialogs(ui_language);
 
   Environment env;

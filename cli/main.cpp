@@ -7,6 +7,7 @@
 #include "cli/cli.h"
 #include "config/ui_language.h"
 #include "device/board_lock.h"
+#include "device/demo_board.h"
 #include "device/hid_transport.h"
 
 namespace {
@@ -37,6 +38,7 @@ int main(int argc, char** argv) {
   context.err = &std::cerr;
   context.in = &std::cin;
   context.lock_path = DefaultBoardLockPath();
+  context.demo_board_path = DefaultDemoBoardPath();
   context.ui_language = UiLanguageFromEnvironment();
   context.progress = ::isatty(STDERR_FILENO) == 1;
   context.stop = &interrupted;

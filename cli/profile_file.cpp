@@ -46,7 +46,7 @@ CliResult RunExport(Cli& cli, const FileOptions& options) {
   if (const Outcome read = ReadSlot(cli.channel(), cli.clock(), model, slot->front()); read != Outcome::Answered) {
     return cli.BoardFailure(read, BoardWork::Reading, slot->front());
   }
-  if (model.WriteProfileFile(options.path) != ProfileFileResult::Written) {
+  if (model.WriteProfileFile(options.path, cli.ui_language()) != ProfileFileResult::Written) {
     return cli.Fail(CliResult::FileFailed, "cannot write the profile file " + options.path + ".");
   }
   cli.out() << "Exported " << SlotName(slot->front()) << " "
@@ -58,7 +58,7 @@ CliResult RunImport(Cli& cli, const FileOptions& options) {
   const std::optional<std::vector<int>> slot = ParseSlots(cli, {options.slot});
   if (!slot) return CliResult::BadUsage;
   Tavrel_Key_Data check;  // the whole file is checked before the board is touched
-  if (const ProfileFileResult r = check.ReadProfileFileForWrite(options.path); r != ProfileFileResult::Accepted) {
+  if (const ProfileFileResult r = check.ReadProfileFileForWrite(options.path, cli.ui_language()); r != ProfileFileResult::Accepted) {
     return Rejected(cli, options.path, r);
   }
   return EditSlot(cli, slot->front(), [&check](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {

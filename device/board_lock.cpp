@@ -28,11 +28,13 @@ void WriteHolder(int fd, const std::string& holder) {
 
 }  // namespace
 
-std::string DefaultBoardLockPath() {
+std::string RuntimeFilePath(const std::string& stem, const std::string& extension) {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (runtime && *runtime) return std::string(runtime) + "/korvo-arcade.lock";
-  return "/tmp/korvo-arcade-" + std::to_string(::getuid()) + ".lock";
+  if (runtime && *runtime) return std::string(runtime) + "/" + stem + "." + extension;
+  return "/tmp/" + stem + "-" + std::to_string(::getuid()) + "." + extension;
 }
+
+std::string DefaultBoardLockPath() { return RuntimeFilePath("korvo-arcade", "lock"); }
 
 BoardLock::BoardLock(std::string path) : path_(std::move(path)) {}
 

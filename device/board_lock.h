@@ -5,6 +5,10 @@
 
 #include <string>
 
+// A file of the user's session: $XDG_RUNTIME_DIR/<stem>.<extension>, or
+// /tmp/<stem>-<uid>.<extension> without a runtime folder.
+std::string RuntimeFilePath(const std::string& stem, const std::string& extension);
+
 // $XDG_RUNTIME_DIR/korvo-arcade.lock, or /tmp/korvo-arcade-<uid>.lock without a runtime folder.
 std::string DefaultBoardLockPath();
 

@@ -60,14 +60,14 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 void RunExportDialog(TForm1& form) {
   const std::optional<QString> chosen = form.dialogs().SaveFile(&form, form.start_directory, OfferedFileName(form));
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = form.model.WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)));
+  const ProfileFileResult result = form.model.WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)), form.UiLanguage);
   if (result != ProfileFileResult::Written) Report(form, result);
 }
 
 void RunImportDialog(TForm1& form) {
   const std::optional<QString> chosen = form.dialogs().OpenFile(&form, form.start_directory);
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = form.model.ReadProfileFileForWrite(FileSystemPath(*chosen));
+  const ProfileFileResult result = form.model.ReadProfileFileForWrite(FileSystemPath(*chosen), form.UiLanguage);
   if (result == ProfileFileResult::Accepted) {
     form.RequestJob(WriteImported, Saving);
   } else {

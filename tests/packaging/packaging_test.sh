@@ -190,7 +190,7 @@ deb)
     [[ $depends =~ $re ]] || fail "Depends lacks $p: $depends"
   done
   recommends=$(dpkg-deb -f "$deb" Recommends)
-  for p in fonts-liberation2 fonts-noto-cjk; do
+  for p in fonts-liberation2 fonts-noto-cjk qt6-translations-l10n; do
     re="(^|[ ,])$p([ ,(]|\$)"
     [[ $recommends =~ $re ]] || fail "Recommends lacks $p: $recommends"
   done
