@@ -31,8 +31,8 @@
 
 namespace {
 
-constexpr int kClientWidth = 1031;
-constexpr int kClientHeight = 779;
+constexpr int kClientWidth = kWindowWidth;
+constexpr int kClientHeight = kWindowHeight;
 constexpr int kConsoleAtFirstStart = 2;
 
 // Pages of PageControl1, by index.
@@ -92,7 +92,7 @@ TForm1::~TForm1() {
 void TForm1::BuildPages() {
   PageControl1 = new QStackedWidget(this);
   PageControl1->setObjectName("PageControl1");
-  PageControl1->setGeometry(0, 0, 1032, 778);
+  PageControl1->setGeometry(0, 0, kClientWidth, kClientHeight);  // the pages fill the window
   QWidget* pages[std::size(kPageNames)];
   for (size_t i = 0; i < std::size(kPageNames); ++i) {
     pages[i] = new QWidget(PageControl1);

@@ -7,6 +7,11 @@
 
 #include "key_data.h"
 
+// The window's client area. The screens are laid out on its first 1024 x 768 pixels (the page);
+// their backgrounds fill all of it.
+constexpr int kWindowWidth = 1031;
+constexpr int kWindowHeight = 779;
+
 extern const std::array<std::string_view, kConsoleCount> ConsoleNames;
 extern const std::array<std::string_view, kKeyCount> ButtonPictureNames;
 extern const std::array<std::string_view, kKeyCount> ButtonMarkPictureNames;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/form1.h"
+#include "board_files.h"
 #include "config/codepage.h"
 #include "config/tables.h"
 #include "editing_kit.h"
@@ -38,6 +39,10 @@ const std::array<FunctionButton, 7> kButtons = {{
     {"Main_Image_Save", 736, 590, "PNG_BUTTON_SAVE", "PNG_BUTTON_SAVE_MARK", ChooseConsole},
     {"Main_Image_Edit", 652, 48, "PNG_BUTTON_EDIT", "PNG_BUTTON_EDIT_MARK", EditProfileName},
 }};
+
+// The board menu's button, under the pencil: the same menu as a right click or the Menu key.
+constexpr const char* kMenuButtonName = "Main_Image_Menu";
+constexpr QPoint kMenuButtonAt(652, 92);
 
 struct KeyPictureDesign {
   const char* name;
@@ -115,7 +120,7 @@ const std::array<LabelText, 7> kTexts = {{
 }};
 
 // Names and tooltips of the buttons; the console button is the label over its picture.
-const std::array<ControlText, 7> kControlTexts = {{
+const std::array<ControlText, 8> kControlTexts = {{
     {"Main_Image_Remap", {"按鈕定義", "Remap"},
      {"更改每個按鍵送出的功能", "Change the function each key sends"}},
     {"Main_Image_Turbo", {"連發設定", "Turbo"},
@@ -127,6 +132,8 @@ const std::array<ControlText, 7> kControlTexts = {{
     {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"},
      {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
     {"Main_Image_Edit", {"編輯配置名稱", "Edit profile name"}, {"編輯配置名稱", "Edit the profile name"}},
+    {kMenuButtonName, {"設備選單", "Board menu"},
+     {"備份或還原整個設備，以及關於本工具", "Back up or restore the whole board, and About"}},
 }};
 
 constexpr Bilingual kProfileFormat = {"配置 %1：%2", "Profile %1: %2"};
@@ -212,7 +219,10 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   QObject::connect(choose_console, &LabelControl::clicked, choose_console,
                    [this] { Main_Label_ChooseConsoleClick(); });
 
-  make_button(Edit);
+  PictureControl* edit = make_button(Edit);
+  PictureControl* menu = AddPicture(page, kMenuButtonName, kMenuButtonAt.x(), kMenuButtonAt.y(), "PNG_BUTTON_MENU");
+  QObject::connect(menu, &PictureControl::clicked, menu,
+                   [this, menu] { PopupBoardMenu(form_, menu->mapToGlobal(QPoint(0, menu->height()))); });
 
   Main_Label_ProfileName = AddLabel(page, kProfileNameLabel);
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
@@ -221,11 +231,12 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   std::vector<KitControl*> buttons;
   for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
   const std::vector<KitControl*> profiles(profile_pictures_.begin(), profile_pictures_.end());
-  SetReadingOrder({{page->findChild<PictureControl*>(kButtons[Edit].name)}, profiles, buttons, {choose_console}});
+  SetReadingOrder({{edit, menu}, profiles, buttons, {choose_console}});
   tab_stops_ = profiles;
   tab_stops_.insert(tab_stops_.end(), buttons.begin(), buttons.end());
   tab_stops_.push_back(choose_console);
-  tab_stops_.push_back(page->findChild<PictureControl*>(kButtons[Edit].name));
+  tab_stops_.push_back(edit);
+  tab_stops_.push_back(menu);
   KeysOf(page)->groups = {profiles, buttons};
 
   // Topmost: while shown it takes every click on the page.
