@@ -295,11 +295,11 @@ TEST_F(CliTest, EditsListWhatTheUserChangedInHitsASecond) {
   EXPECT_EQ(speed.out, "og/1: speed 25 hits/s -> 15 hits/s\n");
   EXPECT_EQ(board.Key(8, 0).turbo_speed, 33) << "the board keeps its own value";
 
-  board.SetKey(8, 23, 23, false, 40);  // a value off the screen's scale
+  board.SetKey(8, 23, kNoFunction, false, 40);  // a value off the screen's scale
   const CliRun show = Cli({"show", "og/1"});
   EXPECT_EQ(show.code, 0) << show.err;
   EXPECT_NE(show.out.find("  KEY0     KEY0      on     15 hits/s\n"), std::string::npos) << show.out;
-  EXPECT_NE(show.out.find("  KEY23    KEY23     off    board value 40\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("  KEY23    NONE      off    board value 40\n"), std::string::npos) << show.out;
 }
 
 TEST_F(CliTest, MistakesAreNamedWithWhatWouldBeRight) {

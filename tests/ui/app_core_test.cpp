@@ -423,12 +423,13 @@ TEST(UiLanguageTest, OnlyChineseAsUsedInTaiwanGivesChinese) {
 // interface it is loaded, so "OK", "Yes" and "No" speak Chinese too.
 TEST(UiLanguageTest, QtsOwnTextsFollowTheInterfaceLanguage) {
   EXPECT_EQ(InstallQtTranslations(2), nullptr) << "English needs no catalogue";
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Yes"), "Yes");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
   std::unique_ptr<QTranslator> chinese(InstallQtTranslations(1));
   ASSERT_NE(chinese, nullptr) << "Qt's catalogue (qt6-translations-l10n, installed by scripts/setup) was not found";
-  for (const char* text : {"OK", "Yes", "No", "Cancel"}) {
+  for (const char* text : {"OK", "&Yes", "&No", "Cancel"}) {  // the message boxes' buttons
     EXPECT_NE(QCoreApplication::translate("QPlatformTheme", text), text) << text;
   }
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:") << "the file dialogs";
   chinese.reset();  // the other tests read English again
-  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Yes"), "Yes");
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }

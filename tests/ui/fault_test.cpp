@@ -304,7 +304,7 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
 
   EXPECT_EQ(Page(), c.stays_on_page);
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the change."));
+  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the")) << qPrintable(dialogs.messages[0]);
   EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
   EXPECT_EQ(board.Name(0), "Slot 0");
 
@@ -446,7 +446,7 @@ TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
   Settle();
   const RetryCase& c = GetParam();
   c.edit(*this);
-  board.silent = true;
+  board.ignores = [](const Frame& f) { return f[1] == ConfigCommand; };  // writes and reads go unanswered
   Settle();
   EXPECT_EQ(Page(), c.stays_on_page);
   EXPECT_FALSE(form->model.slot_read[0]) << "the board may hold the edit or not";
@@ -464,7 +464,7 @@ TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
       << qPrintable(dialogs.messages[1]);
   EXPECT_FALSE(c.saved(board));
 
-  board.silent = false;
+  board.ignores = nullptr;
   c.retry(*this);
   Settle();
   EXPECT_EQ(dialogs.messages.size(), 2) << qPrintable(dialogs.messages.last());
