@@ -283,6 +283,23 @@ TEST_F(FaultTest, AShortWriteDuringASaveKeepsTheEditsAndOnlyTheAcknowledgedPage)
   EXPECT_EQ(dialogs.messages[0], "The board did not take the change.\nCheck the connection, then save again.");
 }
 
+// The name dialog's confirmation of "Renamed".
+void RenameAsTheDialogDoes(FaultTest& t) {
+  t.form->model.edit_name = "Renamed";
+  t.form->RequestJob(WriteName, Saving);
+}
+
+// An import, through the open dialog, of a file named "Imported" whose key 3 sends code 12.
+void ImportAFile(FaultTest& t) {
+  Tavrel_Key_Data other;
+  other.CurrentProfile().profile_name = "Imported";
+  other.CurrentProfile().keys[3].mapped_code = 12;
+  const QString path = t.folder.path() + "/in.bin";
+  ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
+  t.dialogs.open_answers.push_back(path);
+  t.Click("Main_Image_Import");
+}
+
 // How each save is reached, and the change it makes to slot 0.
 struct SaveCase {
   const char* name;
@@ -334,20 +351,9 @@ INSTANTIATE_TEST_SUITE_P(
                    t.Click("Turbo_Label_Save");
                  }},
         SaveCase{"rename", 2,
-                 [](FaultTest& t) {
-                   t.form->model.edit_name = "Renamed";
-                   t.form->RequestJob(WriteName, Saving);
-                 }},
+                 RenameAsTheDialogDoes},
         SaveCase{"import", 2,
-                 [](FaultTest& t) {
-                   Tavrel_Key_Data other;
-                   other.CurrentProfile().profile_name = "Imported";
-                   other.CurrentProfile().keys[3].mapped_code = 12;
-                   const QString path = t.folder.path() + "/in.bin";
-                   ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
-                   t.dialogs.open_answers.push_back(path);
-                   t.Click("Main_Image_Import");
-                 }}),
+                 ImportAFile}),
     [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
 
 TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
@@ -494,22 +500,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](FaultTest& t) { t.Click("Turbo_Label_Save"); },
                   [](const SimulatedBoard& b) { return b.Key(0, 4).turbo_on; }},
         RetryCase{"rename", 2,
-                  [](FaultTest& t) {
-                    t.form->model.edit_name = "Renamed";
-                    t.form->RequestJob(WriteName, Saving);
-                  },
+                  RenameAsTheDialogDoes,
                   [](FaultTest& t) { t.form->RequestJob(WriteName, Saving); },  // the dialog confirmed again
                   [](const SimulatedBoard& b) { return b.Name(0) == "Renamed"; }},
         RetryCase{"import", 2,
-                  [](FaultTest& t) {
-                    Tavrel_Key_Data other;
-                    other.CurrentProfile().profile_name = "Imported";
-                    other.CurrentProfile().keys[3].mapped_code = 12;
-                    const QString path = t.folder.path() + "/in.bin";
-                    ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
-                    t.dialogs.open_answers.push_back(path);
-                    t.Click("Main_Image_Import");
-                  },
+                  ImportAFile,
                   [](FaultTest& t) { t.form->RequestJob(WriteImported, Saving); },  // the file already read
                   [](const SimulatedBoard& b) { return b.Name(0) == "Imported" && b.Key(0, 3).mapped_code == 12; }}),
     [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
