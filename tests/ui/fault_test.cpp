@@ -484,27 +484,27 @@ TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, SilentSave,
     ::testing::Values(
-        RetryCase{"remap", 3, [](FaultTest& t) { t.EditOnRemapScreen(); t.Click("Remap_Label_Save"); },
-                  [](FaultTest& t) {
-                    EXPECT_EQ(t.form->model.edit_keys[6].mapped_code, 14) << "the edit is still there";
-                    t.Click("Remap_Label_Save");
+        RetryCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); testest.Click("Remap_Label_Save"); },
+                  [](FaultTest& test) {
+                    EXPECT_EQ(test.form->model.edit_keys[6].mapped_code, 14) << "the edit is still there";
+                    test.Click("Remap_Label_Save");
                   },
                   [](const SimulatedBoard& b) { return b.Key(0, 6).mapped_code == 14; }},
         RetryCase{"turbo", 4,
-                  [](FaultTest& t) {
-                    t.Click("Main_Image_Turbo");
-                    t.Settle();
-                    t.Click("Turbo_Image_DUp");
-                    t.Click("Turbo_Label_Save");
+                  [](FaultTest& test) {
+                    test.Click("Main_Image_Turbo");
+                    test.Settle();
+                    test.Click("Turbo_Image_DUp");
+                    test.Click("Turbo_Label_Save");
                   },
-                  [](FaultTest& t) { t.Click("Turbo_Label_Save"); },
+                  [](FaultTest& test) { test.Click("Turbo_Label_Save"); },
                   [](const SimulatedBoard& b) { return b.Key(0, 4).turbo_on; }},
         RetryCase{"rename", 2,
                   RenameAsTheDialogDoes,
-                  [](FaultTest& t) { t.form->RequestJob(WriteName, Saving); },  // the dialog confirmed again
+                  [](FaultTest& test) { test.form->RequestJob(WriteName, Saving); },  // the dialog confirmed again
                   [](const SimulatedBoard& b) { return b.Name(0) == "Renamed"; }},
         RetryCase{"import", 2,
                   ImportAFile,
-                  [](FaultTest& t) { t.form->RequestJob(WriteImported, Saving); },  // the file already read
+                  [](FaultTest& test) { test.form->RequestJob(WriteImported, Saving); },  // the file already read
                   [](const SimulatedBoard& b) { return b.Name(0) == "Imported" && b.Key(0, 3).mapped_code == 12; }}),
-    [](const ::testing::TestParamInfo<RetryCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<RetryCase>& retry) { return std::string(retry.param.name); });
