@@ -484,7 +484,7 @@ TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, SilentSave,
     ::testing::Values(
-        RetryCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); testest.Click("Remap_Label_Save"); },
+        RetryCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); test.Click("Remap_Label_Save"); },
                   [](FaultTest& test) {
                     EXPECT_EQ(test.form->model.edit_keys[6].mapped_code, 14) << "the edit is still there";
                     test.Click("Remap_Label_Save");
