@@ -25,7 +25,12 @@ void AddChange(std::string& line, const char* what, const std::string& before, c
 }  // namespace
 
 std::string QuotedName(const std::string& bytes, int ui_language) {
-  return bytes.empty() ? "(no name)" : "\"" + NarrowToUtf8(bytes, ui_language) + "\"";
+  if (bytes.empty()) return "(no name)";
+  // Appended, not "\"" + text: GCC 12's -Wrestrict misreads that form (GCC bug 105329).
+  std::string quoted = "\"";
+  quoted += NarrowToUtf8(bytes, ui_language);
+  quoted += '"';
+  return quoted;
 }
 
 void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language) {

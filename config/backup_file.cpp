@@ -239,7 +239,8 @@ void ReadKeys(const Json& object, int slot, ProfileStatus& profile) {
 }
 
 BoardProfiles ReadSlots(const Json& root, int ui_language) {
-  const Json& slots = Member(root, "slots", Json::value_t::array, "a list", "");
+  const std::string top_level;  // a named place: a temporary here reads as a dangling reference to GCC 14
+  const Json& slots = Member(root, "slots", Json::value_t::array, "a list", top_level);
   BoardProfiles profiles{};
   std::array<bool, kSlotCount> seen{};
   for (size_t i = 0; i < slots.size(); ++i) {

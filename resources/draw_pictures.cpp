@@ -232,12 +232,12 @@ QString qrcText(const std::vector<Picture> &set)
     QString out;
     QTextStream s(&out);
     s << "<!DOCTYPE RCC><RCC version=\"1.0\">\n";
-    for (const QString prefix : {QString(), QStringLiteral("form")}) {
+    for (const QString &prefix : {QString(), QStringLiteral("form")}) {
         s << "<qresource prefix=\"/" << prefix << "\">\n";
         for (const Picture &pic : set) {
             if (pic.prefix != prefix)
                 continue;
-            for (const QString suffix : {QString(), QStringLiteral("@2x")})
+            for (const QString &suffix : {QString(), QStringLiteral("@2x")})
                 s << "  <file alias=\"" << pic.name << suffix << "\">" << relativeFile(pic, suffix) << "</file>\n";
         }
         s << "</qresource>\n";

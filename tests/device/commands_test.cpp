@@ -47,35 +47,36 @@ struct GoldenRow {
 class GoldenFrames : public SimBoardTest {};
 
 TEST_F(GoldenFrames, EveryCommandSendsExactlyTheseBytes) {
+  // Each row runs on c (channel), k (clock) and m (model): the fixture's own names would shadow.
   const std::vector<GoldenRow> rows = {
       {"key pages of console 1, profile 2",
-       [](auto& ch, auto& clock, auto& model) { (void)ReadKeyData(ch, clock, model, 1, 2); },
+       [](auto& c, auto& k, auto& m) { (void)ReadKeyData(c, k, m, 1, 2); },
        {Request({0, 0xE1, 0x80, 6, 0}), Request({0, 0xE1, 0x80, 6, 1}), Request({0, 0xE1, 0x80, 6, 2})}},
       {"name of console 2, profile 3",
-       [](auto& ch, auto& clock, auto& model) { (void)ReadProfileName(ch, clock, model, 2, 3); },
+       [](auto& c, auto& k, auto& m) { (void)ReadProfileName(c, k, m, 2, 3); },
        {Request({0, 0xE1, 0x80, 11, 3})}},
       {"slot selection of console 1, profile 3",
-       [](auto& ch, auto& clock, auto& model) {
-         model.console_type = 1;
-         model.profile_index = 3;
-         (void)SelectActiveSlotExchange(ch, clock, model);
+       [](auto& c, auto& k, auto& m) {
+         m.console_type = 1;
+         m.profile_index = 3;
+         (void)SelectActiveSlotExchange(c, k, m);
        },
        {Request({0, 0xE1, 0x80, 7, 0})}},
       {"name write ABC to console 0, profile 1",
-       [](auto& ch, auto& clock, auto& model) {
-         model.edit_name = "ABC";
-         (void)WriteProfileName(ch, clock, model, 0, 1);
+       [](auto& c, auto& k, auto& m) {
+         m.edit_name = "ABC";
+         (void)WriteProfileName(c, k, m, 0, 1);
        },
        {Request(Concat({0, 0xE1, 0x00, 1, 3, 0x41, 0x42, 0x43}, std::vector<uint8_t>(29, 0xFF)))}},
       {"key pages written to console 2, profile 0",
-       [](auto& ch, auto& clock, auto& model) {
-         PrepareEditKeys(model);
-         (void)WriteKeyData(ch, clock, model, 2, 0);
+       [](auto& c, auto& k, auto& m) {
+         PrepareEditKeys(m);
+         (void)WriteKeyData(c, k, m, 2, 0);
        },
        {Request(Concat(Concat({0, 0xE1, 0x00, 8, 0}, {0x00, 0x40, 0x80, 0x21}), Repeat(kNone, 7))),
         Request(Concat(Concat(Concat({0, 0xE1, 0x00, 8, 1}, kNone), {0x01, 0x00, 0x00, 0x64}), Repeat(kNone, 6))),
         Request(Concat(Concat({0, 0xE1, 0x00, 8, 2}, Repeat(kNone, 7)), {0x00, 0x00, 0x80, 0x19}))}},
-      {"live query", [](auto& ch, auto&, auto& model) { PollInputState(ch, model); },
+      {"live query", [](auto& c, auto&, auto& m) { PollInputState(c, m); },
        {Request({0, 0xD2, 0x80, 0, 0})}},
   };
   for (const auto& row : rows) {
@@ -213,19 +214,20 @@ TEST_F(SilentLinkTest, AnAnswerOfAnotherSectionIsSkipped) {
     std::function<Outcome(DeviceChannel&, Clock&, Tavrel_Key_Data&)> run;
     std::vector<std::vector<uint8_t>> headers;  // command, direction, slot, section of each exchange
   };
+  // c (channel), k (clock), m (model), as in the golden frames.
   const std::vector<Row> rows = {
-      {"key pages of slot 5", [](auto& ch, auto& clock, auto& model) { return ReadKeyData(ch, clock, model, 1, 1); },
+      {"key pages of slot 5", [](auto& c, auto& k, auto& m) { return ReadKeyData(c, k, m, 1, 1); },
        {{0xE1, 0x80, 5, 0}, {0xE1, 0x80, 5, 1}, {0xE1, 0x80, 5, 2}}},
-      {"name of slot 5", [](auto& ch, auto& clock, auto& model) { return ReadProfileName(ch, clock, model, 1, 1); },
+      {"name of slot 5", [](auto& c, auto& k, auto& m) { return ReadProfileName(c, k, m, 1, 1); },
        {{0xE1, 0x80, 5, 3}}},
       {"name write to slot 5",
-       [](auto& ch, auto& clock, auto& model) { return WriteProfileName(ch, clock, model, 1, 1); },
+       [](auto& c, auto& k, auto& m) { return WriteProfileName(c, k, m, 1, 1); },
        {{0xE1, 0x00, 5, 3}}},
       {"selection of slot 5",
-       [](auto& ch, auto& clock, auto& model) {
-         model.console_type = 1;
-         model.profile_index = 1;
-         return SelectActiveSlotExchange(ch, clock, model);
+       [](auto& c, auto& k, auto& m) {
+         m.console_type = 1;
+         m.profile_index = 1;
+         return SelectActiveSlotExchange(c, k, m);
        },
        {{0xE1, 0x80, 5, 0}}},
   };

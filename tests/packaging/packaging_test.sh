@@ -162,7 +162,15 @@ validate)
     checked=1
   fi
   if command -v appstreamcli >/dev/null; then
-    appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $metainfo"
+    # The project has no web site yet, and AppStream 1.0 warns about a missing homepage
+    # (url-homepage-missing). That one warning is allowed; any other warning or error fails.
+    # AppStream 0.16 (Debian 12) reports <developer> as an unknown tag, only as information.
+    appstreamcli validate --no-net --format yaml "$metainfo" >"$work/appstream.yaml" || true
+    cat "$work/appstream.yaml"
+    grep -q '^Passed:' "$work/appstream.yaml" || fail "appstreamcli gave no verdict on $metainfo"
+    awk '/^- tag:/ { tag = $3 } /^  severity:/ && ($2 == "error" || $2 == "warning") { print tag }' \
+      "$work/appstream.yaml" | grep -vx 'url-homepage-missing' >"$work/appstream.bad" || true
+    [ ! -s "$work/appstream.bad" ] || fail "appstreamcli rejects $metainfo: $(tr '\n' ' ' <"$work/appstream.bad")"
     checked=1
   fi
   [ "$checked" -eq 1 ] || skip "neither desktop-file-validate nor appstreamcli is installed"
@@ -184,10 +192,19 @@ deb)
 
   [ "$(dpkg-deb -f "$deb" Package)" = "korvo-arcade" ] || fail "wrong package name"
   [ "$(dpkg-deb -f "$deb" Section)" = "utils" ] || fail "wrong section"
+  # Each library the tool links must come with the package that holds it on this system,
+  # whatever the release calls that package (libqt6core6 on Debian 12, libqt6core6t64 on 13).
   depends=$(dpkg-deb -f "$deb" Depends)
-  for p in libqt6widgets6 libqt6gui6 libqt6core6 libhidapi-hidraw0 libudev1; do
-    re="(^|[ ,])$p([ ,(]|\$)"
-    [[ $depends =~ $re ]] || fail "Depends lacks $p: $depends"
+  for lib in libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libhidapi-hidraw.so.0 libudev.so.1; do
+    holders=$(dpkg -S "*/$lib" 2>/dev/null | sed 's/: \/.*//; s/, /\n/g' | sed 's/:.*//' | sort -u)
+    [ -n "$holders" ] || fail "no installed package holds $lib"
+    found=0
+    for p in $holders; do
+      p=${p%%:*}
+      re="(^|[ ,])$p([ ,(]|\$)"
+      if [[ $depends =~ $re ]]; then found=1; fi
+    done
+    [ "$found" -eq 1 ] || fail "Depends lacks the package of $lib ($(echo $holders)): $depends"
   done
   recommends=$(dpkg-deb -f "$deb" Recommends)
   for p in fonts-liberation2 fonts-noto-cjk qt6-translations-l10n; do

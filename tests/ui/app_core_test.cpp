@@ -343,8 +343,12 @@ TEST_P(HotplugTableTest, FollowsTheStateTable) {
   EXPECT_EQ(Page(), c.page);
   EXPECT_EQ(form->channel.board_handle != nullptr, c.held);
   EXPECT_EQ(form->Timer2->isActive(), c.load_armed);
-  if (c.load_armed) EXPECT_EQ(form->pending_job, LoadAll);
-  if (c.before == Before::MainScreen && c.held) EXPECT_EQ(form->channel.board_handle.get(), held_before);
+  if (c.load_armed) {
+    EXPECT_EQ(form->pending_job, LoadAll);
+  }
+  if (c.before == Before::MainScreen && c.held) {
+    EXPECT_EQ(form->channel.board_handle.get(), held_before);
+  }
   if (c.before == Before::NoBoardNoFile && c.held) {
     EXPECT_EQ(form->model.console_type, 1);  // not forced to 2 after start-up
     EXPECT_EQ(QString::fromStdString(form->model.setting_path), SettingsPath());
@@ -368,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
                     true, false},
         HotplugCase{"RemovalWithoutBoardIsIgnored", Before::NoBoard, &HotplugTest::OtherDeviceRemoved, 0, false,
                     false}),
-    [](const ::testing::TestParamInfo<HotplugCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<HotplugCase>& param) { return std::string(param.param.name); });
 
 TEST_F(HotplugTest, UnplugAndReplugReloadsEverything) {
   StartOnMainScreen();

@@ -341,20 +341,20 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
 INSTANTIATE_TEST_SUITE_P(
     Saves, UnacknowledgedSave,
     ::testing::Values(
-        SaveCase{"remap", 3, [](FaultTest& t) { t.EditOnRemapScreen(); t.Click("Remap_Label_Save"); }},
+        SaveCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); test.Click("Remap_Label_Save"); }},
         SaveCase{"turbo", 4,
-                 [](FaultTest& t) {
-                   t.Click("Main_Image_Turbo");
-                   t.Settle();
-                   t.Click("Turbo_Image_SpeedAdd");
-                   t.Settle();
-                   t.Click("Turbo_Label_Save");
+                 [](FaultTest& test) {
+                   test.Click("Main_Image_Turbo");
+                   test.Settle();
+                   test.Click("Turbo_Image_SpeedAdd");
+                   test.Settle();
+                   test.Click("Turbo_Label_Save");
                  }},
         SaveCase{"rename", 2,
                  RenameAsTheDialogDoes},
         SaveCase{"import", 2,
                  ImportAFile}),
-    [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
   Start();
