@@ -7,22 +7,29 @@
 
 #include "ui/kit.h"
 
+namespace {
+
+// The first scripted answer; an empty queue answers Cancel.
+std::optional<QString> TakeAnswer(std::deque<std::optional<QString>>& answers) {
+  std::optional<QString> answer;
+  if (answers.empty()) return answer;
+  answer.swap(answers.front());
+  answers.pop_front();
+  return answer;
+}
+
+}  // namespace
+
 std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const QString& folder, const QString& file_name,
                                                  FileKind kind) {
   save_offers.push_back({folder, file_name, kind});
-  if (save_answers.empty()) return std::nullopt;
-  std::optional<QString> answer = save_answers.front();
-  save_answers.pop_front();
-  return answer;
+  return TakeAnswer(save_answers);
 }
 
 std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const QString& folder, FileKind kind) {
   open_folders << folder;
   open_kinds.push_back(kind);
-  if (open_answers.empty()) return std::nullopt;
-  std::optional<QString> answer = open_answers.front();
-  open_answers.pop_front();
-  return answer;
+  return TakeAnswer(open_answers);
 }
 
 void ScriptedDialogs::Message(QWidget*, const QString& text) { messages << text; }
