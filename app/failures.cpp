@@ -1,7 +1,7 @@
 // What the user is told when the board or the settings file fails, in both languages.
 #include <array>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "config/tables.h"
 
 namespace {
@@ -59,11 +59,11 @@ const FailureText& TextOf(Failure failure) {
 
 }  // namespace
 
-void TForm1::TellFailure(Failure failure, int slot) {
+void MainWindow::TellFailure(Failure failure, int slot) {
   const FailureText& text = TextOf(failure);
-  QString message = QString::fromUtf8(UiLanguage == 1 ? text.zh : text.en);
+  QString message = QString::fromUtf8(language_ == 1 ? text.zh : text.en);
   if (failure == Failure::SettingsNotWritten) {
-    message = message.arg(settings_file_path, QString::fromLocal8Bit(model.settings_error.c_str()));
+    message = message.arg(settings_file_path_, QString::fromLocal8Bit(model_.settings_error.c_str()));
   } else if (slot >= 0 && slot < kSlotCount) {
     const std::string_view family = ConsoleNames[slot / kProfileCount];
     message = message.arg(QString::fromUtf8(family.data(), family.size()), QString::number(slot % kProfileCount + 1));
@@ -71,7 +71,7 @@ void TForm1::TellFailure(Failure failure, int slot) {
   dialogs().Message(this, message);
 }
 
-void TForm1::CheckSettingsWrite(bool written) {
+void MainWindow::CheckSettingsWrite(bool written) {
   if (written) {
     settings_failure_told_ = false;
     return;

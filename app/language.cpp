@@ -6,7 +6,7 @@
 #include <QTranslator>
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "config/ui_language.h"
 
 int UiLanguageFromLocaleName(const QString& name) { return UiLanguageFromLocaleName(name.toStdString()); }

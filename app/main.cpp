@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/single_instance.h"
 #include "device/board_lock.h"
 #include "device/hid_transport.h"
@@ -33,16 +33,16 @@ int main(int argc, char** argv) {
   env.start_directory = QDir::currentPath();
   env.board_lock_path = DefaultBoardLockPath();
 
-  TForm1 form(env);
-  instance.SetWindow(&form);
-  form.FormCreate();
-  if (form.board_status == OpenStatus::NotFound) {
+  MainWindow window(env);
+  instance.SetWindow(&window);
+  window.FormCreate();
+  if (window.board_status == OpenStatus::NotFound) {
     std::fprintf(stderr,
                  "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
                  "To try the tool without a board: ./scripts/run --demo in the source folder.\n",
                  kBoardVendorId, kBoardProductId);
   }
-  form.show();
+  window.show();
   app.exec();
   return 0;
 }

@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 
 namespace {
 

@@ -4,24 +4,25 @@
 
 #include <QPoint>
 
-class TForm1;
+class QMenu;
 class QWidget;
+class ScreenHost;
 struct RestoreResult;
 
-// Builds the menu on the main page (right click anywhere, or the Menu key) into form.Main_Menu.
-void AddBoardMenu(TForm1& form, QWidget* main_page);
+// Builds the menu on the main page (right click anywhere, or the Menu key) and returns it.
+QMenu* AddBoardMenu(ScreenHost& host, QWidget* main_page);
 // The menu opens only on the main screen, and not while a job or an action is under way: its
 // work would cross theirs.
-bool BoardMenuAvailable(const TForm1& form);
+bool BoardMenuAvailable(const ScreenHost& host);
 // Opens the menu at the point when it is available.
-void PopupBoardMenu(TForm1& form, QPoint global);
+void PopupBoardMenu(ScreenHost& host, QMenu& menu, QPoint global);
 // Texts of the menu in the interface language.
-void ApplyBoardMenuLanguage(TForm1& form);
+void ApplyBoardMenuLanguage(const ScreenHost& host, QMenu& menu);
 
-void RunBackupDialog(TForm1& form);
+void RunBackupDialog(ScreenHost& host);
 // The open dialog, the file's check and the confirmation; arms the restore job when confirmed.
-void RunRestoreDialog(TForm1& form);
-void ShowAbout(TForm1& form);
+void RunRestoreDialog(ScreenHost& host);
+void ShowAbout(ScreenHost& host);
 
 // After the restore job: what it wrote and what it did not, when it did not write all.
-void TellRestoreResult(TForm1& form, const RestoreResult& result);
+void TellRestoreResult(ScreenHost& host, const RestoreResult& result);

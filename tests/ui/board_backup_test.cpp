@@ -44,7 +44,7 @@ class BoardBackupTest : public WindowFixture {
     Fill(board);
   }
   void Choose(const char* action) {
-    form->Main_Menu->findChild<QAction*>(action)->trigger();
+    probe().board_menu()->findChild<QAction*>(action)->trigger();
     QCoreApplication::processEvents();  // the menu's work runs once the menu has closed
     Settle();
   }
@@ -94,7 +94,7 @@ TEST_F(BoardBackupTest, BackupChangeRestoreWritesOnlyTheChangedSlotsAndTheBoardE
   const auto reads = std::count_if(sent.begin(), sent.end(), [](const Frame& f) { return f[2] == kDirRead; });
   EXPECT_EQ(reads, 2 * 4 + 2 * 4 + 1) << "each changed slot read, written and read back once; then the slot selection";
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.console_status[2].profile_status[3].profile_name, "Slot 11") << "the model is the board";
+  EXPECT_EQ(form->model().console_status[2].profile_status[3].profile_name, "Slot 11") << "the model is the board";
 }
 
 TEST_F(BoardBackupTest, ADeclinedConfirmationWritesNothing) {
@@ -151,7 +151,7 @@ TEST_F(BoardBackupTest, WritesThatStopBeingAcknowledgedHalfWayNameTheSlotsWritte
   EXPECT_EQ(board.Name(1), "Slot 1");
   EXPECT_EQ(board.Name(6), "Changed");
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.console_status[1].profile_status[2].profile_name, "Changed") << "the model is the board";
+  EXPECT_EQ(form->model().console_status[1].profile_status[2].profile_name, "Changed") << "the model is the board";
 }
 
 TEST_F(BoardBackupTest, BackupsOfTheWindowAndTheCommandLineRestoreThroughEachOther) {

@@ -123,8 +123,8 @@ class FaultTest : public WindowFixture {
     ASSERT_EQ(Page(), 3);
     Click("Remap_Image_DDown");
     Click("Remap_Image_Set_A");
-    ASSERT_EQ(form->model.edit_keys[6].mapped_code, 14);
-    ASSERT_TRUE(form->changes_pending);
+    ASSERT_EQ(form->model().edit_keys[6].mapped_code, 14);
+    ASSERT_TRUE(probe().edit().changes_pending);
   }
 
   FaultPlan plan;
@@ -146,8 +146,8 @@ TEST_F(FaultTest, UnpluggedDuringALoadShowsTheInstructionsWithoutAMessage) {
   EXPECT_EQ(Page(), 0);
   EXPECT_FALSE(form->channel.board_handle);
   EXPECT_TRUE(dialogs.messages.isEmpty());
-  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(form->model.slot_read[slot], slot < 5) << slot;
-  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(ProfileOf(form->model, slot), FromBoard(slot)) << slot;
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(form->model().slot_read[slot], slot < 5) << slot;
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(ProfileOf(form->model(), slot), FromBoard(slot)) << slot;
   EXPECT_EQ(plan.reads, 5 * 4) << "failed sends make no reads";
 
   form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface);  // the late removal changes nothing
@@ -155,14 +155,14 @@ TEST_F(FaultTest, UnpluggedDuringALoadShowsTheInstructionsWithoutAMessage) {
   board.Plug();
   Settle();
   EXPECT_EQ(Page(), 2);
-  for (int slot = 0; slot < kSlots; ++slot) EXPECT_TRUE(form->model.slot_read[slot]) << slot;
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_TRUE(form->model().slot_read[slot]) << slot;
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(FaultTest, ASilentBoardEndsTheLoadAfterOneExchangesAttemptsAndIsTold) {
   board.silent = true;
   Start();
-  ASSERT_EQ(form->pending_job, LoadAll);
+  ASSERT_EQ(probe().pending_job(), LoadAll);
   const long long waited_before = clock.total_ms;
   Settle();
 
@@ -179,8 +179,8 @@ TEST_F(FaultTest, ASilentBoardEndsTheLoadAfterOneExchangesAttemptsAndIsTold) {
     EXPECT_EQ(Find<LabelControl>(qPrintable(QString("Main_Label_Profile%1").arg(n)))->text(), "Not read");
   EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), "Not read");
   EXPECT_FALSE(Find<PictureControl>("Main_Image_D_Up")->isVisible()) << "no keys the board may not hold";
-  EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_TRUE(probe().main_live_poll()->isActive());
+  EXPECT_FALSE(probe().job_timer()->isActive());
   Grab("fault_not_read");
 }
 
@@ -195,12 +195,12 @@ TEST_F(FaultTest, AProfileNotReadIsMarkedAndRefusedForEditingButCanBeChosen) {
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile3")->text(), QString::fromUtf8("未讀取"));
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile2")->text(), "Slot 1");
   const KeyRecord answered = board.Key(2, 0);
-  EXPECT_EQ(ProfileOf(form->model, 2).keys[0].mapped_code, answered.mapped_code) << "page 0 was answered";
+  EXPECT_EQ(ProfileOf(form->model(), 2).keys[0].mapped_code, answered.mapped_code) << "page 0 was answered";
 
   Click("Main_Image_Profile3");  // choosing it is allowed, and reads it again: still refused
   Settle();
-  EXPECT_EQ(form->model.profile_index, 2);
-  EXPECT_FALSE(form->model.slot_read[2]);
+  EXPECT_EQ(form->model().profile_index, 2);
+  EXPECT_FALSE(form->model().slot_read[2]);
   ASSERT_EQ(dialogs.messages.size(), 2);
   EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]);
   const size_t sent = board.requests.size();
@@ -233,7 +233,7 @@ TEST_F(FaultTest, StaleAndForeignAnswersAreIgnoredDuringALoad) {
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(form->load_error, "");
   EXPECT_EQ(plan.reads, 2 * kLoadExchanges) << "each exchange reads past one stale answer";
-  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(ProfileOf(form->model, slot), FromBoard(slot)) << slot;
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(ProfileOf(form->model(), slot), FromBoard(slot)) << slot;
 }
 
 TEST_F(FaultTest, AForeignLiveAnswerChangesNothing) {
@@ -243,14 +243,14 @@ TEST_F(FaultTest, AForeignLiveAnswerChangesNothing) {
   const QString up_before = Find<PictureControl>("Main_Image_D_Up")->pictureName;
   board.held_keys = 1u << 4;  // up
   plan.stale = true;
-  ASSERT_TRUE(Tick(form->Timer1));
-  for (const KeySetting& key : form->model.CurrentProfile().keys) EXPECT_FALSE(key.pressed);
-  for (const KeySetting& key : form->model.output_keys) EXPECT_FALSE(key.pressed);
+  ASSERT_TRUE(Tick(probe().main_live_poll()));
+  for (const KeySetting& key : form->model().CurrentProfile().keys) EXPECT_FALSE(key.pressed);
+  for (const KeySetting& key : form->model().output_keys) EXPECT_FALSE(key.pressed);
   EXPECT_EQ(Find<PictureControl>("Main_Image_D_Up")->pictureName, up_before);
 
   plan.stale = false;
-  ASSERT_TRUE(Tick(form->Timer1));
-  EXPECT_TRUE(form->model.CurrentProfile().keys[4].pressed);
+  ASSERT_TRUE(Tick(probe().main_live_poll()));
+  EXPECT_TRUE(form->model().CurrentProfile().keys[4].pressed);
   EXPECT_NE(Find<PictureControl>("Main_Image_D_Up")->pictureName, up_before);
 }
 
@@ -272,20 +272,20 @@ TEST_F(FaultTest, AShortWriteDuringASaveKeepsTheEditsAndOnlyTheAcknowledgedPage)
   EXPECT_EQ(sent[1][2], kDirWrite);
   EXPECT_EQ(sent[1][4], 1);
   for (size_t i = 2; i < sent.size(); ++i) EXPECT_EQ(sent[i][2], kDirRead) << i;
-  EXPECT_TRUE(form->model.slot_read[0]) << "read again, it is known";
+  EXPECT_TRUE(form->model().slot_read[0]) << "read again, it is known";
   EXPECT_EQ(board.Key(0, 6).mapped_code, 14) << "page 0 arrived";
   EXPECT_EQ(board.Key(0, 9).mapped_code, page1_key.mapped_code) << "page 1 did not";
   EXPECT_EQ(Page(), 3) << "still on the remap screen";
-  EXPECT_TRUE(form->changes_pending);
-  EXPECT_EQ(form->model.edit_keys[6].mapped_code, 14);
-  EXPECT_EQ(form->model.CurrentProfile(), FromBoard(0)) << "the model is what the board holds";
+  EXPECT_TRUE(probe().edit().changes_pending);
+  EXPECT_EQ(form->model().edit_keys[6].mapped_code, 14);
+  EXPECT_EQ(form->model().CurrentProfile(), FromBoard(0)) << "the model is what the board holds";
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], "The board did not take the change.\nCheck the connection, then save again.");
 }
 
 // The name dialog's confirmation of "Renamed".
 void RenameAsTheDialogDoes(FaultTest& t) {
-  t.form->model.edit_name = "Renamed";
+  t.form->model().edit_name = "Renamed";
   t.form->RequestJob(WriteName, Saving);
 }
 
@@ -322,7 +322,7 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
   EXPECT_EQ(Page(), c.stays_on_page);
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the")) << qPrintable(dialogs.messages[0]);
-  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
+  EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
   EXPECT_EQ(board.Name(0), "Slot 0");
 
   board.ignores = nullptr;
@@ -334,7 +334,7 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
   Settle();
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(dialogs.messages.size(), 1);
-  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
+  EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
   EXPECT_NE(FromBoard(0), original) << "the board now holds the change";
 }
 
@@ -371,19 +371,19 @@ TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
   Settle();
   EXPECT_EQ(Page(), 0);
   EXPECT_TRUE(dialogs.messages.isEmpty());
-  EXPECT_EQ(form->model.CurrentProfile().keys[6].mapped_code, 14) << "page 0 was acknowledged";
-  EXPECT_EQ(form->model.CurrentProfile().keys[9], FromBoard(0).keys[9]);
+  EXPECT_EQ(form->model().CurrentProfile().keys[6].mapped_code, 14) << "page 0 was acknowledged";
+  EXPECT_EQ(form->model().CurrentProfile().keys[9], FromBoard(0).keys[9]);
 }
 
 TEST_F(FaultTest, AnUnacknowledgedProfileSwitchPutsTheHighlightBack) {
   Start();
   Settle();
-  ASSERT_EQ(form->model.profile_index, 0);
+  ASSERT_EQ(form->model().profile_index, 0);
   board.silent = true;
   Click("Main_Image_Profile3");
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.profile_index, 0);
+  EXPECT_EQ(form->model().profile_index, 0);
   EXPECT_TRUE(Shows("Main_Image_Profile1", "PNG_PROFILE_MARK"));
   EXPECT_TRUE(Shows("Main_Image_Profile3", "PNG_PROFILE"));
   Tavrel_Key_Data stored;
@@ -404,7 +404,7 @@ TEST_F(FaultTest, ASettingsFileThatCannotBeWrittenIsToldOnceWithItsPathAndReason
   Click("ConsoleSelect_Image_Confirm");
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.console_type, 1) << "the choice stays in effect";
+  EXPECT_EQ(form->model().console_type, 1) << "the choice stays in effect";
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith("The settings could not be saved to " + SettingsPath() + ": "))
       << qPrintable(dialogs.messages[0]);
@@ -419,14 +419,14 @@ TEST_F(FaultTest, ChoosingAProfileNotReadReadsItAgain) {
   Start();
   Settle();
   ASSERT_EQ(dialogs.messages.size(), 1);
-  ASSERT_FALSE(form->model.slot_read[2]);
+  ASSERT_FALSE(form->model().slot_read[2]);
 
   board.ignores = nullptr;  // the board answers again
   Click("Main_Image_Profile3");
   Settle();
   EXPECT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(form->model.slot_read[2]);
-  EXPECT_EQ(ProfileOf(form->model, 2), FromBoard(2));
+  EXPECT_TRUE(form->model().slot_read[2]);
+  EXPECT_EQ(ProfileOf(form->model(), 2), FromBoard(2));
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile3")->text(), "Slot 2");
   EXPECT_EQ(board.active_slot, 2);
   Click("Main_Image_Remap");
@@ -455,7 +455,7 @@ TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
   board.ignores = [](const Frame& f) { return f[1] == ConfigCommand; };  // writes and reads go unanswered
   Settle();
   EXPECT_EQ(Page(), c.stays_on_page);
-  EXPECT_FALSE(form->model.slot_read[0]) << "the board may hold the edit or not";
+  EXPECT_FALSE(form->model().slot_read[0]) << "the board may hold the edit or not";
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the")) << qPrintable(dialogs.messages[0]);
 
@@ -476,8 +476,8 @@ TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
   EXPECT_EQ(dialogs.messages.size(), 2) << qPrintable(dialogs.messages.last());
   EXPECT_EQ(Page(), 2);
   EXPECT_TRUE(c.saved(board));
-  EXPECT_TRUE(form->model.slot_read[0]);
-  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
+  EXPECT_TRUE(form->model().slot_read[0]);
+  EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
   EXPECT_FALSE(form->changes_pending);
 }
 
@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         RetryCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); test.Click("Remap_Label_Save"); },
                   [](FaultTest& test) {
-                    EXPECT_EQ(test.form->model.edit_keys[6].mapped_code, 14) << "the edit is still there";
+                    EXPECT_EQ(test.form->model().edit_keys[6].mapped_code, 14) << "the edit is still there";
                     test.Click("Remap_Label_Save");
                   },
                   [](const SimulatedBoard& b) { return b.Key(0, 6).mapped_code == 14; }},
