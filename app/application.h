@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QMessageBox>
 
+class QTranslator;
+
 // The title of the main window and of every dialog and message box it opens, in both languages.
 // The program's internal name (the application name) marks the running instance only.
 inline constexpr char kWindowTitle[] = "Korvo Arcade Configuration Tool";
@@ -20,3 +22,9 @@ class KorvoApplication : public QApplication {
   KorvoApplication(int& argc, char** argv);
   bool notify(QObject* receiver, QEvent* event) override;
 };
+
+// Qt's own texts (the buttons of message boxes, the file dialogs) in the interface language, from
+// Debian's qt6-translations-l10n; 1 Traditional Chinese. The translator installed in the
+// application, which owns it, or none: English needs none, and without the package Qt's texts
+// stay English.
+QTranslator* InstallQtTranslations(int ui_language);

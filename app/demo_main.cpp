@@ -10,7 +10,7 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/single_instance.h"
 #include "device/demo_board.h"
 #include "device/sim_board.h"
@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   instance.Listen();
 
   const int ui_language = DetectUiLanguage();
+  InstallQtTranslations(ui_language);
   SimulatedBoard board;
   FillDemoBoard(board, ui_language);
   board.record_requests = false;  // the demo runs for hours; nobody reads the frames
@@ -39,17 +40,17 @@ int main(int argc, char** argv) {
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
 
-  TForm1 form(env);
-  instance.SetWindow(&form);
-  board.on_hotplug = [&form](const HotplugEvent& e) {
-    QTimer::singleShot(0, &form, [&form, e] { form.OnDeviceChange(e.event, e.device_type); });
+  MainWindow window(env);
+  instance.SetWindow(&window);
+  board.on_hotplug = [&window](const HotplugEvent& e) {
+    QTimer::singleShot(0, &window, [&window, e] { window.OnDeviceChange(e.event, e.device_type); });
   };
-  auto* plug = new QShortcut(QKeySequence(Qt::Key_F12), &form);
+  auto* plug = new QShortcut(QKeySequence(Qt::Key_F12), &window);
   plug->setContext(Qt::ApplicationShortcut);
-  QObject::connect(plug, &QShortcut::activated, &form, [&board] { board.present() ? board.Unplug() : board.Plug(); });
-  auto* mute = new QShortcut(QKeySequence(Qt::Key_F11), &form);
+  QObject::connect(plug, &QShortcut::activated, &window, [&board] { board.present() ? board.Unplug() : board.Plug(); });
+  auto* mute = new QShortcut(QKeySequence(Qt::Key_F11), &window);
   mute->setContext(Qt::ApplicationShortcut);
-  QObject::connect(mute, &QShortcut::activated, &form, [&board] {
+  QObject::connect(mute, &QShortcut::activated, &window, [&board] {
     if (board.ignores) {
       board.ignores = nullptr;
     } else {
@@ -64,8 +65,8 @@ int main(int argc, char** argv) {
   });
   presses.start(150);
 
-  form.FormCreate();
-  form.show();
+  window.FormCreate();
+  window.show();
   app.exec();
   board.on_hotplug = nullptr;
   return 0;

@@ -1,36 +1,18 @@
-// The device job scheduler: Timer2's tick runs the job in pending_job, once. A job ends on
-// the main screen when the board took everything; otherwise the user is told, and the model
-// keeps only what the board acknowledged.
+// The device jobs: the job timer's tick runs the job in pending_job_, once. A job ends on the
+// main screen when the board took everything; otherwise the user is told, and the model keeps
+// only what the board acknowledged.
 #include <QFile>
+#include <QStackedWidget>
+#include <QTimer>
 #include <utility>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "config/tables.h"
 #include "device/board_backup.h"
 #include "device/commands.h"
 #include "ui/board_files.h"
 
 namespace {
-
-constexpr int kMainPage = 2;
-constexpr int kRemapPage = 3;
-constexpr int kTurboPage = 4;
-
-Outcome WriteProfileNameJob(TForm1& f) {
-  f.Timer1->stop();
-  const Outcome outcome =
-      WriteProfileName(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
-  f.Timer1->start();
-  return outcome;
-}
-
-// The slot selection ends on the main screen; the jobs set that screen up once more after it.
-void SelectSlotAndShowMain(TForm1& f) {
-  const Outcome selected = f.ActivateSlot();
-  if (selected == Outcome::BoardGone) return f.BoardLost();
-  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-  f.CheckSelection(selected);
-}
 
 // The selections a failed settings write could not keep in the file stay in effect for the
 // run: a reload of the file must not undo them.
@@ -41,199 +23,237 @@ struct Selections {
   std::array<LayoutPositions, kLayoutCount> positions;
 };
 
-void LoadAllJob(TForm1& f) {
-  const Selections chosen{f.model.console_type, f.model.button_layout_type, f.model.profile_index,
-                          f.model.layout_positions};
-  const LoadResult loaded = LoadConfiguration(
-      f.channel, f.clock(), f.model, QFile::encodeName(f.settings_file_path).toStdString(), f.load_error);
-  if (!f.model.settings_error.empty()) {
-    f.model.console_type = chosen.console;
-    f.model.button_layout_type = chosen.layout;
-    f.model.profile_index = chosen.profile;
-    f.model.layout_positions = chosen.positions;
+struct JobRow {
+  DeviceJob job;
+  void (*run)(MainWindow&);
+};
+
+}  // namespace
+
+// The job timer stops before the job runs: a job may end in a message, whose own event loop
+// must not see the tick again.
+void MainWindow::RunPendingJob() {
+  static constexpr JobRow kJobs[] = {
+      {LoadAll, [](MainWindow& w) { w.LoadAllJob(); }},
+      {SaveRemap, [](MainWindow& w) { w.SaveKeysJob(kRemapPage); }},
+      {SaveTurbo, [](MainWindow& w) { w.SaveKeysJob(kTurboPage); }},
+      {SaveLayout, [](MainWindow& w) { w.SaveLayoutJob(); }},
+      {WriteImported, [](MainWindow& w) { w.WriteImportedJob(); }},
+      {WriteName, [](MainWindow& w) { w.WriteNameJob(); }},
+      {SelectSlot, [](MainWindow& w) { w.SelectSlotJob(); }},
+      {RestoreWholeBoard, [](MainWindow& w) { w.RestoreJob(); }},
+      {BackUpWholeBoard, [](MainWindow& w) { w.BackUpJob(); }},
+      {ReadForRestore, [](MainWindow& w) { w.ReadForRestoreJob(); }},
+  };
+  job_timer_->stop();
+  for (const JobRow& row : kJobs) {
+    if (row.job == pending_job_) {
+      row.run(*this);
+      break;
+    }
   }
-  if (loaded.outcome == Outcome::BoardGone) return f.BoardLost();
+}
+
+Outcome MainWindow::WriteProfileNameJob() {
+  main_live_poll_->stop();
+  const Outcome outcome = WriteProfileName(channel, clock(), model_, model_.console_type, model_.profile_index);
+  main_live_poll_->start();
+  return outcome;
+}
+
+// The slot selection ends on the main screen; the jobs set that screen up once more after it.
+void MainWindow::SelectSlotAndShowMain() {
+  const Outcome selected = ActivateSlot();
+  if (selected == Outcome::BoardGone) return BoardLost();
+  ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+  CheckSelection(selected);
+}
+
+void MainWindow::LoadAllJob() {
+  const Selections chosen{model_.console_type, model_.button_layout_type, model_.profile_index,
+                          model_.layout_positions};
+  const LoadResult loaded =
+      LoadConfiguration(channel, clock(), model_, QFile::encodeName(settings_file_path_).toStdString(), load_error);
+  if (!model_.settings_error.empty()) {
+    model_.console_type = chosen.console;
+    model_.button_layout_type = chosen.layout;
+    model_.profile_index = chosen.profile;
+    model_.layout_positions = chosen.positions;
+  }
+  if (loaded.outcome == Outcome::BoardGone) return BoardLost();
   if (loaded.outcome == Outcome::NotAnswered) {
     // The board is not answering: no slot selection, which would only wait as long again.
-    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-    f.TellFailure(Failure::ProfileNotRead, loaded.failed_slot);
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    TellFailure(Failure::ProfileNotRead, loaded.failed_slot);
   } else {
-    SelectSlotAndShowMain(f);
+    SelectSlotAndShowMain();
   }
-  TellInterruptedRestore(f);
+  TellInterruptedRestore();
+}
+
+// Once the board is back and loaded after a restore its removal cut short: what was written and
+// what not.
+void MainWindow::TellInterruptedRestore() {
+  if (!interrupted_restore_ || !channel.board_handle) return;
+  const RestoreResult result = std::move(*interrupted_restore_);
+  interrupted_restore_.reset();
+  ::TellInterruptedRestore(*this, result);
 }
 
 // A write the board did not acknowledge may still have been taken, only its answer lost: what
 // the slot holds is no longer known. It is read again; a slot that does not answer is marked
 // unread, so nothing is shown or written from a guess.
-Outcome RereadCurrentSlot(TForm1& f) {
-  return ReloadSlot(f.channel, f.clock(), f.model, SlotNumber(f.model.console_type, f.model.profile_index));
+Outcome MainWindow::RereadCurrentSlot() {
+  return ReloadSlot(channel, clock(), model_, SlotNumber(model_.console_type, model_.profile_index));
 }
 
 // The end of a write: the slot selection when the board took everything, and a read of the slot
 // when the write or the selection was not acknowledged.
-Outcome CloseWrite(TForm1& f, Outcome outcome) {
-  if (outcome == Outcome::Answered) outcome = f.ActivateSlot();
-  if (outcome == Outcome::NotAnswered && RereadCurrentSlot(f) == Outcome::BoardGone) outcome = Outcome::BoardGone;
+Outcome MainWindow::CloseWrite(Outcome outcome) {
+  if (outcome == Outcome::Answered) outcome = ActivateSlot();
+  if (outcome == Outcome::NotAnswered && RereadCurrentSlot() == Outcome::BoardGone) outcome = Outcome::BoardGone;
   return outcome;
 }
 
-// A save goes only to a profile read completely: the load may have failed while a dialog or an
+// A write goes only to a profile read completely: the load may have failed while a dialog or an
 // editing screen was open, or a failed save and the read after it may have left the slot
-// unknown. The user is told, on the page given, and nothing is written.
-bool RefusedAsUnread(TForm1& f, int page) {
-  if (f.model.CurrentProfileRead()) return false;
-  if (page == kMainPage) {
-    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
+// unknown. Such a slot is read first, in the same job, so a save the board refused can be
+// retried once it answers again; the edits wait in edit_keys and edit_name meanwhile. When
+// the board does not answer that read either, the user is told on the page given (an editing
+// screen keeps its edits) and nothing is written.
+bool MainWindow::UnreadAfterReading(Page page, Failure failure) {
+  if (model_.CurrentProfileRead()) return false;
+  const Outcome read = RereadCurrentSlot();
+  if (read == Outcome::Answered) return false;
+  if (read == Outcome::BoardGone) {
+    BoardLost();
+  } else if (page == kMainPage) {
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    TellFailure(failure, SlotNumber(model_.console_type, model_.profile_index));
   } else {
-    f.PageControl1->setCurrentIndex(page);
+    pages_->setCurrentIndex(page);
+    TellFailure(failure, SlotNumber(model_.console_type, model_.profile_index));
   }
-  f.TellFailure(Failure::ProfileNotRead, SlotNumber(f.model.console_type, f.model.profile_index));
   return true;
 }
 
 // Remap and turbo: the slot selection closes the save, so the board's active slot is the
 // saved one. When the board does not take it all, the user stays on the screen with the edits.
-void SaveKeysJob(TForm1& f, int page) {
-  if (RefusedAsUnread(f, page)) return;
-  const Outcome outcome = CloseWrite(f, SaveEditedKeys(f.channel, f.clock(), f.model));
-  if (outcome == Outcome::BoardGone) return f.BoardLost();
+void MainWindow::SaveKeysJob(Page page) {
+  if (UnreadAfterReading(page, Failure::SaveNotRead)) return;
+  const Outcome outcome = CloseWrite(SaveEditedKeys(channel, clock(), model_));
+  if (outcome == Outcome::BoardGone) return BoardLost();
   if (outcome == Outcome::NotAnswered) {
-    f.PageControl1->setCurrentIndex(page);
-    f.TellFailure(Failure::ChangeNotTaken);
+    pages_->setCurrentIndex(page);
+    TellFailure(Failure::ChangeNotTaken);
     return;
   }
-  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-  f.changes_pending = false;
+  ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+  edit_.changes_pending = false;
 }
 
-void SaveLayoutJob(TForm1& f) {
-  f.model.layout_positions = f.model.layout_draft;  // both layouts
-  f.CheckSettingsWrite(f.model.WriteLayoutPositions());
-  f.changes_pending = false;
-  SelectSlotAndShowMain(f);
+void MainWindow::SaveLayoutJob() {
+  model_.layout_positions = model_.layout_draft;  // both layouts
+  CheckSettingsWrite(model_.WriteLayoutPositions());
+  edit_.changes_pending = false;
+  SelectSlotAndShowMain();
 }
 
 // Import and rename end on the main screen, which shows what the board holds.
-void EndNameOrImport(TForm1& f, Outcome written) {
-  const Outcome outcome = CloseWrite(f, written);
-  if (outcome == Outcome::BoardGone) return f.BoardLost();
-  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-  if (outcome == Outcome::NotAnswered) f.TellFailure(Failure::ChangeNotTaken);
+void MainWindow::EndNameOrImport(Outcome written, Failure not_taken) {
+  const Outcome outcome = CloseWrite(written);
+  if (outcome == Outcome::BoardGone) return BoardLost();
+  ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+  if (outcome == Outcome::NotAnswered) TellFailure(not_taken);
 }
 
-void WriteImportedJob(TForm1& f) {
-  if (RefusedAsUnread(f, kMainPage)) return;
-  Outcome outcome = WriteKeyData(f.channel, f.clock(), f.model, f.model.console_type, f.model.profile_index);
-  if (outcome == Outcome::Answered) outcome = WriteProfileNameJob(f);
-  EndNameOrImport(f, outcome);
+void MainWindow::WriteImportedJob() {
+  if (UnreadAfterReading(kMainPage, Failure::ImportNotRead)) return;
+  Outcome outcome = WriteKeyData(channel, clock(), model_, model_.console_type, model_.profile_index);
+  if (outcome == Outcome::Answered) outcome = WriteProfileNameJob();
+  EndNameOrImport(outcome, Failure::ImportNotTaken);
 }
 
 // The name dialog can outlive the load that read its profile: unplugged and plugged in again
 // while it is open, the board may not answer the new load. A name goes only to a profile read.
-void WriteNameJob(TForm1& f) {
-  if (RefusedAsUnread(f, kMainPage)) return;
-  EndNameOrImport(f, WriteProfileNameJob(f));
+void MainWindow::WriteNameJob() {
+  if (UnreadAfterReading(kMainPage, Failure::NameNotRead)) return;
+  EndNameOrImport(WriteProfileNameJob(), Failure::NameNotTaken);
 }
 
-BoardProgress InterludeProgress(TForm1& f) {
-  return [&f](BoardStep step, int index, int count) {
-    f.ShowProgress(step == BoardStep::Reading ? Loading : Saving, index, count);
+BoardProgress MainWindow::InterludeProgress() {
+  return [this](BoardStep step, int index, int count) {
+    ShowProgress(step == BoardStep::Reading ? Loading : Saving, index, count);
   };
 }
 
 // Reads every slot as the board holds it now, for a backup or a restore's comparison. The model
 // takes each slot read, so the main screen shows the board; a slot that does not answer is marked
 // unread and told. False when the read did not end.
-bool ReadWholeBoard(TForm1& f, BoardProfiles& read) {
-  f.Timer1->stop();
-  const BoardReadResult result = ReadBoardSlots(f.channel, f.clock(), AllSlots(), InterludeProgress(f));
+bool MainWindow::ReadWholeBoard(BoardProfiles& read) {
+  main_live_poll_->stop();
+  const BoardReadResult result = ReadBoardSlots(channel, clock(), AllSlots(), InterludeProgress());
   const int slots_read = result.outcome == Outcome::Answered ? kSlotCount : result.failed_slot;
-  for (int slot = 0; slot < slots_read; ++slot) StoreLoadedSlot(f.model, slot, result.profiles[slot]);
+  for (int slot = 0; slot < slots_read; ++slot) StoreLoadedSlot(model_, slot, result.profiles[slot]);
   if (result.outcome == Outcome::BoardGone) {
-    f.BoardLost();
+    BoardLost();
     return false;
   }
   if (result.outcome == Outcome::NotAnswered) {
-    f.model.slot_read[result.failed_slot] = false;
-    f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-    f.TellFailure(Failure::ProfileNotRead, result.failed_slot);
+    model_.slot_read[result.failed_slot] = false;
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    TellFailure(Failure::ProfileNotRead, result.failed_slot);
     return false;
   }
   read = result.profiles;
   // Reading a slot's first key page also selected it: the current slot is selected again.
-  SelectSlotAndShowMain(f);
-  return f.channel.board_handle != nullptr;
+  SelectSlotAndShowMain();
+  return channel.board_handle != nullptr;
 }
 
 // A whole-board backup holds the board as read now, names only where the board holds them.
-void BackUpJob(TForm1& f) {
-  const QString path = std::exchange(f.pending_backup_path, QString());
+void MainWindow::BackUpJob() {
+  const QString path = std::exchange(pending_backup_path_, QString());
   BoardProfiles read;
-  if (ReadWholeBoard(f, read)) WriteBoardBackup(f, path, read);
+  if (ReadWholeBoard(read)) WriteBoardBackup(*this, path, read);
 }
 
 // A restore compares the file with the board as read now, then asks.
-void ReadForRestoreJob(TForm1& f) {
+void MainWindow::ReadForRestoreJob() {
+  if (!pending_restore_) return;
+  Backup backup = std::move(pending_restore_->backup);
+  pending_restore_.reset();
   BoardProfiles read;
-  if (ReadWholeBoard(f, read)) return ConfirmRestore(f, read);
-  f.pending_restore.reset();
+  if (ReadWholeBoard(read)) ConfirmRestore(*this, std::move(backup), read);
 }
 
 // The slots of a confirmed restore that still differ from the board are written, each read back.
 // The model takes the read-back of each slot written and reads the failed one again, so the
 // main screen shows what the board holds.
-void RestoreJob(TForm1& f) {
-  if (!f.pending_restore) return;
-  const PendingRestore restore = std::move(*f.pending_restore);
-  f.pending_restore.reset();
-  f.Timer1->stop();
+void MainWindow::RestoreJob() {
+  if (!pending_restore_) return;
+  const PendingRestore restore = std::move(*pending_restore_);
+  pending_restore_.reset();
+  main_live_poll_->stop();
   const RestoreResult result =
-      RestoreBoard(f.channel, f.clock(), restore.backup.profiles, restore.differing, false, InterludeProgress(f));
+      RestoreBoard(channel, clock(), restore.backup.profiles, restore.differing, false, InterludeProgress());
   Outcome outcome = result.outcome;
-  if (outcome == Outcome::BoardGone) f.interrupted_restore = result;
+  if (outcome == Outcome::BoardGone) interrupted_restore_ = result;
   for (const SlotRestoreResult& entry : result.entries) {
-    if (entry.state == SlotRestore::Written) StoreLoadedSlot(f.model, entry.slot, result.after[entry.slot]);
-    if (entry.state == SlotRestore::Failed && ReloadSlot(f.channel, f.clock(), f.model, entry.slot) == Outcome::BoardGone)
+    if (entry.state == SlotRestore::Written) StoreLoadedSlot(model_, entry.slot, result.after[entry.slot]);
+    if (entry.state == SlotRestore::Failed && ReloadSlot(channel, clock(), model_, entry.slot) == Outcome::BoardGone)
       outcome = Outcome::BoardGone;
   }
-  if (outcome == Outcome::BoardGone) return f.BoardLost();
-  if (outcome == Outcome::Answered) return SelectSlotAndShowMain(f);
+  if (outcome == Outcome::BoardGone) return BoardLost();
+  if (outcome == Outcome::Answered) return SelectSlotAndShowMain();
   // The board is not answering: one message, no slot selection that would only wait again.
-  f.ShowMainScreen(f.model.console_type, f.model.profile_index, f.model.button_layout_type);
-  TellRestoreResult(f, result);
+  ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+  TellRestoreResult(*this, result);
 }
 
-void SelectSlotJob(TForm1& f) { f.CheckSelection(f.SelectActiveSlot()); }
-
-struct JobRow {
-  DeviceJob job;
-  void (*run)(TForm1&);
-};
-
-constexpr JobRow kJobs[] = {
-    {LoadAll, LoadAllJob},
-    {SaveRemap, [](TForm1& f) { SaveKeysJob(f, kRemapPage); }},
-    {SaveTurbo, [](TForm1& f) { SaveKeysJob(f, kTurboPage); }},
-    {SaveLayout, SaveLayoutJob},
-    {WriteImported, WriteImportedJob},
-    {WriteName, WriteNameJob},
-    {SelectSlot, SelectSlotJob},
-    {RestoreWholeBoard, RestoreJob},
-    {BackUpWholeBoard, BackUpJob},
-    {ReadForRestore, ReadForRestoreJob},
-};
-
-}  // namespace
-
-// Timer2 stops before the job runs: a job may end in a message, whose own event loop must
-// not see the tick again.
-void TForm1::Timer2Timer() {
-  Timer2->stop();
-  for (const JobRow& row : kJobs) {
-    if (row.job == pending_job) {
-      row.run(*this);
-      break;
-    }
-  }
+// Choosing a profile the load could not read reads it again, so a board that answers once more
+// needs no replug.
+void MainWindow::SelectSlotJob() {
+  if (UnreadAfterReading(kMainPage, Failure::ProfileNotRead)) return;
+  CheckSelection(SelectActiveSlot());
 }

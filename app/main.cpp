@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "app/single_instance.h"
 #include "device/hid_transport.h"
 
@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
   RealClock clock;
   std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
   const int ui_language = DetectUiLanguage();
+  InstallQtTranslations(ui_language);
   std::unique_ptr<Dialogs> dialogs = MakeQtDialogs(ui_language);
 
   Environment env;
@@ -31,16 +32,16 @@ int main(int argc, char** argv) {
   env.start_directory = QDir::currentPath();
   env.lock_board = true;
 
-  TForm1 form(env);
-  instance.SetWindow(&form);
-  form.FormCreate();
-  if (form.board_status == OpenStatus::NotFound) {  // not while another program holds the board
+  MainWindow window(env);
+  instance.SetWindow(&window);
+  window.FormCreate();
+  if (window.board_status == OpenStatus::NotFound) {  // not while another program holds the board
     std::fprintf(stderr,
                  "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
                  "To try the tool without a board: ./scripts/run --demo in the source folder.\n",
                  kBoardVendorId, kBoardProductId);
   }
-  form.show();
+  window.show();
   app.exec();
   return 0;
 }

@@ -2,7 +2,7 @@
 #include <QFileDialog>
 
 #include "app/application.h"
-#include "app/form1.h"
+#include "app/main_window.h"
 
 namespace {
 

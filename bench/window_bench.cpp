@@ -11,9 +11,10 @@
 #include <QWindow>
 #include <memory>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "bench.h"
 #include "device/sim_board.h"
+#include "tests/main_window_probe.h"
 #include "ui/main_screen.h"
 
 namespace {
@@ -48,7 +49,7 @@ long PeakRssKb() {
 }
 
 // Runs the event loop until the window is exposed and the pending paints are done.
-void WaitShown(TForm1& form) {
+void WaitShown(MainWindow& form) {
   form.show();
   for (int i = 0; i < 100000 && !(form.windowHandle() && form.windowHandle()->isExposed()); ++i)
     QCoreApplication::processEvents(QEventLoop::AllEvents);
@@ -75,9 +76,9 @@ struct Rig {
 
 // Construct + FormCreate + show until the first page is on the screen. The loading interlude
 // is the first screen here (board present, settings file present).
-double StartUp(Rig& rig, std::unique_ptr<TForm1>& form) {
+double StartUp(Rig& rig, std::unique_ptr<MainWindow>& form) {
   const auto start = bench::Steady::now();
-  form = std::make_unique<TForm1>(rig.env);
+  form = std::make_unique<MainWindow>(rig.env);
   form->FormCreate();
   WaitShown(*form);
   return bench::MsSince(start);
@@ -85,14 +86,15 @@ double StartUp(Rig& rig, std::unique_ptr<TForm1>& form) {
 
 // Per-tick time of PollInputState + RefreshLiveKeyPictures, with the paints it causes.
 // Returns the median of batches, in microseconds per tick.
-double TickMicros(TForm1& form, SimulatedBoard& board, bool every_key_changes, int ticks) {
+double TickMicros(MainWindow& form, SimulatedBoard& board, bool every_key_changes, int ticks) {
   std::vector<double> batches;
+  MainScreen& main_screen = *MainWindowProbe(form).main_screen();
   constexpr int kBatch = 50;
   for (int b = 0; b < ticks / kBatch; ++b) {
     const auto start = bench::Steady::now();
     for (int i = 0; i < kBatch; ++i) {
       if (every_key_changes) board.held_keys = (board.held_keys == 0) ? kAllKeys : 0;
-      if (PollInputState(form.channel, form.model)) form.main_screen->RefreshLiveKeyPictures();
+      if (PollInputState(form.channel, form.model())) main_screen.RefreshLiveKeyPictures();
       QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     batches.push_back(bench::MsSince(start) * 1e3 / kBatch);
@@ -100,17 +102,18 @@ double TickMicros(TForm1& form, SimulatedBoard& board, bool every_key_changes, i
   return bench::Median(batches);
 }
 
-// Lets Timer1 run on the real event loop for `seconds` and returns the process CPU time
+// Lets the main screen's live poll run on the real event loop for `seconds` and returns the process CPU time
 // as a share of one core, in percent.
-double PollingCpuPercent(TForm1& form, SimulatedBoard& board, bool every_key_changes, double seconds,
+double PollingCpuPercent(MainWindow& form, SimulatedBoard& board, bool every_key_changes, double seconds,
                          int& ticks) {
   board.held_keys = 0;
   ticks = 0;
-  QMetaObject::Connection toggle = QObject::connect(form.Timer1, &QTimer::timeout, [&] {
+  QTimer* live_poll = MainWindowProbe(form).main_live_poll();
+  QMetaObject::Connection toggle = QObject::connect(live_poll, &QTimer::timeout, [&] {
     ++ticks;
     if (every_key_changes) board.held_keys = (board.held_keys == 0) ? kAllKeys : 0;
   });
-  form.Timer1->start();
+  live_poll->start();
   QEventLoop loop;
   QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
   const double cpu0 = bench::ProcessCpuMs();
@@ -118,9 +121,16 @@ double PollingCpuPercent(TForm1& form, SimulatedBoard& board, bool every_key_cha
   loop.exec();
   const double cpu = bench::ProcessCpuMs() - cpu0;
   const double wall = bench::MsSince(start);
-  form.Timer1->stop();
+  live_poll->stop();
   QObject::disconnect(toggle);
   return 100.0 * cpu / wall;
+}
+
+// Runs the armed job at once instead of on the job timer's tick.
+void RunArmedJob(MainWindow& form) {
+  const MainWindowProbe probe(form);
+  probe.job_timer()->stop();
+  probe.RunTick(probe.job_timer());
 }
 
 }  // namespace
@@ -140,14 +150,13 @@ int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
 
   std::printf("# window: offscreen (%s), demo board content\n", qPrintable(QGuiApplication::platformName()));
   Rig rig;
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 
   // Cold start: the first window of the process decodes its pictures.
   const double cold_ms = StartUp(rig, form);
-  const int first_page = form->PageControl1->currentIndex();
+  const int first_page = MainWindowProbe(*form).pages()->currentIndex();
   const auto load_start = bench::Steady::now();
-  form->Timer2->stop();
-  form->Timer2Timer();  // the armed LoadAll job, with real sleeps
+  RunArmedJob(*form);  // the armed LoadAll job, with real sleeps
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   const double load_job_ms = bench::MsSince(load_start);
   const long rss_loaded = PeakRssKb();
@@ -169,12 +178,11 @@ int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
 
   // The live poll on the main screen.
   StartUp(rig, form);
-  form->Timer2->stop();
-  form->Timer2Timer();
-  form->Timer1->stop();
+  RunArmedJob(*form);
+  MainWindowProbe(*form).main_live_poll()->stop();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
-  if (form->PageControl1->currentIndex() != 2) {
-    std::printf("FAIL: the main screen is not shown after loading (page %d)\n", form->PageControl1->currentIndex());
+  if (const int page = MainWindowProbe(*form).pages()->currentIndex(); page != 2) {
+    std::printf("FAIL: the main screen is not shown after loading (page %d)\n", page);
     return 1;
   }
   rig.board.held_keys = 0;

@@ -6,6 +6,7 @@
 
 #include "cli/cli.h"
 #include "config/ui_language.h"
+#include "device/demo_board.h"
 #include "device/hid_transport.h"
 
 namespace {
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   context.err = &std::cerr;
   context.in = &std::cin;
   context.lock_board = true;
+  context.demo_board_path = DefaultDemoBoardPath();
   context.ui_language = UiLanguageFromEnvironment();
   context.progress = ::isatty(STDERR_FILENO) == 1;
   context.stop = &interrupted;

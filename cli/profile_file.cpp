@@ -47,10 +47,10 @@ CliResult RunExport(Cli& cli, const FileOptions& options) {
     return cli.BoardFailure(read, BoardWork::Reading, slot->front());
   }
   if (options.path == "-") {
-    cli.out() << model.ProfileFileBytes();
+    cli.out() << model.ProfileFileBytes(cli.ui_language());
     return CliResult::Done;
   }
-  if (model.WriteProfileFile(options.path) != ProfileFileResult::Written) {
+  if (model.WriteProfileFile(options.path, cli.ui_language()) != ProfileFileResult::Written) {
     return cli.Fail(CliResult::FileFailed, "cannot write the profile file " + options.path + ".");
   }
   cli.out() << "Exported " << SlotName(slot->front()) << " "
@@ -63,8 +63,9 @@ CliResult RunImport(Cli& cli, const FileOptions& options) {
   const std::optional<std::vector<int>> slot = ParseSlots(cli, {options.slot});
   if (!slot) return CliResult::BadUsage;
   Tavrel_Key_Data check;  // the whole file is checked before the board is touched
-  const ProfileFileResult read = options.path == "-" ? check.ReadProfileBytesForWrite(StandardInput(cli))
-                                                     : check.ReadProfileFileForWrite(options.path);
+  const ProfileFileResult read = options.path == "-"
+                                     ? check.ReadProfileBytesForWrite(StandardInput(cli), cli.ui_language())
+                                     : check.ReadProfileFileForWrite(options.path, cli.ui_language());
   if (read != ProfileFileResult::Accepted) return Rejected(cli, options.path, read);
   return EditSlot(cli, slot->front(), [&check](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = check.edit_keys;

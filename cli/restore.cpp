@@ -54,7 +54,7 @@ void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wan
   for (const SlotRestoreResult& entry : result.entries) {
     cli.out() << std::left << std::setw(7) << SlotName(entry.slot) << std::right << StateText(entry.state) << "\n";
     if (entry.state != SlotRestore::WouldWrite) continue;
-    for (const std::string& line : Changes(result.before[entry.slot], wanted[entry.slot], cli.ui_language())) {
+    for (const std::string& line : Changes(result.before[entry.slot], wanted[entry.slot], cli.ui_language(), SpeedChanges::PerKey)) {
       cli.out() << "    " << line << "\n";
     }
   }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <iterator>
 
@@ -51,11 +54,23 @@ CliResult Cli::Fail(CliResult result, const std::string& sentence) {
 Transport& Cli::transport() {
   if (demo && !demo_transport_) {
     demo_board_ = std::make_unique<SimulatedBoard>();
-    FillDemoBoard(*demo_board_, ui_language());
+    const std::string& kept = context_.demo_board_path;
+    if (demo_reset || kept.empty() || !LoadBoardContent(*demo_board_, kept)) FillDemoBoard(*demo_board_, ui_language());
+    demo_start_ = BoardContent(*demo_board_);
     demo_board_->record_requests = false;
     demo_transport_ = demo_board_->MakeTransport();
   }
   return demo ? *demo_transport_ : *context_.transport;
+}
+
+bool Cli::KeepDemoBoard() {
+  if (demo && demo_reset && !demo_board_) transport();  // a reset alone still starts afresh
+  if (!demo_board_ || context_.demo_board_path.empty()) return true;
+  if (!demo_reset && BoardContent(*demo_board_) == demo_start_) return true;
+  if (SaveBoardContent(*demo_board_, context_.demo_board_path)) return true;
+  Fail(CliResult::FileFailed, "cannot keep the demo board in " + context_.demo_board_path + ": " +
+                                  std::strerror(errno) + "; the next command starts from the demo's own profiles.");
+  return false;
 }
 
 bool Cli::OpenBoard() {
@@ -162,6 +177,44 @@ void Cli::ProgressDone() {
 
 std::string StandardInput(Cli& cli) {
   return std::string(std::istreambuf_iterator<char>(*cli.context().in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+// Optimal string alignment distance, ignoring case: a letter wrong, left out, added, or two
+// neighbours swapped each count one.
+size_t TypingDistance(const std::string& a, const std::string& b) {
+  auto same = [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  };
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t cost = same(a[i - 1], b[j - 1]) ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1])) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+std::string NearestName(const std::string& word, const std::vector<std::string>& names) {
+  std::string nearest;
+  size_t best = std::max<size_t>(2, word.size() / 2) + 1;  // further than this is a different word
+  for (const std::string& name : names) {
+    const size_t distance = TypingDistance(word, name);
+    if (distance < best) {
+      best = distance;
+      nearest = name;
+    }
+  }
+  return nearest;
 }
 
 std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names) {

@@ -52,6 +52,11 @@ class Cli {
   // Global options.
   std::string device_path;
   bool demo = false;
+  bool demo_reset = false;  // the demo board starts from the demo's own profiles again
+
+  // With --demo, keeps what the simulated board holds for the next command when it changed (or
+  // after --demo-reset); false after saying why not.
+  bool KeepDemoBoard();
 
   // The command the parse chose; runs after the whole command line was accepted.
   std::function<CliResult()> action;
@@ -86,6 +91,7 @@ class Cli {
   std::unique_ptr<SimulatedBoard> demo_board_;
   std::unique_ptr<Transport> demo_transport_;
   bool LockBoard(const std::string& node);
+  std::string demo_start_;  // what the demo board held when the command began
   BoardLock lock_;
   DeviceChannel channel_;
   bool progress_shown_ = false;
@@ -93,6 +99,10 @@ class Cli {
 
 // All of standard input ("-" as a file to read).
 std::string StandardInput(Cli& cli);
+
+// Of `names`, the one nearest to `word` (fewest letters typed wrong, left out, added or swapped),
+// when it is near enough to be the one meant; else empty.
+std::string NearestName(const std::string& word, const std::vector<std::string>& names);
 
 // Parses the slot arguments; on a bad one says so and returns nothing.
 std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names);

@@ -76,10 +76,11 @@ size_t Utf8CharBytes(std::string_view in) {
 bool IsLeadByte950(unsigned char c) { return c >= 0x81 && c <= 0xFE; }
 bool IsTrailByte950(unsigned char c) { return (c >= 0x40 && c <= 0x7E) || (c >= 0xA1 && c <= 0xFE); }
 
-// Width of the character starting at `i` in the given code page.
+// Width of the character starting at `i` in the given code page. A lead byte at the very end
+// starts a character whose trail byte is missing: it counts as two, so no cut keeps it.
 size_t CharWidth(const std::string& bytes, size_t i, int ui_language) {
-  const bool double_byte = ui_language == 1 && IsLeadByte950(bytes[i]) && i + 1 < bytes.size() &&
-                           IsTrailByte950(bytes[i + 1]);
+  const bool double_byte = ui_language == 1 && IsLeadByte950(bytes[i]) &&
+                           (i + 1 == bytes.size() || IsTrailByte950(bytes[i + 1]));
   return double_byte ? 2 : 1;
 }
 
@@ -155,4 +156,8 @@ std::string NameRefusal(const NameBytes& name, int ui_language) {
 std::string ShortProfileName(const std::string& bytes, int ui_language) {
   if (bytes.size() < kShortLimit) return bytes;
   return bytes.substr(0, BoundaryAtOrBefore(bytes, kShortKeep, ui_language)) + std::string(kEllipsis);
+}
+
+std::string WholeCharacters(const std::string& bytes, size_t limit, int ui_language) {
+  return bytes.substr(0, BoundaryAtOrBefore(bytes, limit, ui_language));
 }

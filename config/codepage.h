@@ -29,3 +29,7 @@ std::string NameRefusal(const NameBytes& name, int ui_language);
 // Slot label text: names of 10 bytes or more become their first 8 bytes and "...";
 // the cut moves back one byte rather than split a double-byte character.
 std::string ShortProfileName(const std::string& bytes, int ui_language);
+
+// The longest prefix of at most `limit` bytes made of whole characters of the code page: a
+// double-byte character the limit would split, or a lead byte without its trail byte, is left out.
+std::string WholeCharacters(const std::string& bytes, size_t limit, int ui_language);

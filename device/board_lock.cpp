@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -70,6 +71,11 @@ std::string LockHolder(const std::string& path) {
   return (command.empty() ? "a program" : command) + " (pid " + std::to_string(pid) + ")";
 }
 
+std::string RuntimeFilePath(const std::string& stem, const std::string& extension) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (runtime && *runtime) return std::string(runtime) + "/" + stem + "." + extension;
+  return "/tmp/" + stem + "-" + std::to_string(::getuid()) + "." + extension;
+}
 BoardLock::~BoardLock() { Release(); }
 
 bool BoardLock::TryAcquire(const std::string& node_path) {

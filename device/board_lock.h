@@ -6,6 +6,10 @@
 
 #include <string>
 
+// A file of the user's session: $XDG_RUNTIME_DIR/<stem>.<extension>, or
+// /tmp/<stem>-<uid>.<extension> without a runtime folder.
+std::string RuntimeFilePath(const std::string& stem, const std::string& extension);
+
 class BoardLock {
  public:
   BoardLock() = default;

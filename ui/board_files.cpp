@@ -11,21 +11,21 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
-#include "app/form1.h"
 #include "config/file_io.h"
 #include "config/tables.h"
 #include "device/board_backup.h"
+#include "screen_host.h"
 
 namespace {
-
-constexpr int kMainPage = 2;
 
 struct MenuEntry {
   const char* name;  // objectName of the action
   const char* zh;
   const char* en;
-  void (*run)(TForm1&);
+  void (*run)(ScreenHost&);
 };
 
 const std::array<MenuEntry, 3> kMenu = {{
@@ -58,21 +58,23 @@ const Text kBoardNode = {"設備：%1", "Board: %1"};
 const Text kNoBoard = {"未連接設備。無法開啟設備時，請參閱 README 的「Permissions」一節。",
                        "No board is held. When the board cannot be opened, see \"Permissions\" in the README."};
 
-QString Say(const TForm1& form, const Text& text) { return QString::fromUtf8(form.UiLanguage == 1 ? text.zh : text.en); }
+QString Say(const ScreenHost& host, const Text& text) {
+  return QString::fromUtf8(host.language() == 1 ? text.zh : text.en);
+}
 
 // "Xbox 360 profile 2", as the user knows a slot.
-QString SlotTitle(const TForm1& form, int slot) {
+QString SlotTitle(const ScreenHost& host, int slot) {
   const std::string_view family = ConsoleNames[slot / kProfileCount];
   const QString number = QString::number(slot % kProfileCount + 1);
   const QString name = QString::fromUtf8(family.data(), family.size());
-  return form.UiLanguage == 1 ? name + " 配置 " + number : name + " profile " + number;
+  return host.language() == 1 ? name + " 配置 " + number : name + " profile " + number;
 }
 
-QString SlotList(const TForm1& form, const std::vector<int>& list) {
-  if (list.empty()) return Say(form, kNone);
+QString SlotList(const ScreenHost& host, const std::vector<int>& list) {
+  if (list.empty()) return Say(host, kNone);
   QStringList titles;
-  for (int slot : list) titles << SlotTitle(form, slot);
-  return titles.join(form.UiLanguage == 1 ? "、" : ", ");
+  for (int slot : list) titles << SlotTitle(host, slot);
+  return titles.join(host.language() == 1 ? "、" : ", ");
 }
 
 // The slots of a restore that differed and were not written.
@@ -91,10 +93,10 @@ int FirstUnreadSlot(const Tavrel_Key_Data& model) {
 }
 
 // A backup needs every slot as the board holds it; otherwise it is refused as an edit is.
-bool EveryProfileRead(TForm1& form) {
-  const int unread = FirstUnreadSlot(form.model);
+bool EveryProfileRead(ScreenHost& host) {
+  const int unread = FirstUnreadSlot(host.model());
   if (unread < 0) return true;
-  form.TellFailure(Failure::ProfileNotRead, unread);
+  host.TellFailure(Failure::ProfileNotRead, unread);
   return false;
 }
 
@@ -107,115 +109,108 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 
 }  // namespace
 
-void AddBoardMenu(TForm1& form, QWidget* main_page) {
-  form.Main_Menu = new QMenu(main_page);
-  form.Main_Menu->setObjectName("Main_Menu");
+QMenu* AddBoardMenu(ScreenHost& host, QWidget* main_page) {
+  auto* menu = new QMenu(main_page);
+  QWidget* window = host.dialog_owner();  // the queued work is the window's
+  menu->setObjectName("Main_Menu");
   for (const MenuEntry& entry : kMenu) {
-    QAction* action = form.Main_Menu->addAction(QString::fromUtf8(entry.en));
+    QAction* action = menu->addAction(QString::fromUtf8(entry.en));
     action->setObjectName(entry.name);
     auto run = entry.run;
     // Queued: the menu closes before a dialog opens.
-    QObject::connect(action, &QAction::triggered, &form, [&form, run] { run(form); }, Qt::QueuedConnection);
+    QObject::connect(action, &QAction::triggered, window, [&host, run] { run(host); }, Qt::QueuedConnection);
   }
   main_page->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(main_page, &QWidget::customContextMenuRequested, &form,
-                   [&form, main_page](const QPoint& at) { PopupBoardMenu(form, main_page->mapToGlobal(at)); });
+  QObject::connect(main_page, &QWidget::customContextMenuRequested, window,
+                   [&host, menu, main_page](const QPoint& at) { PopupBoardMenu(host, *menu, main_page->mapToGlobal(at)); });
   auto* menu_key = new QShortcut(QKeySequence(Qt::Key_Menu), main_page);
-  QObject::connect(menu_key, &QShortcut::activated, &form, [&form, main_page] {
-    PopupBoardMenu(form, main_page->mapToGlobal(main_page->rect().center()));
+  QObject::connect(menu_key, &QShortcut::activated, window, [&host, menu, main_page] {
+    PopupBoardMenu(host, *menu, main_page->mapToGlobal(main_page->rect().center()));
   });
+  return menu;
 }
 
-bool BoardMenuAvailable(const TForm1& form) {
-  return form.PageControl1->currentIndex() == kMainPage && !form.Timer2->isActive() && !form.Timer3->isActive();
+bool BoardMenuAvailable(const ScreenHost& host) {
+  return host.MainScreenShown() && !host.JobUnderWay() && !host.ActionUnderWay();
 }
 
-void PopupBoardMenu(TForm1& form, QPoint global) {
-  if (!BoardMenuAvailable(form)) return;
-  ApplyBoardMenuLanguage(form);
-  form.Main_Menu->popup(global);
+void PopupBoardMenu(ScreenHost& host, QMenu& menu, QPoint global) {
+  if (!BoardMenuAvailable(host)) return;
+  ApplyBoardMenuLanguage(host, menu);
+  menu.popup(global);
 }
 
-void ApplyBoardMenuLanguage(TForm1& form) {
+void ApplyBoardMenuLanguage(const ScreenHost& host, QMenu& menu) {
   for (const MenuEntry& entry : kMenu) {
-    if (auto* action = form.Main_Menu->findChild<QAction*>(entry.name))
-      action->setText(QString::fromUtf8(form.UiLanguage == 1 ? entry.zh : entry.en));
+    if (auto* action = menu.findChild<QAction*>(entry.name))
+      action->setText(QString::fromUtf8(host.language() == 1 ? entry.zh : entry.en));
   }
 }
 
-void RunBackupDialog(TForm1& form) {
-  if (!EveryProfileRead(form)) return;
+void RunBackupDialog(ScreenHost& host) {
+  if (!EveryProfileRead(host)) return;
   const QString offered = QString("korvo-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
   const std::optional<QString> chosen =
-      form.dialogs().SaveFile(&form, DocumentsFolder(), offered, FileKind::BoardBackup);
+      host.dialogs().SaveFile(host.dialog_owner(), DocumentsFolder(), offered, FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
-  form.pending_backup_path = *chosen;
-  form.RequestJob(BackUpWholeBoard, Loading);
+  host.RequestBackup(*chosen);
 }
 
-void WriteBoardBackup(TForm1& form, const QString& path, const BoardProfiles& board) {
+void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles& board) {
   Backup backup;
   backup.tool_version = KORVO_VERSION;
   backup.date = BackupDateNow();
   backup.profiles = board;
-  if (!ReplaceFileAtomically(FileSystemPath(path), WriteBackupText(backup, form.UiLanguage))) {
-    form.dialogs().Message(&form, Say(form, kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
+  if (!ReplaceFileAtomically(FileSystemPath(path), WriteBackupText(backup, host.language()))) {
+    host.dialogs().Message(host.dialog_owner(), Say(host, kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
 
-void RunRestoreDialog(TForm1& form) {
-  if (!EveryProfileRead(form)) return;
-  const std::optional<QString> chosen = form.dialogs().OpenFile(&form, DocumentsFolder(), FileKind::BoardBackup);
+void RunRestoreDialog(ScreenHost& host) {
+  if (!EveryProfileRead(host)) return;
+  const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), DocumentsFolder(), FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
   std::string text;
   if (ReadWholeFile(FileSystemPath(*chosen), text) != ReadStatus::Ok) {
-    form.dialogs().Message(&form, Say(form, kCannotOpen).arg(*chosen));
+    host.dialogs().Message(host.dialog_owner(), Say(host, kCannotOpen).arg(*chosen));
     return;
   }
   Backup backup;
   std::string error;
-  if (!ReadBackupText(text, form.UiLanguage, backup, error)) {
-    form.dialogs().Message(&form, Say(form, kRejected).arg(QString::fromStdString(error)));
+  if (!ReadBackupText(text, host.language(), backup, error)) {
+    host.dialogs().Message(host.dialog_owner(), Say(host, kRejected).arg(QString::fromStdString(error)));
     return;
   }
-  form.pending_restore = PendingRestore{std::move(backup), {}};
-  form.RequestJob(ReadForRestore, Loading);  // the board is compared as it is now
+  host.RequestRestoreCheck(std::move(backup));  // the board is compared as it is now
 }
 
-void ConfirmRestore(TForm1& form, const BoardProfiles& board) {
-  if (!form.pending_restore) return;
-  PendingRestore& restore = *form.pending_restore;
-  restore.differing.clear();
+void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board) {
+  std::vector<int> differing;
   for (int slot = 0; slot < kSlotCount; ++slot)
-    if (!BoardHolds(slot, restore.backup.profiles[slot], board[slot])) restore.differing.push_back(slot);
-  QStringList lines;
-  for (int slot : restore.differing) lines << "  " + SlotTitle(form, slot);
-  if (restore.differing.empty()) {
-    form.dialogs().Message(&form, Say(form, kNothingDiffers));
-  } else if (form.dialogs().Confirm(&form, Say(form, kConfirm).arg(restore.differing.size()).arg(lines.join('\n')))) {
-    form.RequestJob(RestoreWholeBoard, Saving);
+    if (!BoardHolds(slot, backup.profiles[slot], board[slot])) differing.push_back(slot);
+  if (differing.empty()) {
+    host.dialogs().Message(host.dialog_owner(), Say(host, kNothingDiffers));
     return;
   }
-  form.pending_restore.reset();
+  QStringList lines;
+  for (int slot : differing) lines << "  " + SlotTitle(host, slot);
+  if (!host.dialogs().Confirm(host.dialog_owner(), Say(host, kConfirm).arg(differing.size()).arg(lines.join('\n')))) return;
+  host.RequestRestore(PendingRestore{std::move(backup), std::move(differing)});
 }
 
-void TellRestoreResult(TForm1& form, const RestoreResult& result) {
+void TellRestoreResult(ScreenHost& host, const RestoreResult& result) {
   if (result.outcome == Outcome::Answered) return;
-  form.dialogs().Message(&form, Say(form, kRestoreFailed).arg(SlotList(form, result.written),
-                                                               SlotList(form, NotWritten(result))));
+  host.dialogs().Message(host.dialog_owner(), Say(host, kRestoreFailed).arg(SlotList(host, result.written),
+                                                                           SlotList(host, NotWritten(result))));
 }
 
-void TellInterruptedRestore(TForm1& form) {
-  if (!form.interrupted_restore || !form.channel.board_handle) return;
-  const RestoreResult result = std::move(*form.interrupted_restore);
-  form.interrupted_restore.reset();
-  form.dialogs().Message(&form, Say(form, kRestoreInterrupted).arg(SlotList(form, result.written),
-                                                                    SlotList(form, NotWritten(result))));
+void TellInterruptedRestore(ScreenHost& host, const RestoreResult& result) {
+  host.dialogs().Message(host.dialog_owner(), Say(host, kRestoreInterrupted).arg(SlotList(host, result.written),
+                                                                                SlotList(host, NotWritten(result))));
 }
 
-void ShowAbout(TForm1& form) {
-  const QString board = form.channel.board_handle
-                            ? Say(form, kBoardNode).arg(QString::fromStdString(form.board_path))
-                            : Say(form, kNoBoard);
-  form.dialogs().Message(&form, Say(form, kAbout).arg(KORVO_VERSION, form.settings_file_path, board));
+void ShowAbout(ScreenHost& host) {
+  const std::optional<std::string> held = host.HeldBoardPath();
+  const QString board = held ? Say(host, kBoardNode).arg(QString::fromStdString(*held)) : Say(host, kNoBoard);
+  host.dialogs().Message(host.dialog_owner(), Say(host, kAbout).arg(KORVO_VERSION, host.settings_file_path(), board));
 }

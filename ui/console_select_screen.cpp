@@ -1,15 +1,13 @@
 #include "console_select_screen.h"
 
-#include <QStackedWidget>
 #include <array>
 #include <vector>
 
-#include "app/form1.h"
 #include "kit.h"
+#include "screen_host.h"
 
 namespace {
 
-constexpr int kPageIndex = 1;
 const QColor kTitleColor(0, 0, 0);
 const QColor kSubtitleColor(255, 236, 200);
 
@@ -99,20 +97,20 @@ const std::array<NamedBy, 5> kChoiceNames = {{
 
 }  // namespace
 
-ConsoleSelectScreen::ConsoleSelectScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+ConsoleSelectScreen::ConsoleSelectScreen(ScreenHost& host, QWidget* page) : host_(host), page_(page) {
   ConsoleSelect_Image_BKG = AddPicture(page, "ConsoleSelect_Image_BKG", 0, 0, "PNG_BKG_4");
   for (size_t i = 0; i < kConsolePictures.size(); ++i) {
     const ChoicePicture& choice = kConsolePictures[i];
     auto* picture = AddPicture(page, choice.name, choice.left, choice.top, choice.normal, choice.value);
     QObject::connect(picture, &PictureControl::mouseDown, picture,
-                     [this, picture] { ConsoleSelect_Image_OriginalMouseDown(picture); });
+                     [this, picture] { PickConsole(picture->Tag); });
     console_pictures_[i] = picture;
   }
   for (size_t i = 0; i < kDirectionPictures.size(); ++i) {
     const ChoicePicture& choice = kDirectionPictures[i];
     auto* picture = AddPicture(page, choice.name, choice.left, choice.top, choice.normal, choice.value);
     QObject::connect(picture, &PictureControl::mouseDown, picture,
-                     [this, picture] { ConsoleSelect_Image_DButtonMouseDown(picture); });
+                     [this, picture] { PickDirectionType(picture->Tag); });
     direction_pictures_[i] = picture;
   }
   ConsoleSelect_Image_Confirm =
@@ -120,7 +118,7 @@ ConsoleSelectScreen::ConsoleSelectScreen(TForm1& form, QWidget* page) : form_(fo
 
   for (const LabelDesign& design : kLabels) AddLabel(page, design)->SetText(design.name);
   auto* confirm = page->findChild<LabelControl*>("ConsoleSelect_Label_Confirm");
-  QObject::connect(confirm, &LabelControl::clicked, confirm, [this] { ConsoleSelect_Label_ConfirmClick(); });
+  QObject::connect(confirm, &LabelControl::clicked, confirm, [this] { OnConfirmClicked(); });
 
   const std::vector<KitControl*> consoles(console_pictures_.begin(), console_pictures_.end());
   const std::vector<KitControl*> directions(direction_pictures_.begin(), direction_pictures_.end());
@@ -134,30 +132,22 @@ void ConsoleSelectScreen::SetUp(int console, int direction) {
   HighlightDirection(direction);
   SetNamedPicture(ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_NORMAL");
   ApplyLanguage();
-  form_.PageControl1->setCurrentIndex(kPageIndex);
-  FocusPage(page_);
 }
 
 void ConsoleSelectScreen::PickConsole(int value) {
   HighlightConsole(value);
-  form_.model.console_type = value;
+  host_.model().console_type = value;
 }
 
 void ConsoleSelectScreen::PickDirectionType(int value) {
   HighlightDirection(value);
-  form_.model.button_layout_type = value;
+  host_.model().button_layout_type = value;
 }
 
-void ConsoleSelectScreen::ConsoleSelect_Label_ConfirmClick() {
-  if (form_.Timer3->isActive()) return;
-  form_.model.profile_index = 0;
-  form_.RequestAction(ConsoleConfirm, ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_MARK");
-}
-
-void ConsoleSelectScreen::ConsoleSelect_Image_OriginalMouseDown(PictureControl* sender) { PickConsole(sender->Tag); }
-
-void ConsoleSelectScreen::ConsoleSelect_Image_DButtonMouseDown(PictureControl* sender) {
-  PickDirectionType(sender->Tag);
+void ConsoleSelectScreen::OnConfirmClicked() {
+  if (host_.ActionUnderWay()) return;
+  host_.model().profile_index = 0;
+  host_.RequestAction(ConsoleConfirm, ConsoleSelect_Image_Confirm, "PNG_CONFIRM_BUTTON_MARK");
 }
 
 void ConsoleSelectScreen::HighlightConsole(int console) {
@@ -177,9 +167,9 @@ void ConsoleSelectScreen::HighlightDirection(int direction) {
 }
 
 void ConsoleSelectScreen::ApplyLanguage() {
-  const bool chinese = form_.UiLanguage == 1;
+  const bool chinese = host_.language() == 1;
   for (const LabelText& text : kTexts)
-    ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
+    ApplyLabelText(page_->findChild<LabelControl*>(text.name), host_.language(), text);
   for (const TitleStyle& style : kTitleStyles) {
     auto* label = page_->findChild<LabelControl*>(style.name);
     label->SetColor(style.color);

@@ -3,26 +3,24 @@
 
 #include <array>
 
-class TForm1;
+class ScreenHost;
 class QWidget;
 class PictureControl;
 
 class ConsoleSelectScreen {
  public:
-  ConsoleSelectScreen(TForm1& form, QWidget* page);  // builds the page's controls
-  void SetUp(int console, int direction);            // ShowConsoleSelect
+  ConsoleSelectScreen(ScreenHost& host, QWidget* page);  // builds the page's controls
+  void SetUp(int console, int direction);                // ShowConsoleSelect
   void PickConsole(int value);
   void PickDirectionType(int value);
-  void ConsoleSelect_Label_ConfirmClick();
+  void OnConfirmClicked();
 
  private:
-  void ConsoleSelect_Image_OriginalMouseDown(PictureControl* sender);
-  void ConsoleSelect_Image_DButtonMouseDown(PictureControl* sender);
   void HighlightConsole(int console);        // the one picture whose value matches, the others normal
   void HighlightDirection(int direction);
   void ApplyLanguage();                      // texts, fonts, title colours and tops
 
-  TForm1& form_;
+  ScreenHost& host_;
   QWidget* page_;
   PictureControl* ConsoleSelect_Image_BKG = nullptr;
   PictureControl* ConsoleSelect_Image_Confirm = nullptr;

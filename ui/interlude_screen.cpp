@@ -1,18 +1,15 @@
 #include "interlude_screen.h"
 
 #include <QFontMetricsF>
-#include <QStackedWidget>
 #include <array>
 
-#include "app/form1.h"
-#include "app/window_lock.h"
 #include "device/udev_rule.h"
 #include "kit.h"
 #include "resources/art.h"
+#include "screen_host.h"
 
 namespace {
 
-constexpr int kPageIndex = 0;
 constexpr QRect kHintBox(24, 160, 969, 217);
 
 // The hint of one mode in both languages, with the label's left edge in each.
@@ -109,7 +106,7 @@ QString BoardLockNote(int ui_language, const std::string& node, const std::strin
   return InLanguage(ui_language, kBoardInUse).arg(who);
 }
 
-InterludeScreen::InterludeScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+InterludeScreen::InterludeScreen(ScreenHost& host, QWidget* page) : host_(host), page_(page) {
   Interlude_Image_BKG = AddPicture(page, "Interlude_Image_BKG", 0, 0, "PNG_INTERLUDE_BKG");
   Interlude_Label_Hint =
       AddLabel(page, {"Interlude_Label_Hint", kHintBox, Qt::AlignLeft | Qt::AlignVCenter, Qt::white});
@@ -119,7 +116,6 @@ InterludeScreen::InterludeScreen(TForm1& form, QWidget* page) : form_(form), pag
 void InterludeScreen::SetUp(int mode) {
   SetNamedPicture(Interlude_Image_BKG, "PNG_INTERLUDE_BKG");
   if (mode >= 0 && mode < int(kModeTexts.size())) ShowHint(mode);
-  form_.PageControl1->setCurrentIndex(kPageIndex);
 }
 
 void InterludeScreen::ShowProgress(int mode, int index, int count) {
@@ -130,13 +126,13 @@ void InterludeScreen::ShowProgress(int mode, int index, int count) {
 
 void InterludeScreen::ShowHint(int mode) {
   const InterludeText& hint = kModeTexts[mode];
-  const bool chinese = form_.UiLanguage == 1;
-  ApplyLabelText(Interlude_Label_Hint, form_.UiLanguage, hint.text);
-  if (mode == Instructions && form_.board_lock().waiting())
-    Interlude_Label_Hint->SetText(BoardLockNote(form_.UiLanguage, form_.board_lock().node(),
-                                                form_.board_lock().holder(), form_.board_lock().error()));
-  else if (mode == Instructions && form_.board_status == OpenStatus::NoAccess)
-    Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" +
-                                  PermissionNote(form_.UiLanguage, form_.board_path, form_.udev_rule_path));
+  const bool chinese = host_.language() == 1;
+  ApplyLabelText(Interlude_Label_Hint, host_.language(), hint.text);
+  const QString waiting = mode == Instructions ? host_.BoardLockWaitNote() : QString();
+  const QString note = mode == Instructions ? host_.AccessNote() : QString();
+  if (!waiting.isEmpty())
+    Interlude_Label_Hint->SetText(waiting);  // the instructions give way to who holds the board
+  else if (!note.isEmpty())
+    Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" + note);
   Interlude_Label_Hint->setGeometry(HintBox(chinese ? hint.zh_left : hint.en_left, *Interlude_Label_Hint));
 }

@@ -4,7 +4,7 @@
 #include <QString>
 #include <string>
 
-class TForm1;
+class ScreenHost;
 class QWidget;
 class PictureControl;
 class LabelControl;
@@ -21,8 +21,8 @@ QString BoardLockNote(int ui_language, const std::string& node, const std::strin
 
 class InterludeScreen {
  public:
-  InterludeScreen(TForm1& form, QWidget* page);  // builds Interlude_Image_BKG and Interlude_Label_Hint
-  void SetUp(int mode);                           // ShowInterlude: 0 instructions, 1 loading, 2 saving
+  InterludeScreen(ScreenHost& host, QWidget* page);  // builds Interlude_Image_BKG and Interlude_Label_Hint
+  void SetUp(int mode);  // ShowInterlude: 0 instructions, 1 loading, 2 saving
   // The loading or saving hint with the step of a longer read or write ("Saving    3 / 5"),
   // painted at once: the exchange that follows keeps the event loop from painting it.
   void ShowProgress(int mode, int index, int count);
@@ -30,7 +30,7 @@ class InterludeScreen {
  private:
   void ShowHint(int mode);  // text, font and left edge of the hint for mode 0..2
 
-  TForm1& form_;
+  ScreenHost& host_;
   QWidget* page_;
   PictureControl* Interlude_Image_BKG = nullptr;
   LabelControl* Interlude_Label_Hint = nullptr;

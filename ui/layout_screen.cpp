@@ -2,13 +2,11 @@
 
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStackedWidget>
-#include <QTimer>
 
-#include "app/form1.h"
 #include "config/tables.h"
 #include "editing_kit.h"
 #include "kit.h"
+#include "screen_host.h"
 
 // The picture that follows the cursor during a drag: a see-through copy of the dragged key.
 // It never takes the mouse, so the arrangement area keeps receiving the drag's events.
@@ -45,8 +43,6 @@ class DragImage : public QWidget {
 };
 
 namespace {
-
-constexpr int kPageIndex = 5;
 
 // The arrangement area, in page coordinates.
 constexpr QRect kMoveZone(48, 152, 641, 385);
@@ -148,7 +144,10 @@ bool Contains(const Box& box, QPoint p) {
 
 }  // namespace
 
-LayoutScreen::LayoutScreen(TForm1& form, QWidget* page) : form_(form), page_(page) { BuildControls(); }
+LayoutScreen::LayoutScreen(ScreenHost& host, EditState& edit, QWidget* page)
+    : host_(host), edit_(edit), page_(page) {
+  BuildControls();
+}
 
 // Controls in design order: later ones lie above earlier ones.
 void LayoutScreen::BuildControls() {
@@ -163,15 +162,14 @@ void LayoutScreen::BuildControls() {
   Layout_Image_MoveZone = new PictureControl(page_, "Layout_Image_MoveZone", kMoveZone.left(), kMoveZone.top());
   Layout_Image_MoveZone->resize(kMoveZone.size());
   QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseDown, page_,
-                   [this](Qt::MouseButton b, QPoint p) { Layout_Image_MoveZoneMouseDown(b, p.x(), p.y()); });
+                   [this](Qt::MouseButton b, QPoint p) { OnAreaPressed(b, p.x(), p.y()); });
   QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseMove, page_,
-                   [this](QPoint p) { Layout_Image_MoveZoneMouseMove(p.x(), p.y()); });
+                   [this](QPoint p) { OnAreaDragged(p.x(), p.y()); });
   QObject::connect(Layout_Image_MoveZone, &PictureControl::mouseUp, page_,
-                   [this](Qt::MouseButton b, QPoint p) { Layout_Image_MoveZoneMouseUp(b, p.x(), p.y()); });
+                   [this](Qt::MouseButton b, QPoint p) { OnAreaReleased(b, p.x(), p.y()); });
 
   footer_ = AddFooter(
-      page_, kFooter, [this] { Layout_Image_HomeClick(); }, [this] { Layout_Image_All_DefaultClick(); },
-      [this] { Layout_Label_SaveClick(); });
+      page_, kFooter, [this] { OnHomeClicked(); }, [this] { OnAllDefaultClicked(); }, [this] { OnSaveClicked(); });
 
   Layout_Image_Swap = AddPicture(page_, "Layout_Image_Swap", 708, 152, FormPicture("Layout_Image_Swap"));
   Layout_Label_Swappable = AddLabel(page_, kSwappableLabel);
@@ -188,42 +186,37 @@ void LayoutScreen::BuildControls() {
 
 void LayoutScreen::ApplyTexts() {
   for (const LabelText& text : kTexts)
-    if (auto* label = page_->findChild<LabelControl*>(text.name)) ApplyLabelText(label, form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+    if (auto* label = page_->findChild<LabelControl*>(text.name)) ApplyLabelText(label, host_.language(), text);
+  ApplyControlTexts(page_, host_.language(), kControlTexts);
 }
 
 void LayoutScreen::SetUp() {
-  form_.Timer1->stop();
   CancelDrag();
-  Tavrel_Key_Data& model = form_.model;
+  Tavrel_Key_Data& model = host_.model();
   model.layout_draft = model.layout_positions;
-  ShowHeader(header_, model, form_.UiLanguage);
+  ShowHeader(header_, model, host_.language());
   PlacePictures(model.button_layout_type);
   for (size_t i = 0; i < layout_key_images.size(); ++i) {
     PictureControl* picture = layout_key_images[i];
     picture->Tag = kKeyPictureSpecs[i].code;
     picture->SetChosen(false);
     SetAccessibleNameOnce(picture, KeyAccessibleName(picture->Tag, model.CurrentProfile().keys[picture->Tag],
-                                                     form_.UiLanguage));
+                                                     host_.language()));
   }
   DrawPictures(false);
   ShowRoundButtons(footer_);
   ApplyTexts();
   UpdateReadingOrder();
-  form_.key_selected = false;
-  form_.changes_pending = false;
-  form_.PageControl1->setCurrentIndex(kPageIndex);
-  FocusPage(page_);
-  form_.Timer4->start();
 }
 
-// A reset ends any drag under way: the dragged key's place is gone with it.
+// A reset ends any drag under way: the dragged key's place is gone with it. It counts as a change.
 void LayoutScreen::AllDefault() {
   CancelDrag();
-  form_.model.layout_draft = DefaultLayoutPositions;  // both layouts, also the one not shown
-  PlacePictures(form_.model.button_layout_type);
+  host_.model().layout_draft = DefaultLayoutPositions;  // both layouts, also the one not shown
+  PlacePictures(host_.model().button_layout_type);
   UpdateReadingOrder();
-  form_.key_selected = false;
+  edit_.key_selected = false;
+  edit_.changes_pending = true;
 }
 
 void LayoutScreen::CancelDrag() {
@@ -233,7 +226,7 @@ void LayoutScreen::CancelDrag() {
   swap_target = -1;
   if (keyboard_swap_source >= 0) layout_key_images[keyboard_swap_source]->SetChosen(false);
   keyboard_swap_source = -1;
-  form_.selected_key = -1;
+  edit_.selected_key = -1;
   SetSwapIndicatorVisible(false);
   EndDragImage();
 }
@@ -243,11 +236,11 @@ void LayoutScreen::UpdateReadingOrder() {
 }
 
 void LayoutScreen::LiveTick() {
-  if (form_.selected_key == -1) DrawPictures(true);
+  if (edit_.selected_key == -1) DrawPictures(true);
 }
 
 void LayoutScreen::PlacePictures(int layout_type) {
-  const LayoutPositions& positions = form_.model.layout_draft[layout_type];
+  const LayoutPositions& positions = host_.model().layout_draft[layout_type];
   for (PictureControl* picture : layout_key_images) {
     const Position& at = positions[ShownCode(picture->Tag)];
     picture->move(at.x, at.y);
@@ -257,7 +250,7 @@ void LayoutScreen::PlacePictures(int layout_type) {
 // Each key shows the picture of the function it sends; held keys show its "_MARK" form when
 // the live highlight is asked for.
 void LayoutScreen::DrawPictures(bool live_highlight) {
-  const auto& keys = form_.model.CurrentProfile().keys;
+  const auto& keys = host_.model().CurrentProfile().keys;
   for (PictureControl* picture : layout_key_images) {
     const KeySetting& key = keys[ShownCode(picture->Tag)];
     SetNamedPicture(picture, FunctionPictureName(key.mapped_code, live_highlight && key.pressed));
@@ -292,7 +285,7 @@ int LayoutScreen::FocusedKey() const {
   return -1;
 }
 
-void LayoutScreen::Layout_Image_MoveZoneMouseDown(Qt::MouseButton button, int x, int y) {
+void LayoutScreen::OnAreaPressed(Qt::MouseButton button, int x, int y) {
   if (button != Qt::LeftButton) return;
   CancelDrag();
   const int hit = HitPicture(kMoveZone.topLeft() + QPoint(x, y));
@@ -303,7 +296,7 @@ void LayoutScreen::StartDrag(int index) {
   DrawPictures(false);
   PictureControl* picture = layout_key_images[index];
   const QSize image = picture->picture().deviceIndependentSize().toSize();
-  form_.selected_key = index;
+  edit_.selected_key = index;
   drag_half_width = image.width() / 2;
   drag_half_height = image.height() / 2;
   dragging = true;
@@ -324,8 +317,8 @@ bool LayoutScreen::KeyboardMove(QKeyEvent* event) {
   const QPoint centre =
       layout_key_images[index]->pos() - kMoveZone.topLeft() + QPoint(drag_half_width, drag_half_height);
   const QPoint to = centre + direction * step;
-  Layout_Image_MoveZoneMouseMove(to.x(), to.y());
-  Layout_Image_MoveZoneMouseUp(Qt::LeftButton, to.x(), to.y());
+  OnAreaDragged(to.x(), to.y());
+  OnAreaReleased(Qt::LeftButton, to.x(), to.y());
   return true;
 }
 
@@ -337,9 +330,9 @@ void LayoutScreen::KeyActivated(int index) {
     CancelDrag();
     DrawPictures(false);
     keyboard_swap_source = index;
-    form_.selected_key = index;  // the live highlight pauses, as during a drag
+    edit_.selected_key = index;  // the live highlight pauses, as during a drag
     PictureControl* picture = layout_key_images[index];
-    const KeySetting& key = form_.model.CurrentProfile().keys[ShownCode(picture->Tag)];
+    const KeySetting& key = host_.model().CurrentProfile().keys[ShownCode(picture->Tag)];
     SetNamedPicture(picture, FunctionPictureName(key.mapped_code, true));
     picture->SetChosen(true);
     return;
@@ -349,15 +342,15 @@ void LayoutScreen::KeyActivated(int index) {
   DrawPictures(false);
   if (source == index) return;
   SwapPlaces(layout_key_images[source], layout_key_images[index]);
-  form_.changes_pending = true;
+  edit_.changes_pending = true;
   UpdateReadingOrder();
 }
 
-void LayoutScreen::Layout_Image_MoveZoneMouseMove(int x, int y) {
+void LayoutScreen::OnAreaDragged(int x, int y) {
   if (!dragging) return;
   drag_moved = true;
   const QPoint top_left = ClampedTopLeft(x, y, kMoveBottomMargin);
-  form_.changes_pending = true;
+  edit_.changes_pending = true;
   UpdateSwapTarget(top_left);
   m_imgDrag->move(top_left);
 }
@@ -367,12 +360,12 @@ void LayoutScreen::Layout_Image_MoveZoneMouseMove(int x, int y) {
 void LayoutScreen::UpdateSwapTarget(QPoint top_left) {
   const Box dragged = BoxAt(top_left, 2 * drag_half_width, 2 * drag_half_height);
   if (swap_pending && Overlaps(dragged, BoxOf(layout_key_images[swap_target]))) return;
-  if (swap_pending && Overlaps(dragged, BoxOf(layout_key_images[form_.selected_key]))) {
+  if (swap_pending && Overlaps(dragged, BoxOf(layout_key_images[edit_.selected_key]))) {
     WithdrawSwap();
     return;
   }
   for (size_t j = 0; j < layout_key_images.size(); ++j) {
-    if (int(j) == form_.selected_key) continue;
+    if (int(j) == edit_.selected_key) continue;
     if (Overlaps(dragged, BoxOf(layout_key_images[j]))) {
       OfferSwap(int(j));
       return;
@@ -385,7 +378,7 @@ void LayoutScreen::OfferSwap(int target) {
   swap_target = target;
   swap_pending = true;
   // The keys' own pictures (by Tag), not the functions they are mapped to.
-  SetNamedPicture(Layout_Image_Src, ButtonPictureNames[ShownCode(layout_key_images[form_.selected_key]->Tag)]);
+  SetNamedPicture(Layout_Image_Src, ButtonPictureNames[ShownCode(layout_key_images[edit_.selected_key]->Tag)]);
   SetNamedPicture(Layout_Image_Dec, ButtonPictureNames[ShownCode(layout_key_images[target]->Tag)]);
   SetSwapIndicatorVisible(true);
 }
@@ -402,18 +395,18 @@ void LayoutScreen::SetSwapIndicatorVisible(bool visible) {
     control->setVisible(visible);
 }
 
-void LayoutScreen::Layout_Image_MoveZoneMouseUp(Qt::MouseButton button, int x, int y) {
+void LayoutScreen::OnAreaReleased(Qt::MouseButton button, int x, int y) {
   if (!dragging || button != Qt::LeftButton) return;
   dragging = false;
   if (!drag_moved) {  // a click without movement moves nothing
     EndDragImage();
     swap_pending = false;
-    form_.selected_key = -1;
+    edit_.selected_key = -1;
     return;
   }
   drag_moved = false;
   SetSwapIndicatorVisible(false);
-  PictureControl* dragged = layout_key_images[form_.selected_key];
+  PictureControl* dragged = layout_key_images[edit_.selected_key];
   if (swap_pending) {  // the release point plays no part in a swap
     swap_pending = false;
     EndDragImage();
@@ -423,7 +416,7 @@ void LayoutScreen::Layout_Image_MoveZoneMouseUp(Qt::MouseButton button, int x, i
     dragged->move(ClampedTopLeft(x, y, kDropBottomMargin));
     EndDragImage();
   }
-  form_.selected_key = -1;
+  edit_.selected_key = -1;
   UpdateReadingOrder();
 }
 
@@ -433,19 +426,19 @@ void LayoutScreen::StartDragImage(PictureControl* picture) {
 
 void LayoutScreen::EndDragImage() { m_imgDrag->End(); }
 
-void LayoutScreen::Layout_Image_HomeClick() {
-  form_.RequestAction(LayoutHome, footer_.home, "PNG_REMAP_HOME_MARK");
+void LayoutScreen::OnHomeClicked() {
+  host_.RequestAction(LayoutHome, footer_.home, "PNG_REMAP_HOME_MARK");
 }
 
-void LayoutScreen::Layout_Image_All_DefaultClick() {
-  form_.RequestAction(LayoutAllDefault, footer_.reset, "PNG_REMAP_ALL_DEFAULT_MARK");
+void LayoutScreen::OnAllDefaultClicked() {
+  host_.RequestAction(LayoutAllDefault, footer_.reset, "PNG_REMAP_ALL_DEFAULT_MARK");
 }
 
 // Confirm: the positions shown become the draft of the layout in use, under each key's own code.
-void LayoutScreen::Layout_Label_SaveClick() {
-  if (!form_.changes_pending || form_.Timer3->isActive()) return;
-  auto& draft = form_.model.layout_draft[form_.model.button_layout_type];
+void LayoutScreen::OnSaveClicked() {
+  if (!edit_.changes_pending || host_.ActionUnderWay()) return;
+  auto& draft = host_.model().layout_draft[host_.model().button_layout_type];
   for (const PictureControl* picture : layout_key_images)
     draft[ShownCode(picture->Tag)] = {picture->x(), picture->y()};
-  form_.RequestAction(LayoutSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
+  host_.RequestAction(LayoutSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
 }

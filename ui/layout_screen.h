@@ -6,7 +6,8 @@
 
 #include "editing_kit.h"
 
-class TForm1;
+class ScreenHost;
+struct EditState;
 class QWidget;
 class PictureControl;
 class LabelControl;
@@ -17,25 +18,25 @@ class LayoutScreen {
  public:
   static constexpr int kKeyPictures = 14;
 
-  LayoutScreen(TForm1& form, QWidget* page);  // builds the page's controls
-  void SetUp();       // OpenLayout; stops Timer1, starts Timer4
+  LayoutScreen(ScreenHost& host, EditState& edit, QWidget* page);  // builds the page's controls
+  void SetUp();       // OpenLayout, with the edit state fresh
   void AllDefault();  // LayoutAllDefault: default positions in both drafts
-  void LiveTick();    // after a successful poll on Timer4: redraw with the live highlight unless dragging
+  void LiveTick();    // after a successful poll of the layout screen: redraw with the live highlight unless dragging
 
-  // Handlers of the arrangement area; x and y are relative to the area.
-  void Layout_Image_MoveZoneMouseDown(Qt::MouseButton button, int x, int y);
-  void Layout_Image_MoveZoneMouseMove(int x, int y);
-  void Layout_Image_MoveZoneMouseUp(Qt::MouseButton button, int x, int y);
-  void Layout_Image_HomeClick();
-  void Layout_Image_All_DefaultClick();
-  void Layout_Label_SaveClick();
+  // The mouse on the arrangement area; x and y are relative to the area.
+  void OnAreaPressed(Qt::MouseButton button, int x, int y);
+  void OnAreaDragged(int x, int y);
+  void OnAreaReleased(Qt::MouseButton button, int x, int y);
+  void OnHomeClicked();
+  void OnAllDefaultClicked();
+  void OnSaveClicked();
   // Keyboard: Ctrl+arrow moves the focused key picture by one pixel (ten with Shift) as a drag
   // of that length would; Enter on one key and then on another swaps the two.
   bool KeyboardMove(QKeyEvent* event);
   void KeyActivated(int index);
   int keyboard_swap_source = -1;  // the key chosen first for a swap, or -1
 
-  // Drag state (selected_key, the dragged picture's position in layout_key_images, is TForm1's).
+  // Drag state; the dragged picture's position in layout_key_images is the edit state's selected_key.
   std::array<PictureControl*, kKeyPictures> layout_key_images{};  // hit-test and search order
   int swap_target = -1;
   bool dragging = false;
@@ -65,7 +66,8 @@ class LayoutScreen {
   void StartDragImage(PictureControl* picture);
   void EndDragImage();
 
-  TForm1& form_;
+  ScreenHost& host_;
+  EditState& edit_;
   QWidget* page_;
 
   EditingHeader header_;  // Layout_Image_BKG, Layout_Image_Logo, Layout_Label_Console, Layout_Label_Profile, hint

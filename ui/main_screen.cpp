@@ -1,18 +1,16 @@
 #include "main_screen.h"
 
-#include <QStackedWidget>
 #include <optional>
 #include <vector>
 
-#include "app/form1.h"
 #include "config/codepage.h"
 #include "config/tables.h"
 #include "editing_kit.h"
 #include "kit.h"
+#include "screen_host.h"
 
 namespace {
 
-constexpr int kPageIndex = 2;
 const QColor kHighlightText = Qt::white;
 const QColor kWindowText = Qt::black;
 
@@ -38,6 +36,10 @@ const std::array<FunctionButton, 7> kButtons = {{
     {"Main_Image_Save", 736, 590, "PNG_BUTTON_SAVE", "PNG_BUTTON_SAVE_MARK", ChooseConsole},
     {"Main_Image_Edit", 652, 48, "PNG_BUTTON_EDIT", "PNG_BUTTON_EDIT_MARK", EditProfileName},
 }};
+
+// The board menu's button, under the pencil: the same menu as a right click or the Menu key.
+constexpr const char* kMenuButtonName = "Main_Image_Menu";
+constexpr QPoint kMenuButtonAt(652, 92);
 
 struct KeyPictureDesign {
   const char* name;
@@ -115,7 +117,7 @@ const std::array<LabelText, 7> kTexts = {{
 }};
 
 // Names and tooltips of the buttons; the console button is the label over its picture.
-const std::array<ControlText, 7> kControlTexts = {{
+const std::array<ControlText, 8> kControlTexts = {{
     {"Main_Image_Remap", {"按鈕定義", "Remap"},
      {"更改每個按鍵送出的功能", "Change the function each key sends"}},
     {"Main_Image_Turbo", {"連發設定", "Turbo"},
@@ -127,6 +129,8 @@ const std::array<ControlText, 7> kControlTexts = {{
     {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"},
      {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
     {"Main_Image_Edit", {"編輯配置名稱", "Edit profile name"}, {"編輯配置名稱", "Edit the profile name"}},
+    {kMenuButtonName, {"設備選單", "Board menu"},
+     {"備份或還原整個設備，以及關於本工具", "Back up or restore the whole board, and About"}},
 }};
 
 constexpr Bilingual kProfileFormat = {"配置 %1：%2", "Profile %1: %2"};
@@ -170,7 +174,7 @@ std::optional<LiveLook> NextLiveLook(const KeySetting& key, bool output_on, int 
 
 }  // namespace
 
-MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(page) {
   Main_Image_BKG = AddPicture(page, "Main_Image_BKG", 0, 0, "PNG_MAIN_BKG");
   Main_Image_Logo = AddPicture(page, "Main_Image_Logo", 52, 54, "PNG_LOGO");
 
@@ -178,19 +182,15 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
     auto* picture =
         AddPicture(page, kProfilePictureNames[i], kProfilePictures[i].x(), kProfilePictures[i].y(), "PNG_PROFILE", i);
     QObject::connect(picture, &PictureControl::clicked, picture,
-                     [this, picture] { Main_Image_Profile1Click(picture); });
+                     [this, picture] { OnProfileClicked(picture->Tag); });
     profile_pictures_[i] = picture;
   }
 
-  const std::array<void (MainScreen::*)(), 7> handlers = {
-      &MainScreen::Main_Image_RemapClick,  &MainScreen::Main_Image_TurboClick, &MainScreen::Main_Image_ExproClick,
-      &MainScreen::Main_Image_ImportClick, &MainScreen::Main_Image_LayoutClick, nullptr,
-      &MainScreen::Main_Image_EditClick};
+  // The Save picture lies under the console button's label, which takes its clicks.
   auto make_button = [&](int i) {
     const FunctionButton& design = kButtons[i];
     auto* button = AddPicture(page, design.name, design.left, design.top, design.normal);
-    if (auto handler = handlers[i])
-      QObject::connect(button, &PictureControl::clicked, button, [this, handler] { (this->*handler)(); });
+    if (i != Save) QObject::connect(button, &PictureControl::clicked, button, [this, i] { OnFunctionClicked(i); });
     return button;
   };
   for (int i = Remap; i <= Save; ++i) make_button(i);
@@ -204,15 +204,18 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   for (int i = 0; i < 4; ++i) {
     auto* label = AddLabel(page, kProfileLabels[i]);
     label->Tag = i;
-    QObject::connect(label, &LabelControl::clicked, label, [this, label] { Main_Label_Profile1Click(label); });
+    QObject::connect(label, &LabelControl::clicked, label, [this, label] { OnProfileClicked(label->Tag); });
     profile_labels_[i] = label;
   }
   for (const LabelDesign& caption : kCaptions) AddLabel(page, caption);
   auto* choose_console = AddLabel(page, kChooseConsoleLabel);
   QObject::connect(choose_console, &LabelControl::clicked, choose_console,
-                   [this] { Main_Label_ChooseConsoleClick(); });
+                   [this] { OnChooseConsoleClicked(); });
 
-  make_button(Edit);
+  PictureControl* edit = make_button(Edit);
+  PictureControl* menu = AddPicture(page, kMenuButtonName, kMenuButtonAt.x(), kMenuButtonAt.y(), "PNG_BUTTON_MENU");
+  QObject::connect(menu, &PictureControl::clicked, menu,
+                   [this, menu] { host_.OpenBoardMenu(menu->mapToGlobal(QPoint(0, menu->height()))); });
 
   Main_Label_ProfileName = AddLabel(page, kProfileNameLabel);
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
@@ -221,11 +224,12 @@ MainScreen::MainScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
   std::vector<KitControl*> buttons;
   for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
   const std::vector<KitControl*> profiles(profile_pictures_.begin(), profile_pictures_.end());
-  SetReadingOrder({{page->findChild<PictureControl*>(kButtons[Edit].name)}, profiles, buttons, {choose_console}});
+  SetReadingOrder({{edit, menu}, profiles, buttons, {choose_console}});
   tab_stops_ = profiles;
   tab_stops_.insert(tab_stops_.end(), buttons.begin(), buttons.end());
   tab_stops_.push_back(choose_console);
-  tab_stops_.push_back(page->findChild<PictureControl*>(kButtons[Edit].name));
+  tab_stops_.push_back(edit);
+  tab_stops_.push_back(menu);
   KeysOf(page)->groups = {profiles, buttons};
 
   // Topmost: while shown it takes every click on the page.
@@ -238,14 +242,14 @@ void MainScreen::SetUp(int console, int profile, int direction) {
   SetNamedPicture(Main_Image_BKG, "PNG_MAIN_BKG");
   SetNamedPicture(Main_Image_Logo, "PNG_LOGO");
   Main_Label_ConsoleName->SetText(QString::fromUtf8(ConsoleNames[console].data(), ConsoleNames[console].size()));
-  const LayoutPositions& positions = form_.model.layout_positions[direction];
+  const LayoutPositions& positions = host_.model().layout_positions[direction];
   for (size_t i = 0; i < kKeyPictures.size(); ++i) {
     const Position& at = positions[kKeyPictures[i].code];
     key_pictures_[i]->move(at.x, at.y);
   }
   ChooseProfile(profile);
   for (int n = 0; n < kProfileCount; ++n) {
-    ShowProfileName(profile_labels_[n], form_.model, console, n, form_.UiLanguage, true, kProfileLabels[n].color);
+    ShowProfileName(profile_labels_[n], host_.model(), console, n, host_.language(), true, kProfileLabels[n].color);
     // The list shortens long names; the tooltip gives the whole one.
     const QString whole = ProfileAccessibleName(console, n);
     SetAccessibleNameOnce(profile_pictures_[n], whole);
@@ -253,30 +257,28 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     SetToolTipText(profile_labels_[n], whole);
   }
   ApplyLanguage();
-  form_.PageControl1->setCurrentIndex(kPageIndex);
-  FocusPage(page_);
 }
 
 // "Profile 2: Tekken" with the whole name, or with the not-read mark the list shows.
 QString MainScreen::ProfileAccessibleName(int console, int profile) const {
-  const std::string& name = form_.model.console_status[console].profile_status[profile].profile_name;
-  const QString shown = form_.model.slot_read[SlotNumber(console, profile)]
-                            ? DisplayName(name, form_.UiLanguage).trimmed()
+  const std::string& name = host_.model().console_status[console].profile_status[profile].profile_name;
+  const QString shown = host_.model().slot_read[SlotNumber(console, profile)]
+                            ? DisplayName(name, host_.language()).trimmed()
                             : profile_labels_[profile]->text();
-  return InLanguage(form_.UiLanguage, kProfileFormat).arg(profile + 1).arg(shown);
+  return InLanguage(host_.language(), kProfileFormat).arg(profile + 1).arg(shown);
 }
 
 void MainScreen::ChooseProfile(int profile) {
   // Tags and the model keep the index within 0..3; anything else would select no profile at all.
   if (profile < 0 || profile >= kProfileCount) return;
-  Tavrel_Key_Data& model = form_.model;
+  Tavrel_Key_Data& model = host_.model();
   model.profile_index = profile;
-  form_.CheckSettingsWrite(model.WriteProfileIndex());
+  host_.CheckSettingsWrite(model.WriteProfileIndex());
   for (int n = 0; n < kProfileCount; ++n) {
     SetNamedPicture(profile_pictures_[n], n == profile ? "PNG_PROFILE_MARK" : "PNG_PROFILE");
     profile_pictures_[n]->SetChosen(n == profile);
   }
-  ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, form_.UiLanguage, false,
+  ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, host_.language(), false,
                   kProfileNameLabel.color);
   SetToolTipText(Main_Label_ProfileName, Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
   // Keys of a profile that was not read are not shown: the model holds no truth about them.
@@ -288,15 +290,15 @@ void MainScreen::ChooseProfile(int profile) {
 }
 
 void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
-  const KeySetting& key = form_.model.CurrentProfile().keys[code];
+  const KeySetting& key = host_.model().CurrentProfile().keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
   // Named here and not in the live refresh: held keys are not announced.
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, form_.UiLanguage));
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, host_.language()));
   picture->Tag = 0;
 }
 
 void MainScreen::RefreshLiveKeyPictures() {
-  const Tavrel_Key_Data& model = form_.model;
+  const Tavrel_Key_Data& model = host_.model();
   for (size_t i = 0; i < kKeyPictures.size(); ++i) {
     PictureControl* picture = key_pictures_[i];
     const KeySetting& key = model.CurrentProfile().keys[kKeyPictures[i].code];
@@ -316,38 +318,26 @@ void MainScreen::SetMaskVisible(bool visible) {
 
 void MainScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
-    ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+    ApplyLabelText(page_->findChild<LabelControl*>(text.name), host_.language(), text);
+  ApplyControlTexts(page_, host_.language(), kControlTexts);
 }
 
 // --- clicks ---
 
-namespace {
-void RequestButton(TForm1& form, QWidget* page, ButtonIndex index) {
-  const FunctionButton& button = kButtons[index];
-  form.RequestAction(button.action, page->findChild<PictureControl*>(button.name), button.pressed);
+void MainScreen::OnFunctionClicked(int button) {
+  const FunctionButton& design = kButtons[button];
+  host_.RequestAction(design.action, page_->findChild<PictureControl*>(design.name), design.pressed);
 }
-}  // namespace
-
-void MainScreen::Main_Image_RemapClick() { RequestButton(form_, page_, Remap); }
-void MainScreen::Main_Image_TurboClick() { RequestButton(form_, page_, Turbo); }
-void MainScreen::Main_Image_ExproClick() { RequestButton(form_, page_, Expro); }
-void MainScreen::Main_Image_ImportClick() { RequestButton(form_, page_, Import); }
-void MainScreen::Main_Image_LayoutClick() { RequestButton(form_, page_, Layout); }
-void MainScreen::Main_Image_EditClick() { RequestButton(form_, page_, Edit); }
 
 // Stops the live poll even when the click is then dropped.
-void MainScreen::Main_Label_ChooseConsoleClick() {
-  form_.Timer1->stop();
-  RequestButton(form_, page_, Save);
+void MainScreen::OnChooseConsoleClicked() {
+  host_.StopLivePoll();
+  OnFunctionClicked(Save);
 }
 
-void MainScreen::Main_Image_Profile1Click(PictureControl* sender) { ProfileClick(sender->Tag); }
-void MainScreen::Main_Label_Profile1Click(LabelControl* sender) { ProfileClick(sender->Tag); }
-
-void MainScreen::ProfileClick(int profile) {
-  if (form_.Timer3->isActive()) return;
-  form_.Timer1->stop();
+void MainScreen::OnProfileClicked(int profile) {
+  if (host_.ActionUnderWay()) return;
+  host_.StopLivePoll();
   ChooseProfile(profile);
-  form_.RequestAction(SelectProfile, nullptr, {});
+  host_.RequestAction(SelectProfile, nullptr, {});
 }

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-class TForm1;
+class ScreenHost;
 class QWidget;
 class PictureControl;
 class LabelControl;
@@ -13,8 +13,8 @@ class KitControl;
 
 class MainScreen {
  public:
-  MainScreen(TForm1& form, QWidget* page);  // builds the page's controls, button pictures included
-  void SetUp(int console, int profile, int direction);  // ShowMainScreen (without the timer switching)
+  MainScreen(ScreenHost& host, QWidget* page);  // builds the page's controls, button pictures included
+  void SetUp(int console, int profile, int direction);  // ShowMainScreen
   void ChooseProfile(int profile);
   void RefreshLiveKeyPictures();
   void SetMaskVisible(bool visible);  // Main_Image_Mask, shown while the name dialog is open
@@ -24,18 +24,12 @@ class MainScreen {
   void ApplyLanguage();
   QString ProfileAccessibleName(int console, int profile) const;
 
-  void Main_Image_RemapClick();
-  void Main_Image_TurboClick();
-  void Main_Image_ExproClick();
-  void Main_Image_ImportClick();
-  void Main_Image_LayoutClick();
-  void Main_Image_EditClick();
-  void Main_Label_ChooseConsoleClick();
-  void Main_Image_Profile1Click(PictureControl* sender);
-  void Main_Label_Profile1Click(LabelControl* sender);
-  void ProfileClick(int profile);  // shared by the profile pictures and labels
+  // Clicks: the function buttons, the console button and a profile's picture or label.
+  void OnFunctionClicked(int button);
+  void OnChooseConsoleClicked();
+  void OnProfileClicked(int profile);
 
-  TForm1& form_;
+  ScreenHost& host_;
   QWidget* page_;
   PictureControl* Main_Image_BKG = nullptr;
   PictureControl* Main_Image_Logo = nullptr;

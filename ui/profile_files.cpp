@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "app/form1.h"
 #include "config/codepage.h"
+#include "screen_host.h"
 
 namespace {
 
@@ -26,18 +26,18 @@ constexpr std::array<Message, 5> kMessages = {{
      "The profile file holds a key function this board does not know."},
 }};
 
-void Report(TForm1& form, ProfileFileResult result) {
+void Report(ScreenHost& host, ProfileFileResult result) {
   for (const Message& m : kMessages) {
     if (m.result == result) {
-      form.dialogs().Message(&form, QString::fromUtf8(form.UiLanguage == 1 ? m.zh : m.en));
+      host.dialogs().Message(host.dialog_owner(), QString::fromUtf8(host.language() == 1 ? m.zh : m.en));
       return;
     }
   }
 }
 
 // The profile name offered as the export file name: no folder separators, no control characters.
-QString OfferedFileName(const TForm1& form) {
-  QString name = QString::fromStdString(NarrowToUtf8(form.model.CurrentProfile().profile_name, form.UiLanguage));
+QString OfferedFileName(ScreenHost& host) {
+  QString name = QString::fromStdString(NarrowToUtf8(host.model().CurrentProfile().profile_name, host.language()));
   QString clean;
   for (QChar c : name) {
     if (c == '/' || c == '\\' || c.category() == QChar::Other_Control) continue;
@@ -57,20 +57,20 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 
 }  // namespace
 
-void RunExportDialog(TForm1& form) {
-  const std::optional<QString> chosen = form.dialogs().SaveFile(&form, form.start_directory, OfferedFileName(form));
+void RunExportDialog(ScreenHost& host) {
+  const std::optional<QString> chosen = host.dialogs().SaveFile(host.dialog_owner(), host.start_directory(), OfferedFileName(host));
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = form.model.WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)));
-  if (result != ProfileFileResult::Written) Report(form, result);
+  const ProfileFileResult result = host.model().WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)), host.language());
+  if (result != ProfileFileResult::Written) Report(host, result);
 }
 
-void RunImportDialog(TForm1& form) {
-  const std::optional<QString> chosen = form.dialogs().OpenFile(&form, form.start_directory);
+void RunImportDialog(ScreenHost& host) {
+  const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), host.start_directory());
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = form.model.ReadProfileFileForWrite(FileSystemPath(*chosen));
+  const ProfileFileResult result = host.model().ReadProfileFileForWrite(FileSystemPath(*chosen), host.language());
   if (result == ProfileFileResult::Accepted) {
-    form.RequestJob(WriteImported, Saving);
+    host.RequestJob(WriteImported, Saving);
   } else {
-    Report(form, result);
+    Report(host, result);
   }
 }

@@ -1,7 +1,7 @@
 // Export and import of the current profile through the file dialogs.
 #pragma once
 
-class TForm1;
+class ScreenHost;
 
-void RunExportDialog(TForm1& form);  // ExportProfile, after the picture
-void RunImportDialog(TForm1& form);  // ImportProfile, after the picture
+void RunExportDialog(ScreenHost& host);  // ExportProfile, after the picture
+void RunImportDialog(ScreenHost& host);  // ImportProfile, after the picture

@@ -1,15 +1,12 @@
 #include "remap_screen.h"
 
-#include <QStackedWidget>
-
-#include "app/form1.h"
 #include "config/tables.h"
 #include "editing_kit.h"
 #include "kit.h"
+#include "screen_host.h"
 
 namespace {
 
-constexpr int kPageIndex = 3;
 const QColor kHighlightText = Qt::white;
 
 // A choice picture: objectName, the code it assigns (its Tag), left and top.
@@ -88,39 +85,38 @@ bool HasChoiceMark(int code) { return HasOwnPicture(code) || code == kNoFunction
 
 }  // namespace
 
-RemapScreen::RemapScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+RemapScreen::RemapScreen(ScreenHost& host, EditState& edit, QWidget* page)
+    : host_(host), edit_(edit), page_(page) {
   header_ = AddHeader(page, kHeader);
 
   for (const KeyPlace& key : kKeyPictures) {
     auto* picture = AddKeyPicture(page, key);
-    QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { Remap_Image_DLeftClick(picture); });
+    QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { ChooseKey(picture->Tag); });
     key_pictures_[key.code] = picture;
   }
 
   footer_ = AddFooter(
-      page, kFooter, [this] { Remap_Image_HomeClick(); }, [this] { Remap_Image_All_DefaultClick(); },
-      [this] { Remap_Label_SaveClick(); });
+      page, kFooter, [this] { OnHomeClicked(); }, [this] { OnAllDefaultClicked(); }, [this] { OnSaveClicked(); });
 
   for (const ChoicePicture& choice : kChoicePictures) {
     auto* picture =
         AddPicture(page, choice.name, choice.left, choice.top, RemapSetPictureNames[choice.code], choice.code);
     QObject::connect(picture, &PictureControl::clicked, picture,
-                     [this, picture] { Remap_Image_Set_DUpClick(picture); });
+                     [this, picture] { Assign(picture->Tag); });
     choice_pictures_[choice.code] = picture;
   }
   KeysOf(page)->groups = {KeyControls(kKeyPictures, key_pictures_), ChoiceControls()};
 }
 
 void RemapScreen::SetUp() {
-  form_.Timer1->stop();
-  Tavrel_Key_Data& model = form_.model;
+  Tavrel_Key_Data& model = host_.model();
   const ProfileStatus& profile = model.CurrentProfile();
   for (int k = 0; k < kKeyCount; ++k) {
     model.edit_keys[k] = profile.keys[k];
     model.turbo_speed = profile.keys[k].turbo_speed;  // ends as key 23's speed
   }
 
-  ShowHeader(header_, model, form_.UiLanguage);
+  ShowHeader(header_, model, host_.language());
 
   PlaceKeyPictures(kKeyPictures, key_pictures_, model.layout_positions[model.button_layout_type]);
   RefreshKeyPictures();
@@ -129,12 +125,6 @@ void RemapScreen::SetUp() {
   ShowRoundButtons(footer_);
   ApplyLanguage();
   SetReadingOrder({KeyControls(kKeyPictures, key_pictures_), ChoiceControls(), FooterControls(footer_)});
-
-  form_.key_selected = false;
-  form_.changes_pending = false;
-  form_.selected_key = -1;
-  form_.PageControl1->setCurrentIndex(kPageIndex);
-  FocusPage(page_);
 }
 
 std::vector<KitControl*> RemapScreen::ChoiceControls() const {
@@ -144,33 +134,33 @@ std::vector<KitControl*> RemapScreen::ChoiceControls() const {
 }
 
 void RemapScreen::ChooseKey(int code) {
-  form_.key_selected = true;
-  form_.selected_key = code;
+  edit_.key_selected = true;
+  edit_.selected_key = code;
   RefreshKeyPictures();
   RefreshChoicePictures();
-  const int mapped = form_.model.edit_keys[code].mapped_code;
+  const int mapped = host_.model().edit_keys[code].mapped_code;
   HighlightKey(code);
   HighlightChoice(mapped);
 }
 
 void RemapScreen::Assign(int code) {
-  if (!form_.key_selected) return;
-  KeySetting& key = form_.model.edit_keys[form_.selected_key];
+  if (!edit_.key_selected) return;
+  KeySetting& key = host_.model().edit_keys[edit_.selected_key];
   // Compared before Default is resolved: Default on a key at its own function still counts as a change.
   if (code == key.mapped_code) return;
   key.mapped_code = code == kOwnFunction ? key.key_code : code;
-  form_.changes_pending = true;
+  edit_.changes_pending = true;
   RefreshChoicePictures();
   HighlightChoice(key.mapped_code);
-  HighlightKey(form_.selected_key);
+  HighlightKey(edit_.selected_key);
 }
 
 void RemapScreen::RefreshKeyPictures() {
   for (const KeyPlace& key : kKeyPictures) {
     PictureControl* picture = key_pictures_[key.code];
-    const KeySetting& setting = form_.model.edit_keys[key.code];
+    const KeySetting& setting = host_.model().edit_keys[key.code];
     SetNamedPicture(picture, FunctionPictureName(setting.mapped_code));
-    SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting, form_.UiLanguage));
+    SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting, host_.language()));
     picture->SetChosen(false);
     picture->Tag = key.code;
   }
@@ -186,16 +176,14 @@ void RemapScreen::RefreshChoicePictures() {
 }
 
 void RemapScreen::AllDefault() {
-  for (KeySetting& key : form_.model.edit_keys) key.mapped_code = key.key_code;  // hidden keys too
+  for (KeySetting& key : host_.model().edit_keys) key.mapped_code = key.key_code;  // hidden keys too
   RefreshKeyPictures();
   RefreshChoicePictures();
-  form_.key_selected = false;
-  form_.changes_pending = true;
-  form_.selected_key = -1;
+  edit_ = {.changes_pending = true};
 }
 
 void RemapScreen::HighlightKey(int code) {
-  SetNamedPicture(key_pictures_[code], FunctionPictureName(form_.model.edit_keys[code].mapped_code, true));
+  SetNamedPicture(key_pictures_[code], FunctionPictureName(host_.model().edit_keys[code].mapped_code, true));
   key_pictures_[code]->SetChosen(true);
 }
 
@@ -207,26 +195,22 @@ void RemapScreen::HighlightChoice(int code) {
 
 void RemapScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
-    ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+    ApplyLabelText(page_->findChild<LabelControl*>(text.name), host_.language(), text);
+  ApplyControlTexts(page_, host_.language(), kControlTexts);
   for (const ChoicePicture& choice : kChoicePictures) {
-    const QString function = choice.code == kOwnFunction ? InLanguage(form_.UiLanguage, kOwnFunctionChoice)
-                                                         : FunctionAccessibleName(choice.code, form_.UiLanguage);
-    SetAccessibleNameOnce(choice_pictures_[choice.code], InLanguage(form_.UiLanguage, kChoiceFormat).arg(function));
+    const QString function = choice.code == kOwnFunction ? InLanguage(host_.language(), kOwnFunctionChoice)
+                                                         : FunctionAccessibleName(choice.code, host_.language());
+    SetAccessibleNameOnce(choice_pictures_[choice.code], InLanguage(host_.language(), kChoiceFormat).arg(function));
   }
 }
 
-void RemapScreen::Remap_Image_DLeftClick(PictureControl* sender) { ChooseKey(sender->Tag); }
+void RemapScreen::OnHomeClicked() { host_.RequestAction(RemapHome, footer_.home, "PNG_REMAP_HOME_MARK"); }
 
-void RemapScreen::Remap_Image_Set_DUpClick(PictureControl* sender) { Assign(sender->Tag); }
-
-void RemapScreen::Remap_Image_HomeClick() { form_.RequestAction(RemapHome, footer_.home, "PNG_REMAP_HOME_MARK"); }
-
-void RemapScreen::Remap_Image_All_DefaultClick() {
-  form_.RequestAction(RemapAllDefault, footer_.reset, "PNG_REMAP_ALL_DEFAULT_MARK");
+void RemapScreen::OnAllDefaultClicked() {
+  host_.RequestAction(RemapAllDefault, footer_.reset, "PNG_REMAP_ALL_DEFAULT_MARK");
 }
 
-void RemapScreen::Remap_Label_SaveClick() {
-  if (!form_.changes_pending) return;  // nothing to save: not even the pressed picture
-  form_.RequestAction(RemapSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
+void RemapScreen::OnSaveClicked() {
+  if (!edit_.changes_pending) return;  // nothing to save: not even the pressed picture
+  host_.RequestAction(RemapSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
 }

@@ -7,7 +7,8 @@
 #include "config/key_data.h"
 #include "editing_kit.h"
 
-class TForm1;
+class ScreenHost;
+struct EditState;
 class QWidget;
 class PictureControl;
 class LabelControl;
@@ -15,21 +16,19 @@ class KitControl;
 
 class RemapScreen {
  public:
-  RemapScreen(TForm1& form, QWidget* page);  // builds the page's controls
-  void SetUp();                              // OpenRemap
-  void AllDefault();                         // RemapAllDefault, before the picture goes back
+  RemapScreen(ScreenHost& host, EditState& edit, QWidget* page);  // builds the page's controls
+  void SetUp();       // OpenRemap, with the edit state fresh
+  void AllDefault();  // RemapAllDefault, before the picture goes back
 
   void ChooseKey(int code);  // the key whose function changes next
   void Assign(int code);     // gives the chosen key the function of a choice (23: its own)
   void RefreshKeyPictures();
   void RefreshChoicePictures();
 
-  // Click handlers of the page's controls.
-  void Remap_Image_DLeftClick(PictureControl* sender);     // every key picture
-  void Remap_Image_Set_DUpClick(PictureControl* sender);   // every choice picture
-  void Remap_Image_HomeClick();
-  void Remap_Image_All_DefaultClick();
-  void Remap_Label_SaveClick();
+  // Clicks on the footer's buttons (a key picture chooses its key, a choice picture assigns).
+  void OnHomeClicked();
+  void OnAllDefaultClicked();
+  void OnSaveClicked();
 
  private:
   void ApplyLanguage();
@@ -37,7 +36,8 @@ class RemapScreen {
   void HighlightKey(int code);     // the key's picture in its marked form
   void HighlightChoice(int code);  // the choice of the code in its marked form, when it has one
 
-  TForm1& form_;
+  ScreenHost& host_;
+  EditState& edit_;
   QWidget* page_;
   EditingHeader header_;  // Remap_Image_BKG, Remap_Image_Logo, Remap_Label_Console, Remap_Label_Profile, hint
   EditingFooter footer_;  // Remap_Image_Home, Remap_Image_All_Default, Remap_Image_Save and their labels

@@ -1,16 +1,14 @@
 #include "turbo_screen.h"
 
-#include <QStackedWidget>
 #include <algorithm>
 
-#include "app/form1.h"
 #include "config/tables.h"
 #include "editing_kit.h"
 #include "kit.h"
+#include "screen_host.h"
 
 namespace {
 
-constexpr int kPageIndex = 4;
 constexpr int kSlowestLevel = 0;
 constexpr int kFastestLevel = 4;  // also the level of a stored speed the scale does not know
 const QColor kHighlightText = Qt::white;
@@ -96,18 +94,18 @@ int LevelOf(int32_t speed) {
 
 }  // namespace
 
-TurboScreen::TurboScreen(TForm1& form, QWidget* page) : form_(form), page_(page) {
+TurboScreen::TurboScreen(ScreenHost& host, EditState& edit, QWidget* page)
+    : host_(host), edit_(edit), page_(page) {
   header_ = AddHeader(page, kHeader);
 
   for (const KeyPlace& key : kKeyPictures) {
     auto* picture = AddKeyPicture(page, key);
-    QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { Turbo_Image_DRightClick(picture); });
+    QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { ToggleTurbo(picture->Tag); });
     key_pictures_[key.code] = picture;
   }
 
   footer_ = AddFooter(
-      page, kFooter, [this] { Turbo_Image_HomeClick(); }, [this] { Turbo_Image_CleanClick(); },
-      [this] { Turbo_Label_SaveClick(); });
+      page, kFooter, [this] { OnHomeClicked(); }, [this] { OnCleanClicked(); }, [this] { OnSaveClicked(); });
 
   AddPicture(page, "Image20", 712, 52, FormPicture("Image20"));
   for (const LabelDesign& design : kLegendLabels) AddLabel(page, design);
@@ -118,27 +116,26 @@ TurboScreen::TurboScreen(TForm1& form, QWidget* page) : form_(form), page_(page)
 
   Turbo_Image_SpeedAdd = AddPicture(page, "Turbo_Image_SpeedAdd", 740, 440, "PNG_TURBO_ADD");
   QObject::connect(Turbo_Image_SpeedAdd, &PictureControl::clicked, Turbo_Image_SpeedAdd,
-                   [this] { Turbo_Image_SpeedAddClick(); });
+                   [this] { OnSpeedUpClicked(); });
   Turbo_Image_SpeedDec = AddPicture(page, "Turbo_Image_SpeedDec", 854, 440, "PNG_TURBO_DEC");
   QObject::connect(Turbo_Image_SpeedDec, &PictureControl::clicked, Turbo_Image_SpeedDec,
-                   [this] { Turbo_Image_SpeedDecClick(); });
+                   [this] { OnSpeedDownClicked(); });
   KeysOf(page)->groups = {KeyControls(kKeyPictures, key_pictures_), {Turbo_Image_SpeedAdd, Turbo_Image_SpeedDec}};
 }
 
 void TurboScreen::SetUp() {
-  form_.Timer1->stop();
-  Tavrel_Key_Data& model = form_.model;
+  Tavrel_Key_Data& model = host_.model();
   const ProfileStatus& profile = model.CurrentProfile();
   model.turbo_speed = profile.turbo_speed;
   const int level = LevelOf(model.turbo_speed);
-  form_.turbo_speed_level = level < 0 ? kFastestLevel : level;
-  model.turbo_speed = TurboSpeedValues[form_.turbo_speed_level];  // an unknown speed becomes the fastest
+  edit_.turbo_speed_level = level < 0 ? kFastestLevel : level;
+  model.turbo_speed = TurboSpeedValues[edit_.turbo_speed_level];  // an unknown speed becomes the fastest
   model.edit_keys = profile.keys;
 
-  ShowHeader(header_, model, form_.UiLanguage);
+  ShowHeader(header_, model, host_.language());
   SetNamedPicture(Turbo_Image_SpeedAdd, "PNG_TURBO_ADD");
   SetNamedPicture(Turbo_Image_SpeedDec, "PNG_TURBO_DEC");
-  Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[form_.turbo_speed_level]));
+  Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[edit_.turbo_speed_level]));
 
   PlaceKeyPictures(kKeyPictures, key_pictures_, model.layout_positions[model.button_layout_type]);
   DrawAllKeys();
@@ -147,18 +144,12 @@ void TurboScreen::SetUp() {
   ApplyLanguage();
   SetReadingOrder({KeyControls(kKeyPictures, key_pictures_), {Turbo_Image_SpeedAdd, Turbo_Image_SpeedDec},
                    FooterControls(footer_)});
-
-  form_.key_selected = false;
-  form_.changes_pending = false;
-  form_.selected_key = -1;
-  form_.PageControl1->setCurrentIndex(kPageIndex);
-  FocusPage(page_);
 }
 
 void TurboScreen::DrawKey(PictureControl* picture, int code) {
-  const KeySetting& key = form_.model.edit_keys[code];
+  const KeySetting& key = host_.model().edit_keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, form_.UiLanguage));
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, host_.language()));
   picture->Tag = code;
 }
 
@@ -167,63 +158,61 @@ void TurboScreen::DrawAllKeys() {
 }
 
 void TurboScreen::ToggleTurbo(int code) {
-  form_.changes_pending = true;
-  form_.selected_key = code;
-  KeySetting& key = form_.model.edit_keys[code];
+  edit_.changes_pending = true;
+  edit_.selected_key = code;
+  KeySetting& key = host_.model().edit_keys[code];
   key.turbo_on = !key.turbo_on;
   DrawAllKeys();
 }
 
 void TurboScreen::Clean() {
-  for (KeySetting& key : form_.model.edit_keys) key.turbo_on = false;  // hidden keys too
+  for (KeySetting& key : host_.model().edit_keys) key.turbo_on = false;  // hidden keys too
   DrawAllKeys();
-  form_.key_selected = false;
-  form_.changes_pending = true;
-  form_.selected_key = -1;
+  edit_.key_selected = false;
+  edit_.changes_pending = true;
+  edit_.selected_key = -1;
 }
 
 // A press at either end of the scale changes nothing but still counts as a change.
 void TurboScreen::SpeedUp() {
-  form_.changes_pending = true;
-  if (form_.turbo_speed_level >= kFastestLevel) return;
-  ShowSpeedLevel(form_.turbo_speed_level + 1);
+  edit_.changes_pending = true;
+  if (edit_.turbo_speed_level >= kFastestLevel) return;
+  ShowSpeedLevel(edit_.turbo_speed_level + 1);
 }
 
 void TurboScreen::SpeedDown() {
-  form_.changes_pending = true;
-  if (form_.turbo_speed_level <= kSlowestLevel) return;
-  ShowSpeedLevel(form_.turbo_speed_level - 1);
+  edit_.changes_pending = true;
+  if (edit_.turbo_speed_level <= kSlowestLevel) return;
+  ShowSpeedLevel(edit_.turbo_speed_level - 1);
 }
 
 void TurboScreen::ShowSpeedLevel(int level) {
-  form_.turbo_speed_level = level;
+  edit_.turbo_speed_level = level;
   Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[level]));
-  form_.model.turbo_speed = TurboSpeedValues[level];
+  host_.model().turbo_speed = TurboSpeedValues[level];
 }
 
 void TurboScreen::ApplyLanguage() {
   for (const LabelText& text : kTexts)
-    ApplyLabelText(page_->findChild<LabelControl*>(text.name), form_.UiLanguage, text);
-  ApplyControlTexts(page_, form_.UiLanguage, kControlTexts);
+    ApplyLabelText(page_->findChild<LabelControl*>(text.name), host_.language(), text);
+  ApplyControlTexts(page_, host_.language(), kControlTexts);
 }
 
-void TurboScreen::Turbo_Image_DRightClick(PictureControl* sender) { ToggleTurbo(sender->Tag); }
+void TurboScreen::OnHomeClicked() { host_.RequestAction(TurboHome, footer_.home, "PNG_REMAP_HOME_MARK"); }
 
-void TurboScreen::Turbo_Image_HomeClick() { form_.RequestAction(TurboHome, footer_.home, "PNG_REMAP_HOME_MARK"); }
-
-void TurboScreen::Turbo_Image_CleanClick() {
-  form_.RequestAction(TurboClean, footer_.reset, "PNG_BUTTON_CLEAN_MARK");
+void TurboScreen::OnCleanClicked() {
+  host_.RequestAction(TurboClean, footer_.reset, "PNG_BUTTON_CLEAN_MARK");
 }
 
-void TurboScreen::Turbo_Image_SpeedAddClick() {
-  form_.RequestAction(TurboSpeedUp, Turbo_Image_SpeedAdd, "PNG_TURBO_ADD_MARK");
+void TurboScreen::OnSpeedUpClicked() {
+  host_.RequestAction(TurboSpeedUp, Turbo_Image_SpeedAdd, "PNG_TURBO_ADD_MARK");
 }
 
-void TurboScreen::Turbo_Image_SpeedDecClick() {
-  form_.RequestAction(TurboSpeedDown, Turbo_Image_SpeedDec, "PNG_TURBO_DEC_MARK");
+void TurboScreen::OnSpeedDownClicked() {
+  host_.RequestAction(TurboSpeedDown, Turbo_Image_SpeedDec, "PNG_TURBO_DEC_MARK");
 }
 
-void TurboScreen::Turbo_Label_SaveClick() {
-  if (!form_.changes_pending) return;  // nothing to save: not even the pressed picture
-  form_.RequestAction(TurboSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
+void TurboScreen::OnSaveClicked() {
+  if (!edit_.changes_pending) return;  // nothing to save: not even the pressed picture
+  host_.RequestAction(TurboSave, footer_.save, "PNG_BUTTON_SAVE_MARK");
 }

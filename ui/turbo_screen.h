@@ -6,15 +6,16 @@
 #include "config/key_data.h"
 #include "editing_kit.h"
 
-class TForm1;
+class ScreenHost;
+struct EditState;
 class QWidget;
 class PictureControl;
 class LabelControl;
 
 class TurboScreen {
  public:
-  TurboScreen(TForm1& form, QWidget* page);
-  void SetUp();      // OpenTurbo
+  TurboScreen(ScreenHost& host, EditState& edit, QWidget* page);
+  void SetUp();      // OpenTurbo, with the edit state fresh
   void Clean();      // TurboClean
   void SpeedUp();    // TurboSpeedUp
   void SpeedDown();  // TurboSpeedDown
@@ -23,19 +24,19 @@ class TurboScreen {
   void DrawAllKeys();
   void ToggleTurbo(int code);
 
-  // Click handlers of the page's controls.
-  void Turbo_Image_DRightClick(PictureControl* sender);  // every key picture
-  void Turbo_Image_HomeClick();
-  void Turbo_Image_CleanClick();
-  void Turbo_Image_SpeedAddClick();
-  void Turbo_Image_SpeedDecClick();
-  void Turbo_Label_SaveClick();
+  // Clicks on the buttons (a key picture toggles its key's turbo).
+  void OnHomeClicked();
+  void OnCleanClicked();
+  void OnSpeedUpClicked();
+  void OnSpeedDownClicked();
+  void OnSaveClicked();
 
  private:
   void ApplyLanguage();
   void ShowSpeedLevel(int level);  // level, its label and the model speed
 
-  TForm1& form_;
+  ScreenHost& host_;
+  EditState& edit_;
   QWidget* page_;
   EditingHeader header_;  // Turbo_Image_BKG, Turbo_Image_Logo, Turbo_Label_Console, Turbo_Label_Profile, hint
   EditingFooter footer_;  // Turbo_Image_Home, Turbo_Image_Clean, Turbo_Image_Save and their labels

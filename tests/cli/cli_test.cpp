@@ -65,6 +65,7 @@ class CliTest : public TempFolderTest {
     context.err = &err;
     context.in = &in;
     context.lock_board = true;
+    context.demo_board_path = PathOf("demo.board");
     context.backup_date = "2026-01-02T03:04:05Z";
     context.watch_poll_limit = watch_polls;
     const int code = RunCli(static_cast<int>(argv.size()), argv.data(), context);
@@ -119,7 +120,7 @@ TEST_F(CliTest, DryRunTellsTheChangesAndWritesNothing) {
 
   const CliRun run = Cli({"restore", "--dry-run", PathOf("board.json")});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("og/1   would change\n    key A: function LB -> A, turbo on -> off, speed 50 -> 20\n"),
+  EXPECT_NE(run.out.find("og/1   would change\n    key A: function LB -> A, turbo on -> off, speed 10 hits/s -> 25 hits/s\n"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("nothing was written"), std::string::npos);
@@ -240,7 +241,7 @@ TEST_F(CliTest, SingleEditsLeaveExactlyTheExpectedBytes) {
        [](BoardBytes& b) {
          for (auto& record : b.records[5]) record[3] = 50;
        },
-       "360/2: key KEY0: speed 20 -> 50"},
+       "360/2: speed 25 hits/s -> 10 hits/s"},
       {{"rename", "360/2", "Tekken 8"}, [](BoardBytes& b) { b.names[5] = NameField("Tekken 8"); },
        "360/2: name (no name) -> \"Tekken 8\""},
       {{"copy", "og/1", "one/2"},
@@ -338,6 +339,63 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
     EXPECT_EQ(Cli(args).code, 2);
   }
   EXPECT_TRUE(board.requests.empty());
+}
+
+// Speeds read as the turbo screen shows them; a save lists the keys whose function or turbo the
+// user changed, and the slot's speed once, not the speed it stamps on every key.
+TEST_F(CliTest, EditsListWhatTheUserChangedInHitsASecond) {
+  const CliRun set = Cli({"set", "og/1", "a", "lb", "--turbo", "on"});  // keys 0, 1 and 6 hold speed 50
+  EXPECT_EQ(set.code, 0) << set.err;
+  EXPECT_EQ(set.out, "og/1: key A: function A -> LB, turbo off -> on\n");
+
+  const CliRun speed = Cli({"speed", "og/1", "15"});
+  EXPECT_EQ(speed.code, 0) << speed.err;
+  EXPECT_EQ(speed.out, "og/1: speed 25 hits/s -> 15 hits/s\n");
+  EXPECT_EQ(board.Key(8, 0).turbo_speed, 33) << "the board keeps its own value";
+
+  board.SetKey(8, 23, kNoFunction, false, 40);  // a value off the screen's scale
+  const CliRun show = Cli({"show", "og/1"});
+  EXPECT_EQ(show.code, 0) << show.err;
+  EXPECT_NE(show.out.find("  KEY0     KEY0      on     15 hits/s\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("  KEY23    NONE      off    board value 40\n"), std::string::npos) << show.out;
+}
+
+TEST_F(CliTest, MistakesAreNamedWithWhatWouldBeRight) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"shwo", "og/1"}, "\"shwo\" is not a command; did you mean \"show\"?"},
+      {{"--demo", "bakcup", "-"}, "\"bakcup\" is not a command; did you mean \"backup\"?"},
+      {{"frobnicate"}, "\"frobnicate\" is not a command. The commands are list, show, backup, restore,"},
+      {{"set", "og/1", "Q", "A"}, "\"Q\" is not a key; keys are KEY0, LSB, RSB, KEY3, D-UP, D-RIGHT,"},
+      {{"set", "og/1", "A", "JUMP"}, "\"JUMP\" is not a function; functions are KEY0, LSB, RSB,"},
+      {{"set", "og/1", "A", "JUMP"}, "KEY23 and DEFAULT (the key's own)."},
+      {{"speed", "og/1", "50"}, "\"50\" is not a turbo speed; speeds are 5, 10, 15, 20 or 25 hits a second."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(board.requests.empty());
+}
+
+// --demo keeps its board between commands until --demo-reset.
+TEST_F(CliTest, DemoBoardLastsBetweenCommands) {
+  transport.reset();
+  ASSERT_EQ(Cli({"--demo", "set", "og/1", "A", "LB"}).code, 0);
+  const CliRun shown = Cli({"--demo", "show", "og/1"});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("  A        LB "), std::string::npos) << shown.out;
+
+  const CliRun fresh = Cli({"--demo", "--demo-reset", "show", "og/1"});
+  EXPECT_EQ(fresh.code, 0) << fresh.err;
+  EXPECT_NE(fresh.out.find("  A        A "), std::string::npos) << fresh.out;
+  EXPECT_NE(Cli({"--demo", "show", "og/1"}).out.find("  A        A "), std::string::npos) << "the reset is kept";
+  EXPECT_EQ(Cli({"--demo-reset", "show"}).code, 2) << "only with --demo";
 }
 
 TEST_F(CliTest, WatchPrintsHeldKeysAndTheFunctionsSent) {

@@ -21,15 +21,16 @@
 #include <random>
 #include <sstream>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "config/codepage.h"
 #include "config/tables.h"
 #include "device/commands.h"
 #include "device/sim_board.h"
 #include "ui/board_files.h"
 #include "ui/editing_kit.h"
-#include "ui/form2.h"
 #include "ui/kit.h"
+#include "ui/name_dialog.h"
+#include "tests/main_window_probe.h"
 
 namespace soak {
 namespace {
@@ -210,7 +211,8 @@ class World {
   void Drag(int from, int to);
   void UseBoardMenu(int what, bool yes);
   bool IgnoreRequest(const Frame& request);
-  int Page() const { return form_->PageControl1->currentIndex(); }
+  MainWindowProbe Probe() const { return MainWindowProbe(*form_); }
+  int Page() const { return Probe().pages()->currentIndex(); }
   QString Path(const char* file) const { return folder_.path() + "/" + file; }
 
   std::vector<std::string> Check();
@@ -225,7 +227,7 @@ class World {
   std::unique_ptr<Transport> transport_;
   CountingClock clock_;
   SoakDialogs dialogs_;
-  std::unique_ptr<TForm1> form_;
+  std::unique_ptr<MainWindow> form_;
   std::deque<HotplugEvent> hotplug_;
   int ui_language_ = 2;
 
@@ -325,7 +327,7 @@ World::~World() {
   board_.on_hotplug = nullptr;
   board_.ignores = nullptr;
   if (form_) {
-    form_->Form2->hide();
+    Probe().name_dialog()->hide();
     form_->FormClose();
   }
   form_.reset();
@@ -338,7 +340,7 @@ std::optional<std::string> World::Start() {
   env.dialogs = &dialogs_;
   env.ui_language = ui_language_;
   env.start_directory = folder_.path();
-  form_ = std::make_unique<TForm1>(env);
+  form_ = std::make_unique<MainWindow>(env);
   form_->FormCreate();
   form_->show();
   if (!QTest::qWaitForWindowExposed(form_.get())) return "the window was not exposed";
@@ -356,7 +358,7 @@ bool World::IgnoreRequest(const Frame& request) {
   if (write) {
     ++figures_.writes;
     ++figures_.checks;
-    if (slot < kSlotCount && form_ && !form_->model.slot_read[slot])
+    if (slot < kSlotCount && form_ && !form_->model().slot_read[slot])
       write_violations_.push_back("a write (section " + std::to_string(request[4]) + ") to slot " +
                                   std::to_string(slot) + ", which is not marked read");
   }
@@ -394,7 +396,7 @@ void World::UseBoardMenu(int what, bool yes) {
   }
   dialogs_.confirm_answer = yes;
   if (!BoardMenuAvailable(*form_)) return;
-  form_->Main_Menu->findChild<QAction*>(what < 2 ? "Main_Menu_Backup" : "Main_Menu_Restore")->trigger();
+  Probe().board_menu()->findChild<QAction*>(what < 2 ? "Main_Menu_Backup" : "Main_Menu_Restore")->trigger();
   QCoreApplication::sendPostedEvents(form_.get(), QEvent::MetaCall);  // the work queued for after the menu
 }
 
@@ -444,7 +446,7 @@ void World::Act(const Step& step) {
       break;
     case Kind::OpenRename: Click("Main_Image_Edit"); break;
     case Kind::ConfirmName: {
-      TForm2* dialog = form_->Form2;
+      NameDialog* dialog = Probe().name_dialog();
       if (!dialog->isVisible()) break;
       dialog->Edit1->setText(QString::fromUtf8(kNames[static_cast<size_t>(step.a) % kNames.size()]));
       if (step.b % 3 == 0) QTest::mouseClick(dialog->Label1, Qt::LeftButton);
@@ -495,8 +497,8 @@ void World::Act(const Step& step) {
     case Kind::LivePoll:
       board_.held_keys = static_cast<uint32_t>(step.b) & 0xFFFFFF;
       for (int i = 0; i < step.a; ++i) {
-        if (form_->Timer1->isActive()) form_->Timer1Timer();
-        if (form_->Timer4->isActive()) form_->Timer4Timer();
+        if (Probe().main_live_poll()->isActive()) Probe().RunTick(Probe().main_live_poll());
+        if (Probe().layout_live_poll()->isActive()) Probe().RunTick(Probe().layout_live_poll());
       }
       break;
     case Kind::Key: {
@@ -551,15 +553,15 @@ bool World::Settle() {
       form_->OnDeviceChange(event.event, event.device_type);
       ran = true;
     }
-    if (form_->Form2->Timer1->isActive()) {
-      form_->Form2->Timer1Timer();
+    if (Probe().name_dialog()->confirm_timer->isActive()) {
+      Probe().name_dialog()->OnConfirmTick();
       ran = true;
     }
-    if (form_->Timer3->isActive()) {
-      form_->Timer3Timer();
+    if (Probe().action_timer()->isActive()) {
+      Probe().RunTick(Probe().action_timer());
       ran = true;
-    } else if (form_->Timer2->isActive()) {
-      form_->Timer2Timer();
+    } else if (Probe().job_timer()->isActive()) {
+      Probe().RunTick(Probe().job_timer());
       ran = true;
     }
     if (!ran) return true;
@@ -601,7 +603,7 @@ std::optional<std::string> World::Play(const Step& step) {
       std::fprintf(stderr, "    message: %s\n", qPrintable(dialogs_.messages[i].section('\n', 0, 0)));
   }
   std::vector<std::string> broken = Check();
-  if (!settled) broken.insert(broken.begin(), "Timer2 and Timer3 keep re-arming each other");
+  if (!settled) broken.insert(broken.begin(), "the job and action timers keep re-arming each other");
   if (broken.empty()) return std::nullopt;
   figures_.violations += static_cast<long long>(broken.size());
   std::string text;
@@ -638,7 +640,7 @@ void World::CheckModelIsBoard(std::vector<std::string>& out) {
   static const bool strict = qEnvironmentVariableIntValue("KORVO_SOAK_STRICT") != 0;
   for (int slot = 0; slot < kSlotCount; ++slot) {
     ++figures_.checks;
-    if (!form_->model.slot_read[slot]) continue;
+    if (!form_->model().slot_read[slot]) continue;
     const std::string difference = Difference(slot);
     Unknowable& unknowable = unknowable_[static_cast<size_t>(slot)];
     if (difference.empty()) {
@@ -655,7 +657,7 @@ void World::CheckModelIsBoard(std::vector<std::string>& out) {
 // How the slot in the model differs from the board, or nothing.
 std::string World::Difference(int slot) const {
   const ProfileStatus& profile =
-      form_->model.console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
+      form_->model().console_status[slot / kProfileCount].profile_status[slot % kProfileCount];
   for (int k = 0; k < kKeyCount; ++k) {
     std::array<uint8_t, 4> record{};
     EncodeKeyRecord(profile.keys[k], record.data());
@@ -679,7 +681,7 @@ std::string World::Difference(int slot) const {
 // profile not read), the profile marked active, and "not read" exactly on the profiles not read.
 void World::CheckMainScreen(std::vector<std::string>& out) {
   if (Page() != kMainPage) return;
-  const Tavrel_Key_Data& model = form_->model;
+  const Tavrel_Key_Data& model = form_->model();
   ++figures_.checks;
   const bool read = model.CurrentProfileRead();
   for (const MainKey& key : kMainKeys) {
@@ -749,7 +751,7 @@ void World::CheckScreenTakesInput(std::vector<std::string>& out) {
   if (Page() != 0) return;
   const QString hint = form_->findChild<LabelControl*>("Interlude_Label_Hint")->text();
   const bool busy = hint.startsWith("Loading") || hint.startsWith("Saving");
-  const bool pending = form_->Timer2->isActive() || form_->Timer3->isActive();
+  const bool pending = Probe().job_timer()->isActive() || Probe().action_timer()->isActive();
   if (busy && !pending) out.push_back("stuck on \"" + hint.toStdString() + "\" with nothing pending");
   if (!busy && form_->channel.board_handle) out.push_back("the instructions shown while the board is open");
   if (!busy && board_.present() && hotplug_.empty())
@@ -806,7 +808,7 @@ Step World::DrawStep(std::mt19937_64& rng) const {
   } else if (roll < 19) {
     // Any user action but a profile click, on whatever screen is shown.
     step.kind = static_cast<Kind>(rng() % static_cast<uint64_t>(Kind::Confirm) + 1);
-  } else if (form_->Form2->isVisible() && roll < 85) {
+  } else if (Probe().name_dialog()->isVisible() && roll < 85) {
     step.kind = roll < 75 ? Kind::ConfirmName : Kind::Key;
   } else {
     switch (page) {

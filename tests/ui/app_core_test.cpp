@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QImage>
 #include <QTest>
+#include <QTranslator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "app/single_instance.h"
 #include "device/commands.h"
 #include "ui/interlude_screen.h"
@@ -48,7 +52,7 @@ TEST_F(AppCoreTest, NoBoardShowsTheInstructions) {
   EXPECT_EQ(form->channel.board_handle, nullptr);
   EXPECT_EQ(form->board_status, OpenStatus::NotFound);
   EXPECT_TRUE(Hint().contains("Device connection instructions"));
-  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_FALSE(probe().job_timer()->isActive());
   EXPECT_TRUE(dialogs.messages.isEmpty());
   Grab("interlude_instructions");
 }
@@ -56,10 +60,10 @@ TEST_F(AppCoreTest, NoBoardShowsTheInstructions) {
 TEST_F(AppCoreTest, BoardWithoutSettingsFileShowsConsoleSelectForConsole2) {
   Start();
   EXPECT_EQ(Page(), 1);
-  EXPECT_EQ(form->model.console_type, 2);
-  EXPECT_EQ(QString::fromStdString(form->model.setting_path), SettingsPath());
+  EXPECT_EQ(form->model().console_type, 2);
+  EXPECT_EQ(QString::fromStdString(form->model().setting_path), SettingsPath());
   EXPECT_NE(form->channel.board_handle, nullptr);
-  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_FALSE(probe().job_timer()->isActive());
   Grab("console_select");
 }
 
@@ -68,8 +72,8 @@ TEST_F(AppCoreTest, BoardWithSettingsFileArmsTheLoad) {
   Start();
   EXPECT_EQ(Page(), 0);
   EXPECT_EQ(Hint(), "Loading   ......");
-  EXPECT_TRUE(form->Timer2->isActive());
-  EXPECT_EQ(form->pending_job, LoadAll);
+  EXPECT_TRUE(probe().job_timer()->isActive());
+  EXPECT_EQ(probe().pending_job(), LoadAll);
   EXPECT_TRUE(ConfigRequests(board).empty());  // nothing is read before the job's tick
   Grab("interlude_loading");
 }
@@ -83,9 +87,9 @@ TEST_F(AppCoreTest, WindowIsFixedSizeWithSixPagesAndIdleTimers) {
   EXPECT_EQ(form->windowTitle(), "Korvo Arcade Configuration Tool");
   const char* pages[] = {"InterludeTabSheet", "ConsoleSelectTabSheet", "MainTabSheet",
                          "RemapTabSheet",     "TurboTabSheet",         "LayoutTabSheet"};
-  ASSERT_EQ(form->PageControl1->count(), 6);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(form->PageControl1->widget(i)->objectName(), pages[i]);
-  const std::pair<QTimer*, int> timers[] = {{form->Timer1, 30}, {form->Timer2, 250}, {form->Timer3, 50}, {form->Timer4, 30}};
+  ASSERT_EQ(probe().pages()->count(), 6);
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(probe().pages()->widget(i)->objectName(), pages[i]);
+  const std::pair<QTimer*, int> timers[] = {{probe().main_live_poll(), 30}, {probe().job_timer(), 250}, {probe().action_timer(), 50}, {probe().layout_live_poll(), 30}};
   for (auto [timer, interval] : timers) {
     EXPECT_EQ(timer->interval(), interval) << timer->objectName().toStdString();
     EXPECT_FALSE(timer->isActive()) << timer->objectName().toStdString();
@@ -94,6 +98,21 @@ TEST_F(AppCoreTest, WindowIsFixedSizeWithSixPagesAndIdleTimers) {
 
 // --- user flows ---
 
+// The pages are laid out on 1024 x 768, but every screen's background reaches the window's right
+// and bottom edges: no strip of the window's own grey shows beside them.
+TEST_F(AppCoreTest, EveryScreenFillsTheWindow) {
+  StartOnMainScreen();
+  const QPoint edges[] = {{1024, 5}, {1030, 400}, {1030, 778}, {5, 768}, {600, 778}};
+  for (int page = 0; page < probe().pages()->count(); ++page) {
+    probe().pages()->setCurrentIndex(page);
+    const QImage shot = form->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1031, 779));
+    for (const QPoint& at : edges) {
+      EXPECT_LT(qGray(shot.pixel(at)), 64) << "page " << page << " at " << at.x() << "," << at.y();
+    }
+  }
+}
+
 TEST_F(AppCoreTest, FirstRunConsoleConfirmLoadsEverythingAndShowsTheMainScreen) {
   board.SetName(8, "Street");
   Start();
@@ -101,24 +120,24 @@ TEST_F(AppCoreTest, FirstRunConsoleConfirmLoadsEverythingAndShowsTheMainScreen) 
 
   Click("ConsoleSelect_Label_Confirm");
   EXPECT_TRUE(Shows("ConsoleSelect_Image_Confirm", "PNG_CONFIRM_BUTTON_MARK"));
-  EXPECT_EQ(form->pending_action, ConsoleConfirm);
+  EXPECT_EQ(probe().pending_action(), ConsoleConfirm);
   EXPECT_FALSE(QFile::exists(SettingsPath()));  // the work waits for the tick
 
-  ASSERT_TRUE(Tick(form->Timer3));
+  ASSERT_TRUE(Tick(probe().action_timer()));
   EXPECT_TRUE(QFile::exists(SettingsPath()));
   EXPECT_EQ(Page(), 0);
   EXPECT_EQ(Hint(), "Loading   ......");
-  EXPECT_TRUE(form->Timer2->isActive());
-  EXPECT_FALSE(form->Timer3->isActive());
-  EXPECT_EQ(form->pending_action, NoAction);
+  EXPECT_TRUE(probe().job_timer()->isActive());
+  EXPECT_FALSE(probe().action_timer()->isActive());
+  EXPECT_EQ(probe().pending_action(), NoAction);
   EXPECT_TRUE(Shows("ConsoleSelect_Image_Confirm", "PNG_CONFIRM_BUTTON_NORMAL"));
 
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_EQ(form->model.console_type, 2);
-  EXPECT_EQ(form->model.profile_index, 0);
-  EXPECT_EQ(form->model.console_status[2].profile_status[0].profile_name, "Street");
+  EXPECT_TRUE(probe().main_live_poll()->isActive());
+  EXPECT_EQ(form->model().console_type, 2);
+  EXPECT_EQ(form->model().profile_index, 0);
+  EXPECT_EQ(form->model().console_status[2].profile_status[0].profile_name, "Street");
   const std::vector<std::string> requests = ConfigRequests(board);
   EXPECT_EQ(requests.size(), 49u);  // 12 slots x (3 key pages + name), then the slot selection
   EXPECT_EQ(requests.back(), "R0");
@@ -128,8 +147,8 @@ TEST_F(AppCoreTest, FirstRunConsoleConfirmLoadsEverythingAndShowsTheMainScreen) 
 
 TEST_F(AppCoreTest, LoadTakesTheProfileFromTheSettingsFile) {
   StartOnMainScreen(1, 3);
-  EXPECT_EQ(form->model.console_type, 1);
-  EXPECT_EQ(form->model.profile_index, 3);
+  EXPECT_EQ(form->model().console_type, 1);
+  EXPECT_EQ(form->model().profile_index, 3);
   EXPECT_EQ(board.active_slot, 7);
   EXPECT_EQ(ConfigRequests(board).size(), 49u);
 }
@@ -139,20 +158,20 @@ TEST_F(AppCoreTest, ProfileClickSelectsTheSlotThroughTheLoadingInterlude) {
   const size_t from = board.requests.size();
 
   Click("Main_Label_Profile3");
-  EXPECT_EQ(form->pending_action, SelectProfile);
+  EXPECT_EQ(probe().pending_action(), SelectProfile);
   EXPECT_TRUE(Shows("Main_Image_Profile3", "PNG_PROFILE_MARK"));  // the choice, not a pressed button
-  EXPECT_FALSE(form->Timer1->isActive());
-  ASSERT_TRUE(Tick(form->Timer3));
+  EXPECT_FALSE(probe().main_live_poll()->isActive());
+  ASSERT_TRUE(Tick(probe().action_timer()));
   EXPECT_EQ(Page(), 0);
   EXPECT_EQ(Hint(), "Loading   ......");
-  EXPECT_EQ(form->pending_job, SelectSlot);
+  EXPECT_EQ(probe().pending_job(), SelectSlot);
   Settle();
 
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.profile_index, 2);
+  EXPECT_EQ(form->model().profile_index, 2);
   EXPECT_EQ(ConfigRequests(board, from), std::vector<std::string>{"R0"});
   EXPECT_EQ(board.active_slot, 2);
-  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_TRUE(probe().main_live_poll()->isActive());
   Tavrel_Key_Data stored;
   stored.ReadSettings(SettingsPath().toStdString());
   EXPECT_EQ(stored.profile_index, 2);
@@ -162,14 +181,14 @@ TEST_F(AppCoreTest, SecondClickWithinOneNavigatorTickLeavesNoTrace) {
   StartOnMainScreen();
   Click("Main_Image_Remap");
   Click("Main_Image_Turbo");
-  EXPECT_EQ(form->pending_action, OpenRemap);
+  EXPECT_EQ(probe().pending_action(), OpenRemap);
   EXPECT_TRUE(Shows("Main_Image_Remap", "PNG_BUTTON_REMAP_MARK"));
   EXPECT_TRUE(Shows("Main_Image_Turbo", "PNG_BUTTON_TURBO"));
 
-  ASSERT_TRUE(Tick(form->Timer3));
+  ASSERT_TRUE(Tick(probe().action_timer()));
   EXPECT_EQ(Page(), 3);
   EXPECT_TRUE(Shows("Main_Image_Remap", "PNG_BUTTON_REMAP"));
-  EXPECT_FALSE(Tick(form->Timer3));  // nothing left waiting
+  EXPECT_FALSE(Tick(probe().action_timer()));  // nothing left waiting
 }
 
 // Each job sends exactly its requests and ends on the main screen.
@@ -183,16 +202,16 @@ class JobTest : public AppCoreTest, public ::testing::WithParamInterface<JobCase
 TEST_P(JobTest, SendsItsRequestsAndEndsOnTheMainScreen) {
   StartOnMainScreen();
   const size_t from = board.requests.size();
-  form->changes_pending = true;
+  probe().edit().changes_pending = true;
   form->RequestJob(GetParam().job, Saving);
   EXPECT_EQ(Page(), 0);
   EXPECT_EQ(Hint(), "Saving    ......");
   Settle();
   EXPECT_EQ(ConfigRequests(board, from), GetParam().requests);
   EXPECT_EQ(Page(), 2);
-  EXPECT_FALSE(form->Timer2->isActive());
-  EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_EQ(form->pending_job, GetParam().job);  // kept until the next request
+  EXPECT_FALSE(probe().job_timer()->isActive());
+  EXPECT_TRUE(probe().main_live_poll()->isActive());
+  EXPECT_EQ(probe().pending_job(), GetParam().job);  // kept until the next request
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,13 +222,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(AppCoreTest, SaveJobsClearChangesPendingAndLayoutSaveStoresBothLayouts) {
   StartOnMainScreen();
-  form->model.layout_draft[0][4] = {111, 222};
-  form->model.layout_draft[1][5] = {333, 444};
-  form->changes_pending = true;
+  form->model().layout_draft[0][4] = {111, 222};
+  form->model().layout_draft[1][5] = {333, 444};
+  probe().edit().changes_pending = true;
   form->RequestJob(SaveLayout, Saving);
   Settle();
-  EXPECT_FALSE(form->changes_pending);
-  EXPECT_EQ(form->model.layout_positions, form->model.layout_draft);
+  EXPECT_FALSE(probe().edit().changes_pending);
+  EXPECT_EQ(form->model().layout_positions, form->model().layout_draft);
   Tavrel_Key_Data stored;
   stored.ReadSettings(SettingsPath().toStdString());
   EXPECT_EQ(stored.layout_positions[0][4], (Position{111, 222}));
@@ -293,7 +312,7 @@ class HotplugTest : public AppCoreTest {
   }
   void OtherDeviceRemoved() { form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface); }
   void ConsoleChangedThenPlug() {
-    form->model.console_type = 1;
+    form->model().console_type = 1;
     board.Plug();
   }
 };
@@ -323,16 +342,16 @@ TEST_P(HotplugTableTest, FollowsTheStateTable) {
 
   EXPECT_EQ(Page(), c.page);
   EXPECT_EQ(form->channel.board_handle != nullptr, c.held);
-  EXPECT_EQ(form->Timer2->isActive(), c.load_armed);
+  EXPECT_EQ(probe().job_timer()->isActive(), c.load_armed);
   if (c.load_armed) {
-    EXPECT_EQ(form->pending_job, LoadAll);
+    EXPECT_EQ(probe().pending_job(), LoadAll);
   }
   if (c.before == Before::MainScreen && c.held) {
     EXPECT_EQ(form->channel.board_handle.get(), held_before);
   }
   if (c.before == Before::NoBoardNoFile && c.held) {
-    EXPECT_EQ(form->model.console_type, 1);  // not forced to 2 after start-up
-    EXPECT_EQ(QString::fromStdString(form->model.setting_path), SettingsPath());
+    EXPECT_EQ(form->model().console_type, 1);  // not forced to 2 after start-up
+    EXPECT_EQ(QString::fromStdString(form->model().setting_path), SettingsPath());
   }
 }
 
@@ -402,4 +421,19 @@ TEST(UiLanguageTest, OnlyChineseAsUsedInTaiwanGivesChinese) {
       {"zh_CN.UTF-8", 2}, {"zh_HK.UTF-8", 2}, {"zh", 2},    {"en_US.UTF-8", 2}, {"", 2},
   };
   for (auto [name, expected] : cases) EXPECT_EQ(UiLanguageFromLocaleName(name), expected) << name;
+}
+
+// Message boxes and file dialogs take their buttons from Qt's own catalogue: under the Chinese
+// interface it is loaded, so "OK", "Yes" and "No" speak Chinese too.
+TEST(UiLanguageTest, QtsOwnTextsFollowTheInterfaceLanguage) {
+  EXPECT_EQ(InstallQtTranslations(2), nullptr) << "English needs no catalogue";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+  std::unique_ptr<QTranslator> chinese(InstallQtTranslations(1));
+  ASSERT_NE(chinese, nullptr) << "Qt's catalogue (qt6-translations-l10n, installed by scripts/setup) was not found";
+  for (const char* text : {"OK", "&Yes", "&No", "Cancel"}) {  // the message boxes' buttons
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", text), text) << text;
+  }
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:") << "the file dialogs";
+  chinese.reset();  // the other tests read English again
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }

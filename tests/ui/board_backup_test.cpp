@@ -76,7 +76,7 @@ class BoardBackupTest : public WindowFixture {
     Fill(board);
   }
   void Choose(const char* action) {
-    form->Main_Menu->findChild<QAction*>(action)->trigger();
+    probe().board_menu()->findChild<QAction*>(action)->trigger();
     QCoreApplication::processEvents();  // the menu's work runs once the menu has closed
     Settle();
   }
@@ -136,7 +136,7 @@ TEST_F(BoardBackupTest, BackupChangeRestoreWritesOnlyTheChangedSlotsAndTheBoardE
       << "the whole board read and the slot selected again; each changed slot read, written and read back once; "
          "then the slot selection";
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.console_status[2].profile_status[3].profile_name, "Slot 11") << "the model is the board";
+  EXPECT_EQ(form->model().console_status[2].profile_status[3].profile_name, "Slot 11") << "the model is the board";
 }
 
 TEST_F(BoardBackupTest, ADeclinedConfirmationWritesNothing) {
@@ -190,7 +190,7 @@ TEST_F(BoardBackupTest, WritesThatStopBeingAcknowledgedHalfWayNameTheSlotsWritte
   EXPECT_EQ(board.Name(1), "Slot 1");
   EXPECT_EQ(board.Name(6), "Changed");
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.console_status[1].profile_status[2].profile_name, "Changed") << "the model is the board";
+  EXPECT_EQ(form->model().console_status[1].profile_status[2].profile_name, "Changed") << "the model is the board";
 }
 
 TEST_F(BoardBackupTest, BackupsOfTheWindowAndTheCommandLineRestoreThroughEachOther) {
@@ -316,7 +316,7 @@ TEST_F(BoardBackupTest, ARestoreTheBoardAcknowledgesButDoesNotKeepIsToldNamingTh
   EXPECT_EQ(dialogs.messages[0],
             "The board did not take the restore.\nWritten: none\nNot written: Xbox 360 profile 3\n"
             "Check the connection, then restore again.");
-  EXPECT_EQ(form->model.console_status[1].profile_status[2].profile_name, "Changed") << "the model is the board";
+  EXPECT_EQ(form->model().console_status[1].profile_status[2].profile_name, "Changed") << "the model is the board";
 }
 
 // Unplugged in the middle of a restore: the instructions at once, and when the board is back

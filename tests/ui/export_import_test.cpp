@@ -41,7 +41,7 @@ class ExportImportTest : public WindowFixture {
 
 TEST_F(ExportImportTest, RoundTripRestoresTheProfileOnModelAndBoard) {
   StartOnProfile(1);
-  const ProfileStatus original = form->model.CurrentProfile();
+  const ProfileStatus original = form->model().CurrentProfile();
   Export(InFolder("backup"));  // no extension typed: ".bin" is added
   ASSERT_EQ(dialogs.save_offers.size(), 1u);
   EXPECT_EQ(dialogs.save_offers[0].folder, folder.path());
@@ -57,15 +57,15 @@ TEST_F(ExportImportTest, RoundTripRestoresTheProfileOnModelAndBoard) {
   // Change the profile on the board and in the model, then bring the file back.
   board.SetKey(9, 6, 6, false, 20);
   board.SetName(9, "Other");
-  form->model.CurrentProfile().profile_name = "Other";
-  form->model.CurrentProfile().keys[6].mapped_code = 6;
+  form->model().CurrentProfile().profile_name = "Other";
+  form->model().CurrentProfile().keys[6].mapped_code = 6;
   const size_t before = board.requests.size();
   Import(InFolder("backup.bin"));
   EXPECT_TRUE(Shows("Main_Image_Import", "PNG_BUTTON_EXPRO"));
   EXPECT_EQ(Page(), 2);
   EXPECT_TRUE(dialogs.messages.isEmpty());
 
-  const ProfileStatus& now = form->model.CurrentProfile();
+  const ProfileStatus& now = form->model().CurrentProfile();
   EXPECT_EQ(now.profile_name, original.profile_name);
   for (int k = 0; k < 24; ++k) {
     EXPECT_EQ(now.keys[k].mapped_code, original.keys[k].mapped_code) << k;
@@ -85,7 +85,7 @@ TEST_F(ExportImportTest, RoundTripRestoresTheProfileOnModelAndBoard) {
   EXPECT_EQ(board.records[9][6][1], 0x40);  // A's bit
   EXPECT_EQ(board.records[9][6][2], 0x80);  // turbo
   EXPECT_EQ(board.records[9][6][3], 50);
-  EXPECT_EQ(QString::fromStdString(NarrowToUtf8(form->model.CurrentProfile().profile_name, 1)),
+  EXPECT_EQ(QString::fromStdString(NarrowToUtf8(form->model().CurrentProfile().profile_name, 1)),
             QString::fromUtf8("格鬥 Pro"));
 }
 
@@ -93,8 +93,8 @@ TEST_F(ExportImportTest, CancelledExportWritesNothing) {
   StartOnProfile(2);
   Export(std::nullopt);
   EXPECT_TRUE(Shows("Main_Image_Expro", "PNG_BUTTON_IMPORT"));
-  EXPECT_EQ(form->pending_action, 0);
-  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_EQ(probe().pending_action(), 0);
+  EXPECT_FALSE(probe().action_timer()->isActive());
   EXPECT_EQ(QDir(folder.path()).entryList({"*.bin"}, QDir::Files).size(), 0);
 }
 
@@ -141,12 +141,12 @@ TEST_P(RejectedImportTest, LeavesModelAndBoardUntouched) {
     f.write(c.content);
   }
   StartOnProfile(2);
-  const ProfileStatus before_profile = form->model.CurrentProfile();
+  const ProfileStatus before_profile = form->model().CurrentProfile();
   const size_t before = board.requests.size();
   Import(InFolder(c.name));
-  EXPECT_EQ(form->model.CurrentProfile(), before_profile);
+  EXPECT_EQ(form->model().CurrentProfile(), before_profile);
   EXPECT_TRUE(ConfigFrames(board, before).empty());
-  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_FALSE(probe().job_timer()->isActive());
   EXPECT_EQ(Page(), 2);
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], c.message);
@@ -165,11 +165,16 @@ TEST_F(ExportImportTest, RejectedImportIsExplainedInChinese) {
 // new load unanswered): a file confirmed then goes to no profile that was not read.
 TEST_F(ExportImportTest, AnImportConfirmedAfterAReloadFailedWritesNothing) {
   StartOnProfile(2);
-  ASSERT_TRUE(form->model.CurrentProfile().profile_name.size() > 0);
+  ASSERT_TRUE(form->model().CurrentProfile().profile_name.size() > 0);
   Tavrel_Key_Data source;
   source.CurrentProfile().profile_name = "Imported";
   ASSERT_EQ(source.WriteProfileFile(InFolder("in.bin").toStdString()), ProfileFileResult::Written);
-  dialogs.while_open = [this] { form->model.slot_read[9] = false; };  // as the failed reload leaves it
+  // As a failed reload leaves it: the slot unread and the board not answering, so the read the
+  // import tries first fails too.
+  dialogs.while_open = [this] {
+    form->model().slot_read[9] = false;
+    board.silent = true;
+  };
   const size_t from = board.requests.size();
   Import(InFolder("in.bin"));
   for (const Frame& f : ConfigFrames(board, from)) EXPECT_NE(f[2], kDirWrite) << "slot " << int(f[3]);

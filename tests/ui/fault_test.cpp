@@ -123,8 +123,8 @@ class FaultTest : public WindowFixture {
     ASSERT_EQ(Page(), 3);
     Click("Remap_Image_DDown");
     Click("Remap_Image_Set_A");
-    ASSERT_EQ(form->model.edit_keys[6].mapped_code, 14);
-    ASSERT_TRUE(form->changes_pending);
+    ASSERT_EQ(form->model().edit_keys[6].mapped_code, 14);
+    ASSERT_TRUE(probe().edit().changes_pending);
   }
 
   FaultPlan plan;
@@ -146,8 +146,8 @@ TEST_F(FaultTest, UnpluggedDuringALoadShowsTheInstructionsWithoutAMessage) {
   EXPECT_EQ(Page(), 0);
   EXPECT_FALSE(form->channel.board_handle);
   EXPECT_TRUE(dialogs.messages.isEmpty());
-  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(form->model.slot_read[slot], slot < 5) << slot;
-  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(ProfileOf(form->model, slot), FromBoard(slot)) << slot;
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(form->model().slot_read[slot], slot < 5) << slot;
+  for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(ProfileOf(form->model(), slot), FromBoard(slot)) << slot;
   EXPECT_EQ(plan.reads, 5 * 4) << "failed sends make no reads";
 
   form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface);  // the late removal changes nothing
@@ -155,14 +155,14 @@ TEST_F(FaultTest, UnpluggedDuringALoadShowsTheInstructionsWithoutAMessage) {
   board.Plug();
   Settle();
   EXPECT_EQ(Page(), 2);
-  for (int slot = 0; slot < kSlots; ++slot) EXPECT_TRUE(form->model.slot_read[slot]) << slot;
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_TRUE(form->model().slot_read[slot]) << slot;
   EXPECT_TRUE(dialogs.messages.isEmpty());
 }
 
 TEST_F(FaultTest, ASilentBoardEndsTheLoadAfterOneExchangesAttemptsAndIsTold) {
   board.silent = true;
   Start();
-  ASSERT_EQ(form->pending_job, LoadAll);
+  ASSERT_EQ(probe().pending_job(), LoadAll);
   const long long waited_before = clock.total_ms;
   Settle();
 
@@ -173,13 +173,14 @@ TEST_F(FaultTest, ASilentBoardEndsTheLoadAfterOneExchangesAttemptsAndIsTold) {
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0],
             "Profile 1 of Xbox One/Series X|S could not be read from the board.\n"
-            "Check that the board is in configuration mode, then unplug it and plug it in again.");
+            "Check that the board is connected and in configuration mode, then choose the profile again. "
+            "If it still cannot be read, unplug the board and plug it in again.");
   for (int n = 1; n <= 4; ++n)
     EXPECT_EQ(Find<LabelControl>(qPrintable(QString("Main_Label_Profile%1").arg(n)))->text(), "Not read");
   EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), "Not read");
   EXPECT_FALSE(Find<PictureControl>("Main_Image_D_Up")->isVisible()) << "no keys the board may not hold";
-  EXPECT_TRUE(form->Timer1->isActive());
-  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_TRUE(probe().main_live_poll()->isActive());
+  EXPECT_FALSE(probe().job_timer()->isActive());
   Grab("fault_not_read");
 }
 
@@ -194,11 +195,14 @@ TEST_F(FaultTest, AProfileNotReadIsMarkedAndRefusedForEditingButCanBeChosen) {
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile3")->text(), QString::fromUtf8("未讀取"));
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile2")->text(), "Slot 1");
   const KeyRecord answered = board.Key(2, 0);
-  EXPECT_EQ(ProfileOf(form->model, 2).keys[0].mapped_code, answered.mapped_code) << "page 0 was answered";
+  EXPECT_EQ(ProfileOf(form->model(), 2).keys[0].mapped_code, answered.mapped_code) << "page 0 was answered";
 
-  Click("Main_Image_Profile3");  // choosing it is allowed
+  Click("Main_Image_Profile3");  // choosing it is allowed, and reads it again: still refused
   Settle();
-  EXPECT_EQ(form->model.profile_index, 2);
+  EXPECT_EQ(form->model().profile_index, 2);
+  EXPECT_FALSE(form->model().slot_read[2]);
+  ASSERT_EQ(dialogs.messages.size(), 2);
+  EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]);
   const size_t sent = board.requests.size();
   for (const char* edit : {"Main_Image_Remap", "Main_Image_Turbo", "Main_Image_Edit", "Main_Image_Expro",
                            "Main_Image_Import"}) {
@@ -206,7 +210,7 @@ TEST_F(FaultTest, AProfileNotReadIsMarkedAndRefusedForEditingButCanBeChosen) {
     Settle();
     EXPECT_EQ(Page(), 2) << edit;
   }
-  EXPECT_EQ(dialogs.messages.size(), 1 + 5);
+  EXPECT_EQ(dialogs.messages.size(), 2 + 5);
   EXPECT_EQ(dialogs.messages.last(), dialogs.messages.first());
   EXPECT_TRUE(dialogs.save_offers.empty());
   EXPECT_TRUE(dialogs.open_folders.isEmpty());
@@ -229,7 +233,7 @@ TEST_F(FaultTest, StaleAndForeignAnswersAreIgnoredDuringALoad) {
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(form->load_error, "");
   EXPECT_EQ(plan.reads, 2 * kLoadExchanges) << "each exchange reads past one stale answer";
-  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(ProfileOf(form->model, slot), FromBoard(slot)) << slot;
+  for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(ProfileOf(form->model(), slot), FromBoard(slot)) << slot;
 }
 
 TEST_F(FaultTest, AForeignLiveAnswerChangesNothing) {
@@ -239,14 +243,14 @@ TEST_F(FaultTest, AForeignLiveAnswerChangesNothing) {
   const QString up_before = Find<PictureControl>("Main_Image_D_Up")->pictureName;
   board.held_keys = 1u << 4;  // up
   plan.stale = true;
-  ASSERT_TRUE(Tick(form->Timer1));
-  for (const KeySetting& key : form->model.CurrentProfile().keys) EXPECT_FALSE(key.pressed);
-  for (const KeySetting& key : form->model.output_keys) EXPECT_FALSE(key.pressed);
+  ASSERT_TRUE(Tick(probe().main_live_poll()));
+  for (const KeySetting& key : form->model().CurrentProfile().keys) EXPECT_FALSE(key.pressed);
+  for (const KeySetting& key : form->model().output_keys) EXPECT_FALSE(key.pressed);
   EXPECT_EQ(Find<PictureControl>("Main_Image_D_Up")->pictureName, up_before);
 
   plan.stale = false;
-  ASSERT_TRUE(Tick(form->Timer1));
-  EXPECT_TRUE(form->model.CurrentProfile().keys[4].pressed);
+  ASSERT_TRUE(Tick(probe().main_live_poll()));
+  EXPECT_TRUE(form->model().CurrentProfile().keys[4].pressed);
   EXPECT_NE(Find<PictureControl>("Main_Image_D_Up")->pictureName, up_before);
 }
 
@@ -268,15 +272,32 @@ TEST_F(FaultTest, AShortWriteDuringASaveKeepsTheEditsAndOnlyTheAcknowledgedPage)
   EXPECT_EQ(sent[1][2], kDirWrite);
   EXPECT_EQ(sent[1][4], 1);
   for (size_t i = 2; i < sent.size(); ++i) EXPECT_EQ(sent[i][2], kDirRead) << i;
-  EXPECT_TRUE(form->model.slot_read[0]) << "read again, it is known";
+  EXPECT_TRUE(form->model().slot_read[0]) << "read again, it is known";
   EXPECT_EQ(board.Key(0, 6).mapped_code, 14) << "page 0 arrived";
   EXPECT_EQ(board.Key(0, 9).mapped_code, page1_key.mapped_code) << "page 1 did not";
   EXPECT_EQ(Page(), 3) << "still on the remap screen";
-  EXPECT_TRUE(form->changes_pending);
-  EXPECT_EQ(form->model.edit_keys[6].mapped_code, 14);
-  EXPECT_EQ(form->model.CurrentProfile(), FromBoard(0)) << "the model is what the board holds";
+  EXPECT_TRUE(probe().edit().changes_pending);
+  EXPECT_EQ(form->model().edit_keys[6].mapped_code, 14);
+  EXPECT_EQ(form->model().CurrentProfile(), FromBoard(0)) << "the model is what the board holds";
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], "The board did not take the change.\nCheck the connection, then save again.");
+}
+
+// The name dialog's confirmation of "Renamed".
+void RenameAsTheDialogDoes(FaultTest& t) {
+  t.form->model().edit_name = "Renamed";
+  t.form->RequestJob(WriteName, Saving);
+}
+
+// An import, through the open dialog, of a file named "Imported" whose key 3 sends code 12.
+void ImportAFile(FaultTest& t) {
+  Tavrel_Key_Data other;
+  other.CurrentProfile().profile_name = "Imported";
+  other.CurrentProfile().keys[3].mapped_code = 12;
+  const QString path = t.folder.path() + "/in.bin";
+  ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
+  t.dialogs.open_answers.push_back(path);
+  t.Click("Main_Image_Import");
 }
 
 // How each save is reached, and the change it makes to slot 0.
@@ -300,8 +321,8 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
 
   EXPECT_EQ(Page(), c.stays_on_page);
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the change."));
-  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
+  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the")) << qPrintable(dialogs.messages[0]);
+  EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
   EXPECT_EQ(board.Name(0), "Slot 0");
 
   board.ignores = nullptr;
@@ -313,7 +334,7 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
   Settle();
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(dialogs.messages.size(), 1);
-  EXPECT_EQ(ProfileOf(form->model, 0), FromBoard(0));
+  EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
   EXPECT_NE(FromBoard(0), original) << "the board now holds the change";
 }
 
@@ -330,20 +351,9 @@ INSTANTIATE_TEST_SUITE_P(
                    test.Click("Turbo_Label_Save");
                  }},
         SaveCase{"rename", 2,
-                 [](FaultTest& test) {
-                   test.form->model.edit_name = "Renamed";
-                   test.form->RequestJob(WriteName, Saving);
-                 }},
+                 RenameAsTheDialogDoes},
         SaveCase{"import", 2,
-                 [](FaultTest& test) {
-                   Tavrel_Key_Data other;
-                   other.CurrentProfile().profile_name = "Imported";
-                   other.CurrentProfile().keys[3].mapped_code = 12;
-                   const QString path = test.folder.path() + "/in.bin";
-                   ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
-                   test.dialogs.open_answers.push_back(path);
-                   test.Click("Main_Image_Import");
-                 }}),
+                 ImportAFile}),
     [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
@@ -361,19 +371,19 @@ TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
   Settle();
   EXPECT_EQ(Page(), 0);
   EXPECT_TRUE(dialogs.messages.isEmpty());
-  EXPECT_EQ(form->model.CurrentProfile().keys[6].mapped_code, 14) << "page 0 was acknowledged";
-  EXPECT_EQ(form->model.CurrentProfile().keys[9], FromBoard(0).keys[9]);
+  EXPECT_EQ(form->model().CurrentProfile().keys[6].mapped_code, 14) << "page 0 was acknowledged";
+  EXPECT_EQ(form->model().CurrentProfile().keys[9], FromBoard(0).keys[9]);
 }
 
 TEST_F(FaultTest, AnUnacknowledgedProfileSwitchPutsTheHighlightBack) {
   Start();
   Settle();
-  ASSERT_EQ(form->model.profile_index, 0);
+  ASSERT_EQ(form->model().profile_index, 0);
   board.silent = true;
   Click("Main_Image_Profile3");
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.profile_index, 0);
+  EXPECT_EQ(form->model().profile_index, 0);
   EXPECT_TRUE(Shows("Main_Image_Profile1", "PNG_PROFILE_MARK"));
   EXPECT_TRUE(Shows("Main_Image_Profile3", "PNG_PROFILE"));
   Tavrel_Key_Data stored;
@@ -394,7 +404,7 @@ TEST_F(FaultTest, ASettingsFileThatCannotBeWrittenIsToldOnceWithItsPathAndReason
   Click("ConsoleSelect_Image_Confirm");
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.console_type, 1) << "the choice stays in effect";
+  EXPECT_EQ(form->model().console_type, 1) << "the choice stays in effect";
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_TRUE(dialogs.messages[0].startsWith("The settings could not be saved to " + SettingsPath() + ": "))
       << qPrintable(dialogs.messages[0]);
@@ -404,25 +414,97 @@ TEST_F(FaultTest, ASettingsFileThatCannotBeWrittenIsToldOnceWithItsPathAndReason
   EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
-TEST_F(FaultTest, ASlotThatAnswersNothingAfterAFailedSaveIsUnknownAndNotWrittenAgain) {
+TEST_F(FaultTest, ChoosingAProfileNotReadReadsItAgain) {
+  board.ignores = [](const Frame& f) { return f[2] == kDirRead && f[3] == 2 && f[4] == 1; };  // slot 2, page 1
   Start();
   Settle();
-  EditOnRemapScreen();
-  board.silent = true;  // neither the writes nor the read after them are answered
-  Click("Remap_Label_Save");
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  ASSERT_FALSE(form->model().slot_read[2]);
+
+  board.ignores = nullptr;  // the board answers again
+  Click("Main_Image_Profile3");
+  Settle();
+  EXPECT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(form->model().slot_read[2]);
+  EXPECT_EQ(ProfileOf(form->model(), 2), FromBoard(2));
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile3")->text(), "Slot 2");
+  EXPECT_EQ(board.active_slot, 2);
+  Click("Main_Image_Remap");
   Settle();
   EXPECT_EQ(Page(), 3);
-  EXPECT_FALSE(form->model.slot_read[0]) << "the board may hold the edit or not";
-  ASSERT_EQ(dialogs.messages.size(), 1);
-
-  board.silent = false;
-  const size_t sent = board.requests.size();
-  Click("Remap_Label_Save");
-  Settle();
-  EXPECT_EQ(board.requests.size(), sent) << "nothing written to a slot not known";
-  ASSERT_EQ(dialogs.messages.size(), 2);
-  EXPECT_TRUE(dialogs.messages[1].startsWith("Profile 1 of Xbox One/Series X|S could not be read"));
-  Click("Remap_Image_Home");
-  Settle();
-  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile1")->text(), "Not read");
 }
+
+// A save whose writes and the read after them go unanswered leaves the slot unknown. Saving
+// again while the board is still silent reads first and writes nothing; once it answers, the
+// same save reads the slot and writes the edits that waited.
+struct RetryCase {
+  const char* name;
+  int stays_on_page;
+  std::function<void(FaultTest&)> edit;   // from the main screen up to the click that saves
+  std::function<void(FaultTest&)> retry;  // the same save once more, with the edits kept
+  std::function<bool(const SimulatedBoard&)> saved;
+};
+
+class SilentSave : public FaultTest, public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
+  Start();
+  Settle();
+  const RetryCase& c = GetParam();
+  c.edit(*this);
+  board.ignores = [](const Frame& f) { return f[1] == ConfigCommand; };  // writes and reads go unanswered
+  Settle();
+  EXPECT_EQ(Page(), c.stays_on_page);
+  EXPECT_FALSE(form->model().slot_read[0]) << "the board may hold the edit or not";
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the")) << qPrintable(dialogs.messages[0]);
+
+  const size_t sent = board.requests.size();
+  c.retry(*this);
+  Settle();
+  ASSERT_EQ(board.requests.size(), sent + 1) << "one read, not answered";
+  EXPECT_EQ(board.requests.back()[2], kDirRead) << "nothing is written";
+  EXPECT_EQ(Page(), c.stays_on_page) << "the edits stay on their screen";
+  ASSERT_EQ(dialogs.messages.size(), 2);
+  EXPECT_TRUE(dialogs.messages[1].startsWith("Profile 1 of Xbox One/Series X|S could not be read from the board, so"))
+      << qPrintable(dialogs.messages[1]);
+  EXPECT_FALSE(c.saved(board));
+
+  board.ignores = nullptr;
+  c.retry(*this);
+  Settle();
+  EXPECT_EQ(dialogs.messages.size(), 2) << qPrintable(dialogs.messages.last());
+  EXPECT_EQ(Page(), 2);
+  EXPECT_TRUE(c.saved(board));
+  EXPECT_TRUE(form->model().slot_read[0]);
+  EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
+  EXPECT_FALSE(probe().edit().changes_pending);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SilentSave,
+    ::testing::Values(
+        RetryCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); test.Click("Remap_Label_Save"); },
+                  [](FaultTest& test) {
+                    EXPECT_EQ(test.form->model().edit_keys[6].mapped_code, 14) << "the edit is still there";
+                    test.Click("Remap_Label_Save");
+                  },
+                  [](const SimulatedBoard& b) { return b.Key(0, 6).mapped_code == 14; }},
+        RetryCase{"turbo", 4,
+                  [](FaultTest& test) {
+                    test.Click("Main_Image_Turbo");
+                    test.Settle();
+                    test.Click("Turbo_Image_DUp");
+                    test.Click("Turbo_Label_Save");
+                  },
+                  [](FaultTest& test) { test.Click("Turbo_Label_Save"); },
+                  [](const SimulatedBoard& b) { return b.Key(0, 4).turbo_on; }},
+        RetryCase{"rename", 2,
+                  RenameAsTheDialogDoes,
+                  [](FaultTest& test) { test.form->RequestJob(WriteName, Saving); },  // the dialog confirmed again
+                  [](const SimulatedBoard& b) { return b.Name(0) == "Renamed"; }},
+        RetryCase{"import", 2,
+                  ImportAFile,
+                  [](FaultTest& test) { test.form->RequestJob(WriteImported, Saving); },  // the file already read
+                  [](const SimulatedBoard& b) { return b.Name(0) == "Imported" && b.Key(0, 3).mapped_code == 12; }}),
+    [](const ::testing::TestParamInfo<RetryCase>& retry) { return std::string(retry.param.name); });

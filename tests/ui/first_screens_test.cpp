@@ -16,8 +16,10 @@ const QString kEnglishInstructions =
     "Device connection instructions\n\n    Please follow the steps below to enter the function setting mode:\n\n"
     "\tStep 1. Hold the button VIEW.\n\tStep 2. Connect your Arcade stick to the PC.";
 
-std::array<bool, 4> TimerStates(const TForm1& form) {
-  return {form.Timer1->isActive(), form.Timer2->isActive(), form.Timer3->isActive(), form.Timer4->isActive()};
+std::array<bool, 4> TimerStates(MainWindow& form) {
+  const MainWindowProbe probe(form);
+  return {probe.main_live_poll()->isActive(), probe.job_timer()->isActive(), probe.action_timer()->isActive(),
+          probe.layout_live_poll()->isActive()};
 }
 
 // Name of the picture a picture control shows.
@@ -67,7 +69,7 @@ TEST_F(InterludeTest, EachModeAndLanguageSetsTextFontAndLeftEdge) {
 TEST_F(InterludeTest, UnknownModeOnlyShowsThePageWithThePreviousText) {
   Start();
   form->ShowInterlude(Saving);
-  form->PageControl1->setCurrentIndex(1);
+  probe().pages()->setCurrentIndex(1);
   form->ShowInterlude(3);
   EXPECT_EQ(Page(), 0);
   EXPECT_EQ(Hint()->text(), "Saving    ......");
@@ -154,30 +156,30 @@ TEST_F(ConsoleSelectTest, HiddenTitlesGetTextColourAndTopButStayHidden) {
 TEST_F(ConsoleSelectTest, AnyMouseButtonPicksAtOnceEvenWhileAnActionWaits) {
   Start();
   form->ShowConsoleSelect(0, 0);
-  form->Timer3->start();
+  probe().action_timer()->start();
   auto* original = Find<PictureControl>("ConsoleSelect_Image_Original");
   QTest::mousePress(original, Qt::RightButton, {}, {10, 10});
-  EXPECT_EQ(form->model.console_type, 2);
+  EXPECT_EQ(form->model().console_type, 2);
   EXPECT_EQ(PictureOf("ConsoleSelect_Image_Original"), "PNG_ORIGINAL_BUTTON_MARK");
   EXPECT_EQ(PictureOf("ConsoleSelect_Image_X1"), "PNG_X1_BUTTON_NORMAL_3");
   QTest::mousePress(Find<PictureControl>("ConsoleSelect_Image_DStick"), Qt::LeftButton, {}, {10, 10});
-  EXPECT_EQ(form->model.button_layout_type, 1);
+  EXPECT_EQ(form->model().button_layout_type, 1);
   EXPECT_EQ(PictureOf("ConsoleSelect_Image_DButton"), "PNG_D_BUTTON_NORMAL_2");
   EXPECT_EQ(PictureOf("ConsoleSelect_Image_DStick"), "PNG_D_STICK_BUTTON_MARK");
 }
 
-TEST_F(ConsoleSelectTest, ConfirmIsDroppedWhileTimer3RunsAndRequestsTheLoadOtherwise) {
+TEST_F(ConsoleSelectTest, ConfirmIsDroppedWhileAnActionRunsAndRequestsTheLoadOtherwise) {
   Start();
-  form->model.profile_index = 3;
-  form->Timer3->start();
+  form->model().profile_index = 3;
+  probe().action_timer()->start();
   Click("ConsoleSelect_Label_Confirm");
-  EXPECT_EQ(form->model.profile_index, 3);
-  EXPECT_EQ(form->pending_action, NoAction);
+  EXPECT_EQ(form->model().profile_index, 3);
+  EXPECT_EQ(probe().pending_action(), NoAction);
   EXPECT_EQ(PictureOf("ConsoleSelect_Image_Confirm"), "PNG_CONFIRM_BUTTON_NORMAL");
-  form->Timer3->stop();
+  probe().action_timer()->stop();
   Click("ConsoleSelect_Image_Confirm");  // lands on the label over it
-  EXPECT_EQ(form->model.profile_index, 0);
-  EXPECT_EQ(form->pending_action, ConsoleConfirm);
+  EXPECT_EQ(form->model().profile_index, 0);
+  EXPECT_EQ(probe().pending_action(), ConsoleConfirm);
   EXPECT_EQ(PictureOf("ConsoleSelect_Image_Confirm"), "PNG_CONFIRM_BUTTON_MARK");
 }
 
@@ -191,9 +193,9 @@ class MainScreenTest : public ScreenTest {
     Start(language);
     Settle();
     ASSERT_EQ(Page(), 2);
-    form->Timer1->stop();  // the tests drive the live update themselves
+    probe().main_live_poll()->stop();  // the tests drive the live update themselves
   }
-  KeySetting& Key(int code) { return form->model.CurrentProfile().keys[code]; }
+  KeySetting& Key(int code) { return form->model().CurrentProfile().keys[code]; }
 };
 
 TEST_F(MainScreenTest, SlotLabelsShortenLongNamesAndTheNameLabelShowsItWhole) {
@@ -204,7 +206,7 @@ TEST_F(MainScreenTest, SlotLabelsShortenLongNamesAndTheNameLabelShowsItWhole) {
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile1")->text(), "ABCDEFGHI");
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile2")->text(), "ABCDEFGH...");
   EXPECT_EQ(Find<LabelControl>("Main_Label_Profile3")->text(), QString::fromUtf8("格鬥遊戲..."));
-  form->main_screen->ChooseProfile(2);
+  probe().main_screen()->ChooseProfile(2);
   EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), QString::fromUtf8("格鬥遊戲機"));
   EXPECT_EQ(PictureOf("Main_Image_Profile3"), "PNG_PROFILE_MARK");
   EXPECT_EQ(PictureOf("Main_Image_Profile1"), "PNG_PROFILE");
@@ -217,13 +219,13 @@ TEST_F(MainScreenTest, KeyPicturesShowTheMappedFunctionAtTheSavedPositions) {
   EXPECT_EQ(PictureOf("Main_Image_D_Up"), "PNG_BUTTON_A");
   EXPECT_EQ(PictureOf("Main_Image_A"), "PNG_BUTTON_NULL+RING");
   EXPECT_EQ(PictureOf("Main_Image_LSB"), "PNG_BUTTON_LSB");
-  const Position up = form->model.layout_positions[0][4];
+  const Position up = form->model().layout_positions[0][4];
   EXPECT_EQ(Find<PictureControl>("Main_Image_D_Up")->pos(), QPoint(up.x, up.y));
-  const Position lsb = form->model.layout_positions[0][1];
+  const Position lsb = form->model().layout_positions[0][1];
   EXPECT_EQ(Find<PictureControl>("Main_Image_LSB")->pos(), QPoint(lsb.x, lsb.y));
 
   Key(4).mapped_code = 99;  // never indexes a table
-  form->main_screen->ChooseProfile(0);
+  probe().main_screen()->ChooseProfile(0);
   EXPECT_EQ(PictureOf("Main_Image_D_Up"), "PNG_BUTTON_NULL");
 }
 
@@ -256,10 +258,10 @@ TEST_F(MainScreenTest, LiveUpdateFollowsHeldKeysAndTurboPulses) {
                                     << " tag " << c.tag_before);
     Key(4).pressed = c.held;
     Key(4).turbo_on = c.turbo;
-    form->model.output_keys[14].pressed = c.output;
+    form->model().output_keys[14].pressed = c.output;
     up->Tag = c.tag_before;
     up->pictureName = "before";
-    form->main_screen->RefreshLiveKeyPictures();
+    probe().main_screen()->RefreshLiveKeyPictures();
     EXPECT_EQ(up->pictureName, c.shown_after ? QString(c.shown_after) : QString("before"));
     EXPECT_EQ(up->Tag, c.tag_after);
   }
@@ -269,54 +271,54 @@ TEST_F(MainScreenTest, LivePollLightsTheHeldKey) {
   board.SetKey(0, 4, 14, false, 20);
   StartOnMain();
   board.held_keys = 1u << 4;
-  form->Timer1->start();
-  Tick(form->Timer1);
+  probe().main_live_poll()->start();
+  Tick(probe().main_live_poll());
   EXPECT_EQ(PictureOf("Main_Image_D_Up"), "PNG_BUTTON_A_MARK");
   board.held_keys = 0;
-  Tick(form->Timer1);
+  Tick(probe().main_live_poll());
   EXPECT_EQ(PictureOf("Main_Image_D_Up"), "PNG_BUTTON_A");
 }
 
 TEST_F(MainScreenTest, MaskTakesEveryClickWhileShown) {
   StartOnMain();
-  form->main_screen->SetMaskVisible(true);
+  probe().main_screen()->SetMaskVisible(true);
   for (const char* name : {"Main_Image_Remap", "Main_Label_Profile2", "Main_Image_Profile3",
                            "Main_Label_ChooseConsole", "Main_Image_Edit"})
     Click(name);
-  EXPECT_FALSE(form->Timer3->isActive());
-  EXPECT_EQ(form->pending_action, NoAction);
-  EXPECT_EQ(form->model.profile_index, 0);
+  EXPECT_FALSE(probe().action_timer()->isActive());
+  EXPECT_EQ(probe().pending_action(), NoAction);
+  EXPECT_EQ(form->model().profile_index, 0);
   EXPECT_EQ(PictureOf("Main_Image_Remap"), "PNG_BUTTON_REMAP");
 
-  form->main_screen->SetMaskVisible(false);
+  probe().main_screen()->SetMaskVisible(false);
   Click("Main_Image_Remap");
-  EXPECT_EQ(form->pending_action, OpenRemap);
+  EXPECT_EQ(probe().pending_action(), OpenRemap);
   EXPECT_EQ(PictureOf("Main_Image_Remap"), "PNG_BUTTON_REMAP_MARK");
 }
 
 TEST_F(MainScreenTest, ProfileClickChoosesAtOnceAndRequestsTheSlotWithoutPressedPicture) {
   StartOnMain();
-  form->Timer1->start();
+  probe().main_live_poll()->start();
   Click("Main_Label_Profile3");
-  EXPECT_FALSE(form->Timer1->isActive());
-  EXPECT_EQ(form->model.profile_index, 2);
-  EXPECT_EQ(form->pending_action, SelectProfile);
+  EXPECT_FALSE(probe().main_live_poll()->isActive());
+  EXPECT_EQ(form->model().profile_index, 2);
+  EXPECT_EQ(probe().pending_action(), SelectProfile);
   EXPECT_EQ(PictureOf("Main_Image_Profile3"), "PNG_PROFILE_MARK");
   // A second click within the tick is dropped.
   Click("Main_Image_Profile1");
-  EXPECT_EQ(form->model.profile_index, 2);
+  EXPECT_EQ(form->model().profile_index, 2);
 }
 
 TEST_F(MainScreenTest, ConsoleClickStopsTheLivePollEvenWhenDropped) {
   StartOnMain();
-  form->Timer1->start();
-  form->Timer3->start();
+  probe().main_live_poll()->start();
+  probe().action_timer()->start();
   Click("Main_Label_ChooseConsole");
-  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_FALSE(probe().main_live_poll()->isActive());
   EXPECT_EQ(PictureOf("Main_Image_Save"), "PNG_BUTTON_SAVE");
-  form->Timer3->stop();
+  probe().action_timer()->stop();
   Click("Main_Image_Save");  // lands on the label over it
-  EXPECT_EQ(form->pending_action, ChooseConsole);
+  EXPECT_EQ(probe().pending_action(), ChooseConsole);
   EXPECT_EQ(PictureOf("Main_Image_Save"), "PNG_BUTTON_SAVE_MARK");
 }
 
@@ -338,11 +340,11 @@ TEST_F(MainScreenTest, ButtonsRequestTheirActionsWithTheirPressedPictures) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.control);
     Click(row.control);
-    EXPECT_EQ(form->pending_action, row.action);
+    EXPECT_EQ(probe().pending_action(), row.action);
     EXPECT_EQ(PictureOf(row.control), row.pressed);
     // Reset by hand: the navigator itself is not under test here.
-    form->Timer3->stop();
-    form->pending_action = NoAction;
+    probe().action_timer()->stop();
+    probe().pending_action() = NoAction;
   }
 }
 

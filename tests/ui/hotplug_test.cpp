@@ -87,8 +87,8 @@ TEST_F(HotplugFlowTest, ArrivalWithoutSettingsFileShowsTheChoiceTheModelHolds) {
   board.Unplug();
   StartWithSpare();
   ASSERT_EQ(Page(), 0);
-  form->model.console_type = 1;
-  form->model.button_layout_type = 1;
+  form->model().console_type = 1;
+  form->model().button_layout_type = 1;
   board.Plug();
   ASSERT_EQ(Page(), 1);
   EXPECT_TRUE(Shows("ConsoleSelect_Image_X360", "PNG_X360_BUTTON_MARK"));
@@ -106,7 +106,7 @@ TEST_F(HotplugFlowTest, RemovalOnTheLayoutScreenStopsItsUpdatesAndReplugReloads)
   ASSERT_EQ(Page(), 5);
   auto* up = Find<PictureControl>("Layout_Image_DUp");
   board.held_keys = 1u << 4;
-  ASSERT_TRUE(Tick(form->Timer4));
+  ASSERT_TRUE(Tick(probe().layout_live_poll()));
   ASSERT_EQ(up->pictureName, "PNG_BUTTON_DUP_MARK");
 
   board.Unplug();
@@ -114,16 +114,16 @@ TEST_F(HotplugFlowTest, RemovalOnTheLayoutScreenStopsItsUpdatesAndReplugReloads)
   EXPECT_EQ(form->channel.board_handle, nullptr);
   const size_t sent = board.requests.size();
   board.held_keys = 0;
-  Tick(form->Timer4);  // the poll finds no board: nothing sent, nothing redrawn
+  Tick(probe().layout_live_poll());  // the poll finds no board: nothing sent, nothing redrawn
   EXPECT_EQ(board.requests.size(), sent);
   EXPECT_EQ(up->pictureName, "PNG_BUTTON_DUP_MARK");
 
   board.Plug();
-  EXPECT_EQ(form->pending_job, LoadAll);
+  EXPECT_EQ(probe().pending_job(), LoadAll);
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_FALSE(form->Timer4->isActive());
-  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_FALSE(probe().layout_live_poll()->isActive());
+  EXPECT_TRUE(probe().main_live_poll()->isActive());
 }
 
 TEST_F(HotplugFlowTest, SecondBoardOfTheKindHidesTheRemovalOfTheHeldOne) {
@@ -138,7 +138,7 @@ TEST_F(HotplugFlowTest, SecondBoardOfTheKindHidesTheRemovalOfTheHeldOne) {
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(form->channel.board_handle.get(), held);
   const size_t board_sent = board.requests.size(), spare_sent = spare.requests.size();
-  Tick(form->Timer1);  // the poll fails at its send and reaches neither board
+  Tick(probe().main_live_poll());  // the poll fails at its send and reaches neither board
   EXPECT_EQ(board.requests.size(), board_sent);
   EXPECT_EQ(spare.requests.size(), spare_sent);
 

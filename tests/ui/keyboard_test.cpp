@@ -4,11 +4,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QTest>
 #include <span>
 
-#include "ui/form2.h"
+#include "ui/name_dialog.h"
 #include "ui/kit.h"
 #include "window_fixture.h"
 
@@ -76,13 +77,13 @@ TEST_F(KeyboardTest, RemapWithTheKeyboardAloneSavesTheNewRecord) {
   EXPECT_TRUE(RingShown("Main_Image_Remap"));
   KeyClick(Qt::Key_Return);  // as a click: the pressed picture, then the action 50 ms later
   EXPECT_TRUE(Shows("Main_Image_Remap", "PNG_BUTTON_REMAP_MARK"));
-  EXPECT_EQ(form->pending_action, OpenRemap);
+  EXPECT_EQ(probe().pending_action(), OpenRemap);
   Settle();
   ASSERT_EQ(Page(), 3);
 
   TabTo("Remap_Image_DDown");
   KeyClick(Qt::Key_Space);
-  EXPECT_EQ(form->selected_key, 6);
+  EXPECT_EQ(probe().edit().selected_key, 6);
   EXPECT_TRUE(Chosen("Remap_Image_DDown"));  // a reader hears the chosen key and its function
   EXPECT_TRUE(Chosen("Remap_Image_Set_DDown"));
   TabTo("Remap_Image_Set_A");
@@ -102,7 +103,7 @@ TEST_F(KeyboardTest, RemapWithTheKeyboardAloneSavesTheNewRecord) {
 TEST_F(KeyboardTest, TabFollowsTheReadingOrderPanelByPanel) {
   StartOnMainScreen();
   UseKeyboard();
-  const QStringList main_order = {"Main_Image_Edit",  "Main_Image_Profile1", "Main_Image_Profile2",
+  const QStringList main_order = {"Main_Image_Edit",  "Main_Image_Menu", "Main_Image_Profile1", "Main_Image_Profile2",
                                   "Main_Image_Profile3", "Main_Image_Profile4", "Main_Image_Remap",
                                   "Main_Image_Turbo", "Main_Image_Expro",    "Main_Image_Import",
                                   "Main_Image_Layout", "Main_Label_ChooseConsole"};
@@ -180,7 +181,7 @@ TEST_F(KeyboardTest, EscapeActsAsHomeOnTheEditingScreens) {
     EXPECT_EQ(Focused(), c.button);  // back where the screen was opened from
   }
   KeyClick(Qt::Key_Escape);  // the main screen has no Home: nothing happens
-  EXPECT_EQ(form->pending_action, NoAction);
+  EXPECT_EQ(probe().pending_action(), NoAction);
 }
 
 TEST_F(KeyboardTest, ActivationRunsOncePerPressAndIgnoresAutoRepeat) {
@@ -192,7 +193,7 @@ TEST_F(KeyboardTest, ActivationRunsOncePerPressAndIgnoresAutoRepeat) {
   QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
   QApplication::sendEvent(QApplication::focusWidget(), &repeat);
   QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
-  EXPECT_TRUE(form->model.edit_keys[4].turbo_on);
+  EXPECT_TRUE(form->model().edit_keys[4].turbo_on);
   EXPECT_EQ(Find<QWidget>("Turbo_Image_DUp")->accessibleName(), "Key D-UP: sends D-UP, turbo on");
 }
 
@@ -244,6 +245,7 @@ const NameRow kConsoleSelectNames[] = {
 
 const NameRow kMainNames[] = {
     {"Main_Image_Edit", QAccessible::Button, "Edit profile name", "編輯配置名稱"},
+    {"Main_Image_Menu", QAccessible::Button, "Board menu", "設備選單"},
     {"Main_Image_Profile2", QAccessible::Button, "Profile 2: Tekken", "配置 2：Tekken"},
     {"Main_Image_Remap", QAccessible::Button, "Remap", "按鈕定義"},
     {"Main_Image_Turbo", QAccessible::Button, "Turbo", "連發設定"},
@@ -306,7 +308,7 @@ TEST_F(AccessibleNamesTest, EveryScreenInBothLanguages) {
     Click("Main_Image_Edit");
     Settle();
     ExpectNames(*this, kNameDialogNames, ui_language);
-    form->Form2->hide();
+    probe().name_dialog()->hide();
     Click("Main_Label_ChooseConsole");
     Settle();
     ASSERT_EQ(Page(), 1);
@@ -324,6 +326,7 @@ TEST_F(AccessibleNamesTest, TooltipsInBothLanguages) {
   };
   const Row main_rows[] = {
       {"Main_Image_Edit", "Edit the profile name", "編輯配置名稱"},
+      {"Main_Image_Menu", "Back up or restore the whole board, and About", "備份或還原整個設備，以及關於本工具"},
       {"Main_Image_Remap", "Change the function each key sends", "更改每個按鍵送出的功能"},
       {"Main_Label_ChooseConsole", "Choose the console and the direction control", "選擇主機與方向控制類型"},
   };
@@ -357,7 +360,7 @@ TEST_F(AccessibleNamesTest, PressActionClicksAndHeldKeysChangeNothingAReaderWoul
   Load(2);
   QAccessibleInterface* turbo = QAccessible::queryAccessibleInterface(Find<QWidget>("Main_Image_Turbo"));
   turbo->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-  EXPECT_EQ(form->pending_action, OpenTurbo);
+  EXPECT_EQ(probe().pending_action(), OpenTurbo);
   EXPECT_TRUE(Shows("Main_Image_Turbo", "PNG_BUTTON_TURBO_MARK"));
   Settle();
   ASSERT_EQ(Page(), 4);
@@ -370,8 +373,8 @@ TEST_F(AccessibleNamesTest, PressActionClicksAndHeldKeysChangeNothingAReaderWoul
   // Held keys light up on the main screen and on the layout screen, in silence.
   const QStringList main_before = ReaderView(*form, "Main_");
   board.held_keys = 1u << 6;
-  form->Timer1->start();
-  ASSERT_TRUE(Tick(form->Timer1));
+  probe().main_live_poll()->start();
+  ASSERT_TRUE(Tick(probe().main_live_poll()));
   EXPECT_TRUE(Shows("Main_Image_D_Down", "PNG_BUTTON_DDOWN_MARK"));
   EXPECT_EQ(ReaderView(*form, "Main_"), main_before);
   board.held_keys = 0;
@@ -380,7 +383,7 @@ TEST_F(AccessibleNamesTest, PressActionClicksAndHeldKeysChangeNothingAReaderWoul
   Settle();
   const QStringList layout_before = ReaderView(*form, "Layout_");
   board.held_keys = 1u << 6;
-  ASSERT_TRUE(Tick(form->Timer4));
+  ASSERT_TRUE(Tick(probe().layout_live_poll()));
   EXPECT_TRUE(Shows("Layout_Image_DDown", "PNG_BUTTON_DDOWN_MARK"));
   EXPECT_EQ(ReaderView(*form, "Layout_"), layout_before);
 }
@@ -394,14 +397,14 @@ TEST_F(DoubleClickTest, SpeedButtonsMoveOneLevel) {
   StartOnMainScreen();
   Click("Main_Image_Turbo");
   Settle();
-  const int start = form->turbo_speed_level;
+  const int start = probe().edit().turbo_speed_level;
   ASSERT_GT(start, 0);
   DoubleClick("Turbo_Image_SpeedDec", [this] { Settle(); });
   Settle();
-  EXPECT_EQ(form->turbo_speed_level, start - 1);
+  EXPECT_EQ(probe().edit().turbo_speed_level, start - 1);
   DoubleClick("Turbo_Image_SpeedAdd", [this] { Settle(); });
   Settle();
-  EXPECT_EQ(form->turbo_speed_level, start);
+  EXPECT_EQ(probe().edit().turbo_speed_level, start);
 }
 
 TEST_F(DoubleClickTest, TurboKeyTogglesOnce) {
@@ -409,7 +412,7 @@ TEST_F(DoubleClickTest, TurboKeyTogglesOnce) {
   Click("Main_Image_Turbo");
   Settle();
   DoubleClick("Turbo_Image_A");
-  EXPECT_TRUE(form->model.edit_keys[14].turbo_on);
+  EXPECT_TRUE(form->model().edit_keys[14].turbo_on);
 }
 
 TEST_F(DoubleClickTest, ProfileIsSelectedOnce) {
@@ -417,7 +420,7 @@ TEST_F(DoubleClickTest, ProfileIsSelectedOnce) {
   const size_t before = board.requests.size();
   DoubleClick("Main_Image_Profile2", [this] { Settle(); });
   Settle();
-  EXPECT_EQ(form->model.profile_index, 1);
+  EXPECT_EQ(form->model().profile_index, 1);
   const size_t one_selection = board.requests.size() - before;
   ASSERT_GT(one_selection, 0u);
 
@@ -464,24 +467,38 @@ TEST_F(KeyboardTest, NameDialogByKeyboardAndTheMainScreenStaysInertBeneathIt) {
   TabTo("Main_Image_Edit");
   KeyClick(Qt::Key_Return);
   Settle();
-  ASSERT_TRUE(form->Form2->isVisible());
+  ASSERT_TRUE(probe().name_dialog()->isVisible());
   for (const char* name : {"Main_Image_Remap", "Main_Image_Profile2", "Main_Label_ChooseConsole"}) {
     QTest::keyClick(Find<QWidget>(name), Qt::Key_Return);  // as if the main window had the keyboard
-    EXPECT_EQ(form->pending_action, NoAction) << name;
+    EXPECT_EQ(probe().pending_action(), NoAction) << name;
   }
-  EXPECT_EQ(form->model.profile_index, 0);
+  EXPECT_EQ(form->model().profile_index, 0);
 
   // In the dialog, Tab leads from the name to Confirm, which takes Space as a click.
-  QLineEdit* edit = form->Form2->Edit1;
+  QLineEdit* edit = probe().name_dialog()->Edit1;
   QWidget* next = edit->nextInFocusChain();
   while (next != edit && !(next->focusPolicy() & Qt::TabFocus)) next = next->nextInFocusChain();
-  EXPECT_EQ(next, form->Form2->Label1);
+  EXPECT_EQ(next, probe().name_dialog()->Label1);
   edit->setText("Ryu");
-  QTest::keyClick(form->Form2->Label1, Qt::Key_Space);
-  ASSERT_TRUE(form->Form2->Timer1->isActive());
-  form->Form2->Timer1Timer();
+  QTest::keyClick(probe().name_dialog()->Label1, Qt::Key_Space);
+  ASSERT_TRUE(probe().name_dialog()->confirm_timer->isActive());
+  probe().name_dialog()->OnConfirmTick();
   Settle();
-  EXPECT_FALSE(form->Form2->isVisible());
+  EXPECT_FALSE(probe().name_dialog()->isVisible());
   EXPECT_EQ(board.Name(0), "Ryu");
   EXPECT_TRUE(Find<QWidget>("Main_Image_Remap")->isEnabled());
+}
+
+// The board menu has a button of its own beside the pencil, which the keyboard reaches too.
+TEST_F(KeyboardTest, TheBoardMenuOpensFromItsButton) {
+  StartOnMainScreen();
+  UseKeyboard();
+  TabTo("Main_Image_Menu");
+  KeyClick(Qt::Key_Space);
+  ASSERT_TRUE(probe().board_menu()->isVisible());
+  probe().board_menu()->close();
+
+  Click("Main_Image_Menu");
+  EXPECT_TRUE(probe().board_menu()->isVisible()) << "a click opens it as well";
+  probe().board_menu()->close();
 }

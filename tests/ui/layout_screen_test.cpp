@@ -80,7 +80,7 @@ class LayoutTest : public WindowFixture {
     ASSERT_EQ(Page(), 5);
   }
 
-  LayoutScreen& Screen() { return *form->layout; }
+  LayoutScreen& Screen() { return *probe().layout(); }
   QWidget* Zone() { return Find<QWidget>("Layout_Image_MoveZone"); }
   PictureControl* Key(int index) { return Find<PictureControl>(kKeys[index].name); }
   QWidget* DragImage() { return Find<QWidget>("m_imgDrag"); }
@@ -147,8 +147,8 @@ TEST_F(LayoutTest, DropOnEmptySpacePutsTheCentreAtTheReleasePointWithinTheMargin
     EXPECT_EQ(Positions(), expected);
     EXPECT_FALSE(DragImage()->isVisible());
     EXPECT_TRUE(IndicatorVisible(false));
-    EXPECT_EQ(form->selected_key, -1);
-    EXPECT_TRUE(form->changes_pending);
+    EXPECT_EQ(probe().edit().selected_key, -1);
+    EXPECT_TRUE(probe().edit().changes_pending);
   }
 }
 
@@ -177,7 +177,7 @@ TEST_F(LayoutTest, SwapExchangesThePositionsWhateverTheReleasePoint) {
   EXPECT_FALSE(Screen().swap_pending);
   EXPECT_TRUE(IndicatorVisible(false));
   EXPECT_FALSE(DragImage()->isVisible());
-  EXPECT_EQ(form->selected_key, -1);
+  EXPECT_EQ(probe().edit().selected_key, -1);
 }
 
 // The up key's centre is at (48, 137) in the area; its left neighbour starts at x 148 and the
@@ -248,7 +248,7 @@ TEST_F(LayoutTest, MovingBackOverItsOwnPlaceWithdrawsTheOffer) {
   EXPECT_EQ(Screen().swap_target, -1);
   Release(own_centre);
   EXPECT_EQ(Positions(), start);
-  EXPECT_TRUE(form->changes_pending);
+  EXPECT_TRUE(probe().edit().changes_pending);
 }
 
 // --- what counts as a change ---
@@ -259,18 +259,18 @@ TEST_F(LayoutTest, PressWithoutMovementChangesNothing) {
 
   Press(CentreOf(3));
   EXPECT_TRUE(Screen().dragging);
-  EXPECT_EQ(form->selected_key, 3);
+  EXPECT_EQ(probe().edit().selected_key, 3);
   EXPECT_EQ(DragImage()->pos(), start[3]);
   Release(CentreOf(3) + QPoint(200, 0));  // the release point of a click plays no part
   EXPECT_FALSE(Screen().dragging);
-  EXPECT_EQ(form->selected_key, -1);
+  EXPECT_EQ(probe().edit().selected_key, -1);
   EXPECT_FALSE(DragImage()->isVisible());
   EXPECT_EQ(Positions(), start);
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_FALSE(probe().edit().changes_pending);
 
   // With nothing changed, Confirm does nothing, not even its pressed picture.
   Click("Layout_Label_Save");
-  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(probe().action_timer()->isActive());
   EXPECT_EQ(Find<PictureControl>("Layout_Image_Save")->pictureName, "PNG_BUTTON_SAVE");
 }
 
@@ -282,7 +282,7 @@ TEST_F(LayoutTest, RightButtonIsIgnored) {
   Move({300, 300});
   Release({300, 300}, Qt::RightButton);
   EXPECT_EQ(Positions(), start);
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_FALSE(probe().edit().changes_pending);
 
   Press(CentreOf(0));
   Move({300, 330});
@@ -298,9 +298,9 @@ TEST_F(LayoutTest, AnyMovementSetsChangesPendingEvenBackToTheStart) {
   const std::vector<QPoint> start = Positions();
   Drag(0, {CentreOf(0) + QPoint(1, 0), CentreOf(0)}, CentreOf(0));
   EXPECT_EQ(Positions(), start);
-  EXPECT_TRUE(form->changes_pending);
+  EXPECT_TRUE(probe().edit().changes_pending);
   Click("Layout_Label_Save");
-  EXPECT_EQ(form->pending_action, LayoutSave);
+  EXPECT_EQ(probe().pending_action(), LayoutSave);
 }
 
 // --- Confirm, All Default and Home ---
@@ -315,7 +315,7 @@ TEST_F(LayoutTest, ConfirmAfterASwapStoresBothPositionsAndTheOtherScreensFollow)
   EXPECT_TRUE(Find<PictureControl>("Layout_Image_Save")->pictureName == "PNG_BUTTON_SAVE_MARK");
   Settle();
   ASSERT_EQ(Page(), 2);
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_FALSE(probe().edit().changes_pending);
   EXPECT_EQ(StoredButtonLayout(SettingsPath(), 0), expected);
   EXPECT_EQ(StoredButtonLayout(SettingsPath(), 1), StickLayout());
   QFile file(SettingsPath());
@@ -349,7 +349,7 @@ TEST_F(LayoutTest, AllDefaultThenHomeKeepsTheSavedLayout) {
 
   Click("Layout_Image_All_Default");
   Settle();
-  EXPECT_TRUE(form->changes_pending);
+  EXPECT_TRUE(probe().edit().changes_pending);
   for (int k = 0; k < 14; ++k) {
     const Position& p = DefaultLayoutPositions[0][kKeys[k].code];
     EXPECT_EQ(Key(k)->pos(), QPoint(p.x, p.y)) << kKeys[k].name;
@@ -359,13 +359,13 @@ TEST_F(LayoutTest, AllDefaultThenHomeKeepsTheSavedLayout) {
   ASSERT_EQ(Page(), 2);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_EQ(file.readAll(), before);
-  EXPECT_EQ(form->model.layout_positions[0], SpacedLayout());
+  EXPECT_EQ(form->model().layout_positions[0], SpacedLayout());
 
   Click("Main_Image_Layout");  // the next entry starts again from the saved arrangement
   Settle();
   ASSERT_EQ(Page(), 5);
   EXPECT_EQ(Key(0)->pos(), QPoint(58, 250));
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_FALSE(probe().edit().changes_pending);
 }
 
 TEST_F(LayoutTest, AllDefaultThenConfirmSavesTheDefaultsOfBothLayouts) {
@@ -384,26 +384,26 @@ TEST_F(LayoutTest, AllDefaultThenConfirmSavesTheDefaultsOfBothLayouts) {
 TEST_F(LayoutTest, HeldKeyLightsItsMappedPictureExceptWhileDragging) {
   board.SetKey(0, 4, 14, false, 20);  // the up key sends A
   OpenLayout();
-  ASSERT_TRUE(form->Timer4->isActive());
-  EXPECT_FALSE(form->Timer1->isActive());
+  ASSERT_TRUE(probe().layout_live_poll()->isActive());
+  EXPECT_FALSE(probe().main_live_poll()->isActive());
 
   board.held_keys = 1u << 4;
-  ASSERT_TRUE(Tick(form->Timer4));
+  ASSERT_TRUE(Tick(probe().layout_live_poll()));
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_A_MARK");
   EXPECT_EQ(Key(1)->pictureName, "PNG_BUTTON_DLEFT");
 
   Press(CentreOf(1));  // a drag starts from unlit pictures and keeps them so
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_A");
-  Tick(form->Timer4);
+  Tick(probe().layout_live_poll());
   Move({300, 330});
-  Tick(form->Timer4);
+  Tick(probe().layout_live_poll());
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_A");
   Release({300, 330});
 
-  Tick(form->Timer4);
+  Tick(probe().layout_live_poll());
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_A_MARK");
   board.held_keys = 0;
-  Tick(form->Timer4);
+  Tick(probe().layout_live_poll());
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_A");
 
   // The real timer does the same within its 30 ms tick.
@@ -421,7 +421,7 @@ TEST_F(LayoutTest, AllDefaultEndsADragBegunWhileItWasPending) {
   ASSERT_TRUE(Screen().dragging);
   Settle();  // the reset runs
   EXPECT_FALSE(Screen().dragging);
-  EXPECT_EQ(form->selected_key, -1);
+  EXPECT_EQ(probe().edit().selected_key, -1);
   EXPECT_FALSE(DragImage()->isVisible());
   const std::vector<QPoint> defaults = Positions();
   Move(CentreOf(0));
@@ -494,7 +494,7 @@ TEST_F(LayoutTest, EnterOnOneKeyThenAnotherSwapsThem) {
   KeyClick(Qt::Key_Return);
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_DUP_MARK");
   EXPECT_TRUE(Key(0)->IsChosen());
-  EXPECT_EQ(form->selected_key, 0);
+  EXPECT_EQ(probe().edit().selected_key, 0);
   KeyClick(Qt::Key_Right);  // arrows move the focus between keys
   EXPECT_EQ(Focused(), "Layout_Image_DLeft");
   KeyClick(Qt::Key_Space);
@@ -502,11 +502,11 @@ TEST_F(LayoutTest, EnterOnOneKeyThenAnotherSwapsThem) {
   EXPECT_EQ(Key(1)->pos(), start[0]);
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_DUP");
   EXPECT_FALSE(Key(0)->IsChosen());
-  EXPECT_EQ(form->selected_key, -1);
-  EXPECT_TRUE(form->changes_pending);
+  EXPECT_EQ(probe().edit().selected_key, -1);
+  EXPECT_TRUE(probe().edit().changes_pending);
 
   KeyClick(Qt::Key_Return);  // the same key twice withdraws the choice
   KeyClick(Qt::Key_Return);
   EXPECT_EQ(Key(1)->pos(), start[0]);
-  EXPECT_EQ(form->selected_key, -1);
+  EXPECT_EQ(probe().edit().selected_key, -1);
 }

@@ -7,7 +7,7 @@
 
 #include "config/codepage.h"
 #include "device/commands.h"
-#include "ui/form2.h"
+#include "ui/name_dialog.h"
 #include "ui/kit.h"
 #include "window_fixture.h"
 
@@ -18,19 +18,19 @@ class NameDialogTest : public WindowFixture {
     Click("Main_Image_Edit");
     EXPECT_TRUE(Shows("Main_Image_Edit", "PNG_BUTTON_EDIT_MARK"));
     Settle();
-    dialog = form->Form2;
+    dialog = probe().name_dialog();
     ASSERT_TRUE(dialog->isVisible());
     sent_before = board.requests.size();
   }
   // Runs the dialog's confirmation tick once if it is armed.
   bool TickDialog() {
-    if (!dialog->Timer1->isActive()) return false;
-    dialog->Timer1Timer();
+    if (!dialog->confirm_timer->isActive()) return false;
+    dialog->OnConfirmTick();
     return true;
   }
   bool MaskVisible() const { return Find<PictureControl>("Main_Image_Mask")->isVisible(); }
 
-  TForm2* dialog = nullptr;
+  NameDialog* dialog = nullptr;
   size_t sent_before = 0;
 };
 
@@ -45,7 +45,7 @@ TEST_F(NameDialogTest, OpensWithTheCurrentNameOverTheMask) {
 
   // The mask takes every click on the main page.
   Click("Main_Image_Remap");
-  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(probe().action_timer()->isActive());
   EXPECT_TRUE(Shows("Main_Image_Remap", "PNG_BUTTON_REMAP"));
   Grab("name_dialog_main");
   QDir().mkpath(KORVO_SCREENSHOT_DIR);
@@ -62,13 +62,13 @@ TEST_F(NameDialogTest, RenameWritesTheNameAndSelectsTheSlotOnly) {
   EXPECT_FALSE(TickDialog());  // the confirmation runs once
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_FALSE(MaskVisible());
-  EXPECT_EQ(form->model.edit_name, "ABC");
-  EXPECT_EQ(form->model.CurrentProfile().profile_name, "Config 2");  // until the board takes it
-  EXPECT_EQ(form->pending_job, WriteName);
+  EXPECT_EQ(form->model().edit_name, "ABC");
+  EXPECT_EQ(form->model().CurrentProfile().profile_name, "Config 2");  // until the board takes it
+  EXPECT_EQ(probe().pending_job(), WriteName);
   EXPECT_EQ(Page(), 0);
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->model.CurrentProfile().profile_name, "ABC");
+  EXPECT_EQ(form->model().CurrentProfile().profile_name, "ABC");
 
   const std::vector<Frame> sent = ConfigFrames(board, sent_before);
   ASSERT_EQ(sent.size(), 2u);
@@ -91,20 +91,20 @@ TEST_F(NameDialogTest, EscHidesWithoutAChange) {
   QTest::keyClick(dialog->Edit1, Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
   EXPECT_FALSE(MaskVisible());
-  EXPECT_EQ(form->model.CurrentProfile().profile_name, "Config 2");
-  EXPECT_FALSE(form->Timer2->isActive());
+  EXPECT_EQ(form->model().CurrentProfile().profile_name, "Config 2");
+  EXPECT_FALSE(probe().job_timer()->isActive());
   EXPECT_EQ(board.requests.size(), sent_before);
 }
 
 TEST_F(NameDialogTest, EscDuringTheConfirmationStillStoresTheName) {
   OpenDialog();
   dialog->Edit1->setText("Late");
-  dialog->Label1Click();
+  dialog->OnConfirmClicked();
   QTest::keyClick(dialog, Qt::Key_Escape);
   EXPECT_FALSE(dialog->isVisible());
   ASSERT_TRUE(TickDialog());
-  EXPECT_EQ(form->model.edit_name, "Late");
-  EXPECT_EQ(form->pending_job, WriteName);
+  EXPECT_EQ(form->model().edit_name, "Late");
+  EXPECT_EQ(probe().pending_job(), WriteName);
 }
 
 TEST_F(NameDialogTest, SixteenCharactersAtMost) {
@@ -119,9 +119,9 @@ TEST_F(NameDialogTest, ChineseNameIsStoredInTheNarrowCodePage) {
   EXPECT_EQ(dialog->Label2->text(), "編輯配置名稱");
   const QString sixteen = QString::fromUtf8("格鬥格鬥格鬥格鬥格鬥格鬥格鬥格鬥");
   dialog->Edit1->setText(sixteen);
-  dialog->Label1Click();
+  dialog->OnConfirmClicked();
   ASSERT_TRUE(TickDialog());
-  const std::string& stored = form->model.edit_name;
+  const std::string& stored = form->model().edit_name;
   EXPECT_EQ(stored.size(), 32u);
   EXPECT_EQ(QString::fromStdString(NarrowToUtf8(stored, 1)), sixteen);
   Settle();
@@ -134,10 +134,10 @@ TEST_F(NameDialogTest, ChineseNameIsStoredInTheNarrowCodePage) {
 TEST_F(NameDialogTest, EmptyNameIsStoredAndWrittenAsAllFF) {
   OpenDialog();
   dialog->Edit1->clear();
-  dialog->Label1Click();
+  dialog->OnConfirmClicked();
   ASSERT_TRUE(TickDialog());
   Settle();
-  EXPECT_EQ(form->model.CurrentProfile().profile_name, "");
+  EXPECT_EQ(form->model().CurrentProfile().profile_name, "");
   const std::vector<Frame> sent = ConfigFrames(board, sent_before);
   ASSERT_FALSE(sent.empty());
   for (int i = 5; i <= 36; ++i) EXPECT_EQ(sent[0][i], 0xFF) << i;
@@ -147,9 +147,9 @@ TEST_F(NameDialogTest, ALongerNameFromTheBoardIsShownWholeAndKeptOnConfirm) {
   board.SetName(1, "ABCDEFGHIJKLMNOPQRST");  // 20 bytes, set up elsewhere
   OpenDialog();
   EXPECT_EQ(dialog->Edit1->text(), "ABCDEFGHIJKLMNOPQRST");
-  dialog->Label1Click();
+  dialog->OnConfirmClicked();
   ASSERT_TRUE(TickDialog());
-  EXPECT_EQ(form->model.CurrentProfile().profile_name, "ABCDEFGHIJKLMNOPQRST");
+  EXPECT_EQ(form->model().CurrentProfile().profile_name, "ABCDEFGHIJKLMNOPQRST");
 }
 
 // The dialog's and the message boxes' title bars carry the window's title in both languages,

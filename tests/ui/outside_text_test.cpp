@@ -11,7 +11,7 @@
 #include <QTimer>
 
 #include "app/application.h"
-#include "ui/form2.h"
+#include "ui/name_dialog.h"
 #include "ui/kit.h"
 #include "window_fixture.h"
 
@@ -46,8 +46,8 @@ TEST_F(OutsideTextTest, MarkupLookingNamesAndValuesComeOutLiterally) {
 
     Click("Main_Image_Edit");
     Settle();
-    EXPECT_EQ(form->Form2->Edit1->text(), text);
-    form->Form2->hide();
+    EXPECT_EQ(probe().name_dialog()->Edit1->text(), text);
+    probe().name_dialog()->hide();
 
     const QString file = folder.path() + "/bad.json";
     QFile out(file);
@@ -56,7 +56,7 @@ TEST_F(OutsideTextTest, MarkupLookingNamesAndValuesComeOutLiterally) {
     out.close();
     dialogs.messages.clear();
     dialogs.open_answers.push_back(file);
-    form->Main_Menu->findChild<QAction*>("Main_Menu_Restore")->trigger();
+    probe().board_menu()->findChild<QAction*>("Main_Menu_Restore")->trigger();
     QCoreApplication::processEvents();
     Settle();
     ASSERT_EQ(dialogs.messages.size(), 1);

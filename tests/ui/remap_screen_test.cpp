@@ -58,9 +58,9 @@ TEST_F(RemapScreenTest, EntryCopiesTheProfileAndDrawsItsKeys) {
   board.SetKey(kSlot, 6, 14, false, 33);
   board.SetKey(kSlot, 23, 23, false, 25);
   OpenRemap();
-  const ProfileStatus& profile = form->model.CurrentProfile();
-  EXPECT_EQ(form->model.edit_keys, profile.keys);
-  EXPECT_EQ(form->model.turbo_speed, 25) << "the speed of key 23, the last one copied";
+  const ProfileStatus& profile = form->model().CurrentProfile();
+  EXPECT_EQ(form->model().edit_keys, profile.keys);
+  EXPECT_EQ(form->model().turbo_speed, 25) << "the speed of key 23, the last one copied";
   EXPECT_EQ(PictureOf("Remap_Image_DDown"), "PNG_BUTTON_A");
   EXPECT_EQ(PictureOf("Remap_Image_A"), "PNG_BUTTON_A");
   EXPECT_TRUE(Shows("Remap_Image_Set_Default", "PNG_REMAP_SET_DEFAULT"));
@@ -68,9 +68,9 @@ TEST_F(RemapScreenTest, EntryCopiesTheProfileAndDrawsItsKeys) {
   EXPECT_EQ(Find<LabelControl>("Remap_Label_Console")->text(), "Xbox One/Series X|S");
   EXPECT_EQ(Find<LabelControl>("Remap_Label_Save")->text(), "Save");
   EXPECT_EQ(Find<PictureControl>("Remap_Image_DUp")->pos(), QPoint(290, 465));
-  EXPECT_FALSE(form->key_selected);
-  EXPECT_EQ(form->selected_key, -1);
-  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_FALSE(probe().edit().key_selected);
+  EXPECT_EQ(probe().edit().selected_key, -1);
+  EXPECT_FALSE(probe().main_live_poll()->isActive());
 }
 
 TEST_F(RemapScreenTest, KeyRemappedToASavesThreePagesThenSelectsTheSlot) {
@@ -80,16 +80,16 @@ TEST_F(RemapScreenTest, KeyRemappedToASavesThreePagesThenSelectsTheSlot) {
   EXPECT_EQ(MarkedChoices(), QStringList{"Remap_Image_Set_DDown"});
 
   Click("Remap_Image_Set_A");
-  EXPECT_EQ(form->model.edit_keys[6].mapped_code, 14);
-  EXPECT_TRUE(form->changes_pending);
+  EXPECT_EQ(form->model().edit_keys[6].mapped_code, 14);
+  EXPECT_TRUE(probe().edit().changes_pending);
   EXPECT_EQ(PictureOf("Remap_Image_DDown"), "PNG_BUTTON_A_MARK");
   EXPECT_EQ(MarkedChoices(), QStringList{"Remap_Image_Set_A"});
-  EXPECT_EQ(form->model.CurrentProfile().keys[6].mapped_code, 6) << "only the working copy changes";
+  EXPECT_EQ(form->model().CurrentProfile().keys[6].mapped_code, 6) << "only the working copy changes";
 
   const size_t before = board.requests.size();
   Click("Remap_Label_Save");
   EXPECT_TRUE(Shows("Remap_Image_Save", "PNG_BUTTON_SAVE_MARK"));
-  EXPECT_EQ(form->pending_action, RemapSave);
+  EXPECT_EQ(probe().pending_action(), RemapSave);
   Settle();
 
   const std::vector<Frame> sent = RequestsSince(board, before);
@@ -101,8 +101,8 @@ TEST_F(RemapScreenTest, KeyRemappedToASavesThreePagesThenSelectsTheSlot) {
   EXPECT_EQ(RecordOf(sent[1], 14), (std::array<uint8_t, 4>{0x00, 0x40, 0x00, 0x14})) << "A keeps its own function";
 
   EXPECT_EQ(board.Key(kSlot, 6).mapped_code, 14);
-  EXPECT_EQ(form->model.CurrentProfile().keys[6].mapped_code, 14);
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_EQ(form->model().CurrentProfile().keys[6].mapped_code, 14);
+  EXPECT_FALSE(probe().edit().changes_pending);
   EXPECT_EQ(Page(), 2);
   EXPECT_TRUE(Shows("Remap_Image_Save", "PNG_BUTTON_SAVE"));
 }
@@ -111,7 +111,7 @@ TEST_F(RemapScreenTest, HomeDiscardsTheChanges) {
   OpenRemap();
   Click("Remap_Image_DDown");
   Click("Remap_Image_Set_A");
-  ASSERT_TRUE(form->changes_pending);
+  ASSERT_TRUE(probe().edit().changes_pending);
 
   const size_t before = board.requests.size();
   Click("Remap_Image_Home");
@@ -122,23 +122,23 @@ TEST_F(RemapScreenTest, HomeDiscardsTheChanges) {
   const std::vector<Frame> sent = RequestsSince(board, before);
   ASSERT_EQ(sent.size(), 1u) << "only the slot selection";
   EXPECT_TRUE(IsSlotSelection(sent[0]));
-  EXPECT_EQ(form->model.CurrentProfile().keys[6].mapped_code, 6);
+  EXPECT_EQ(form->model().CurrentProfile().keys[6].mapped_code, 6);
 
   EnterAgain();
   EXPECT_EQ(PictureOf("Remap_Image_DDown"), "PNG_BUTTON_DDOWN");
-  EXPECT_EQ(form->model.edit_keys[6].mapped_code, 6);
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_EQ(form->model().edit_keys[6].mapped_code, 6);
+  EXPECT_FALSE(probe().edit().changes_pending);
 }
 
 TEST_F(RemapScreenTest, TheCurrentFunctionChangesNothingButDefaultCountsAsAChange) {
   OpenRemap();
   Click("Remap_Image_DDown");
   Click("Remap_Image_Set_DDown");
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_FALSE(probe().edit().changes_pending);
 
   Click("Remap_Image_Set_Default");
-  EXPECT_TRUE(form->changes_pending);
-  EXPECT_EQ(form->model.edit_keys[6].mapped_code, 6) << "Default stores the key's own code, never 23";
+  EXPECT_TRUE(probe().edit().changes_pending);
+  EXPECT_EQ(form->model().edit_keys[6].mapped_code, 6) << "Default stores the key's own code, never 23";
   EXPECT_EQ(MarkedChoices(), QStringList{"Remap_Image_Set_DDown"});
 
   const size_t before = board.requests.size();
@@ -151,17 +151,17 @@ TEST_F(RemapScreenTest, TheCurrentFunctionChangesNothingButDefaultCountsAsAChang
 
 TEST_F(RemapScreenTest, AChoiceBeforeAnyKeyChangesNothingAndSaveStaysInactive) {
   OpenRemap();
-  const auto keys = form->model.edit_keys;
+  const auto keys = form->model().edit_keys;
   Click("Remap_Image_Set_A");
-  EXPECT_EQ(form->model.edit_keys, keys);
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_EQ(form->model().edit_keys, keys);
+  EXPECT_FALSE(probe().edit().changes_pending);
   EXPECT_TRUE(MarkedChoices().isEmpty());
 
   const size_t before = board.requests.size();
   Click("Remap_Label_Save");
   EXPECT_TRUE(Shows("Remap_Image_Save", "PNG_BUTTON_SAVE"));
-  EXPECT_FALSE(form->Timer3->isActive());
-  EXPECT_EQ(form->pending_action, NoAction);
+  EXPECT_FALSE(probe().action_timer()->isActive());
+  EXPECT_EQ(probe().pending_action(), NoAction);
   Settle();
   EXPECT_EQ(Page(), 3);
   EXPECT_EQ(board.requests.size(), before);
@@ -173,22 +173,22 @@ TEST_F(RemapScreenTest, AllDefaultResetsEveryKeyHiddenOnesToo) {
   board.SetKey(kSlot, 20, 3, false, 20);  // a key no screen shows
   OpenRemap();
   Click("Remap_Image_DDown");
-  ASSERT_TRUE(form->key_selected);
+  ASSERT_TRUE(probe().edit().key_selected);
 
   Click("Remap_Image_All_Default");
   EXPECT_TRUE(Shows("Remap_Image_All_Default", "PNG_REMAP_ALL_DEFAULT_MARK"));
   Settle();
   EXPECT_TRUE(Shows("Remap_Image_All_Default", "PNG_REMAP_ALL_DEFAULT"));
-  for (const KeySetting& key : form->model.edit_keys) EXPECT_EQ(key.mapped_code, key.key_code) << key.key_code;
-  EXPECT_FALSE(form->key_selected);
-  EXPECT_EQ(form->selected_key, -1);
-  EXPECT_TRUE(form->changes_pending);
+  for (const KeySetting& key : form->model().edit_keys) EXPECT_EQ(key.mapped_code, key.key_code) << key.key_code;
+  EXPECT_FALSE(probe().edit().key_selected);
+  EXPECT_EQ(probe().edit().selected_key, -1);
+  EXPECT_TRUE(probe().edit().changes_pending);
   EXPECT_EQ(PictureOf("Remap_Image_DDown"), "PNG_BUTTON_DDOWN");
   EXPECT_EQ(PictureOf("Remap_Image_DUp"), "PNG_BUTTON_DUP");
   EXPECT_TRUE(MarkedChoices().isEmpty());
 
   Click("Remap_Label_Save");
-  EXPECT_EQ(form->pending_action, RemapSave) << "Save is active";
+  EXPECT_EQ(probe().pending_action(), RemapSave) << "Save is active";
 }
 
 // What a chosen key shows for the function it sends now, including codes with no choice of
@@ -211,7 +211,7 @@ TEST_F(RemapScreenTest, AChosenKeyMarksItsPictureAndItsCurrentChoice) {
   Click("Remap_Image_Home");
   Settle();
   for (const Row& row : rows) {
-    form->model.CurrentProfile().keys[12].mapped_code = row.mapped_code;
+    form->model().CurrentProfile().keys[12].mapped_code = row.mapped_code;
     EnterAgain();
     EXPECT_EQ(PictureOf("Remap_Image_Y"), row.key_picture) << row.mapped_code;
     Click("Remap_Image_Y");
@@ -227,13 +227,13 @@ TEST_F(RemapScreenTest, ChoosingAnotherKeyLeavesOnlyItHighlighted) {
   Click("Remap_Image_DDown");
   Click("Remap_Image_Set_B");
   Click("Remap_Image_X");
-  EXPECT_EQ(form->selected_key, 15);
+  EXPECT_EQ(probe().edit().selected_key, 15);
   EXPECT_EQ(PictureOf("Remap_Image_DDown"), "PNG_BUTTON_B");
   EXPECT_EQ(PictureOf("Remap_Image_X"), "PNG_BUTTON_X_MARK");
   EXPECT_EQ(MarkedChoices(), QStringList{"Remap_Image_Set_X"});
   Click("Remap_Image_Set_B");
-  EXPECT_EQ(form->model.edit_keys[15].mapped_code, 13) << "two keys may send the same function";
-  EXPECT_EQ(form->model.edit_keys[6].mapped_code, 13);
+  EXPECT_EQ(form->model().edit_keys[15].mapped_code, 13) << "two keys may send the same function";
+  EXPECT_EQ(form->model().edit_keys[6].mapped_code, 13);
 }
 
 // Screenshots of a remap in progress, for a look at the layout of both languages.

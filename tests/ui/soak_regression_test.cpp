@@ -3,12 +3,12 @@
 #include <QTest>
 
 #include "device/commands.h"
-#include "ui/form2.h"
+#include "ui/name_dialog.h"
 #include "window_fixture.h"
 
 namespace {
 
-const ProfileStatus& Slot0(const TForm1& form) { return form.model.console_status[0].profile_status[0]; }
+const ProfileStatus& Slot0(MainWindow& form) { return form.model().console_status[0].profile_status[0]; }
 
 bool IsNameWrite(const Frame& f) { return f[2] == kDirWrite && f[4] == kNameSection; }
 
@@ -18,12 +18,12 @@ class SoakRegression : public WindowFixture {
  public:
   // Types the name in the open name dialog and confirms it with Enter.
   void ConfirmName(const char* name) {
-    TForm2* dialog = form->Form2;
+    NameDialog* dialog = probe().name_dialog();
     ASSERT_TRUE(dialog->isVisible());
     dialog->Edit1->setText(name);
     QTest::keyClick(dialog->Edit1, Qt::Key_Return);
-    ASSERT_TRUE(dialog->Timer1->isActive());
-    dialog->Timer1Timer();
+    ASSERT_TRUE(dialog->confirm_timer->isActive());
+    dialog->OnConfirmTick();
     Settle();
   }
 
@@ -37,8 +37,8 @@ class SoakRegression : public WindowFixture {
 };
 
 // The name dialog stayed open while the board was unplugged and plugged in again, and the new
-// load was not answered. Confirming it wrote the name over a profile not read; now it is refused
-// with the message of a profile not read.
+// load was not answered. Confirming it wrote the name over a profile not read; now it reads the
+// profile first and, the board still silent, is refused with the message of a profile not read.
 TEST_F(SoakRegression, ANameConfirmedAfterAFailedReloadIsNotWrittenToTheUnreadProfile) {
   StartOnMainScreen();
   Click("Main_Image_Edit");
@@ -48,7 +48,7 @@ TEST_F(SoakRegression, ANameConfirmedAfterAFailedReloadIsNotWrittenToTheUnreadPr
   board.Plug();
   Settle();
   ASSERT_EQ(Page(), 2);
-  ASSERT_FALSE(form->model.CurrentProfileRead());
+  ASSERT_FALSE(form->model().CurrentProfileRead());
   ASSERT_EQ(dialogs.messages.size(), 1);
   const size_t sent = board.requests.size();
 
@@ -56,8 +56,9 @@ TEST_F(SoakRegression, ANameConfirmedAfterAFailedReloadIsNotWrittenToTheUnreadPr
   for (const Frame& f : ConfigFrames(board, sent)) EXPECT_FALSE(IsNameWrite(f)) << "slot " << int(f[3]);
   EXPECT_EQ(Page(), 2);
   ASSERT_EQ(dialogs.messages.size(), 2);
-  EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]) << "the message of a profile not read";
-  EXPECT_FALSE(form->Form2->isVisible());
+  EXPECT_TRUE(dialogs.messages[1].startsWith("Profile 1 of Xbox One/Series X|S could not be read from the board"))
+      << "the message of a profile not read: " << qPrintable(dialogs.messages[1]);
+  EXPECT_FALSE(probe().name_dialog()->isVisible());
 }
 
 // The board took the name write but its acknowledgement was lost. The window says the board did
@@ -72,7 +73,7 @@ TEST_F(SoakRegression, AWriteTheBoardTookWithoutAnAcknowledgementIsNotShownAsThe
   board.drop_answers = 2;
   ConfirmName("Fight");
   ASSERT_EQ(board.Name(0), "Fight") << "the board took it";
-  EXPECT_TRUE(!form->model.slot_read[0] || Slot0(*form).profile_name == "Fight")
+  EXPECT_TRUE(!form->model().slot_read[0] || Slot0(*form).profile_name == "Fight")
       << "shown as read with \"" << Slot0(*form).profile_name << "\"";
 }
 

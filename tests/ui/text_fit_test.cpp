@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "ui/console_select_screen.h"
-#include "ui/form2.h"
+#include "ui/name_dialog.h"
 #include "ui/interlude_screen.h"
 #include "ui/kit.h"
 #include "ui/layout_screen.h"
@@ -95,13 +95,13 @@ QStringList Overflowing(const QWidget& root) {
 
 struct ScreenState {
   const char* name;
-  std::function<void(TForm1&)> show;
+  std::function<void(MainWindow&)> show;
 };
 
 const ScreenState kScreens[] = {
-    {"instructions", [](TForm1& f) { f.ShowInterlude(Instructions); }},
+    {"instructions", [](MainWindow& f) { f.ShowInterlude(Instructions); }},
     {"instructions_no_rule",
-     [](TForm1& f) {
+     [](MainWindow& f) {
        f.board_status = OpenStatus::NoAccess;
        f.board_path = "/dev/hidraw17";
        f.udev_rule_path.clear();
@@ -109,23 +109,23 @@ const ScreenState kScreens[] = {
        f.board_status = OpenStatus::Opened;
      }},
     {"instructions_rule_installed",
-     [](TForm1& f) {
+     [](MainWindow& f) {
        f.board_status = OpenStatus::NoAccess;
        f.board_path = "/dev/hidraw17";
        f.udev_rule_path = "/usr/lib/udev/rules.d/70-korvo-arcade.rules";
        f.ShowInterlude(Instructions);
        f.board_status = OpenStatus::Opened;
      }},
-    {"loading", [](TForm1& f) { f.ShowInterlude(Loading); }},
-    {"saving", [](TForm1& f) { f.ShowInterlude(Saving); }},
-    {"console_select", [](TForm1& f) { f.ShowConsoleSelect(2, 0); }},
-    {"console_select_stick", [](TForm1& f) { f.ShowConsoleSelect(0, 1); }},
-    {"main", [](TForm1& f) { f.ShowMainScreen(0, 0, 0); }},
-    {"main_console_1", [](TForm1& f) { f.ShowMainScreen(1, 3, 1); }},
-    {"main_console_2", [](TForm1& f) { f.ShowMainScreen(2, 1, 0); }},
-    {"remap", [](TForm1& f) { f.remap->SetUp(); }},
-    {"turbo", [](TForm1& f) { f.turbo->SetUp(); }},
-    {"layout", [](TForm1& f) { f.layout->SetUp(); }},
+    {"loading", [](MainWindow& f) { f.ShowInterlude(Loading); }},
+    {"saving", [](MainWindow& f) { f.ShowInterlude(Saving); }},
+    {"console_select", [](MainWindow& f) { f.ShowConsoleSelect(2, 0); }},
+    {"console_select_stick", [](MainWindow& f) { f.ShowConsoleSelect(0, 1); }},
+    {"main", [](MainWindow& f) { f.ShowMainScreen(0, 0, 0); }},
+    {"main_console_1", [](MainWindow& f) { f.ShowMainScreen(1, 3, 1); }},
+    {"main_console_2", [](MainWindow& f) { f.ShowMainScreen(2, 1, 0); }},
+    {"remap", [](MainWindow& f) { MainWindowProbe(f).OpenRemapScreen(); }},
+    {"turbo", [](MainWindow& f) { MainWindowProbe(f).OpenTurboScreen(); }},
+    {"layout", [](MainWindow& f) { MainWindowProbe(f).OpenLayoutScreen(); }},
 };
 
 class TextFitTest : public WindowFixture, public ::testing::WithParamInterface<int> {};
@@ -136,16 +136,16 @@ TEST_P(TextFitTest, EveryScreenTextFitsItsLabelInEachStandInFamily) {
   StartOnMainScreen(0, 0, ui_language);
   for (const ScreenState& screen : kScreens) {
     screen.show(*form);
-    const QWidget& page = *form->PageControl1->currentWidget();
+    const QWidget& page = *probe().pages()->currentWidget();
     const QStringList overflowing = Overflowing(page);
     EXPECT_TRUE(overflowing.isEmpty()) << screen.name << ":\n" << overflowing.join('\n').toStdString();
     Grab(QString("fit_%1_%2").arg(screen.name, language));
   }
   form->ShowMainScreen(0, 0, 0);
-  form->Form2->Open();
-  const QStringList overflowing = Overflowing(*form->Form2);
+  probe().name_dialog()->Open();
+  const QStringList overflowing = Overflowing(*probe().name_dialog());
   EXPECT_TRUE(overflowing.isEmpty()) << "name dialog:\n" << overflowing.join('\n').toStdString();
-  form->Form2->hide();
+  probe().name_dialog()->hide();
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest, ::testing::Values(1, 2));
@@ -155,12 +155,12 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, TextFitTest, ::testing::Values(1, 2));
 TEST_P(TextFitTest, HintsLieInsideTheHeaderBand) {
   const struct {
     const char* hint;
-    std::function<void(TForm1&)> show;
+    std::function<void(MainWindow&)> show;
   } screens[] = {
-      {"Main_Label_Function_Hint", [](TForm1& f) { f.ShowMainScreen(0, 0, 0); }},
-      {"Remap_Label_Function_Hint", [](TForm1& f) { f.remap->SetUp(); }},
-      {"Turbo_Label_Function_Hint", [](TForm1& f) { f.turbo->SetUp(); }},
-      {"Layout_Label_Function_Hint", [](TForm1& f) { f.layout->SetUp(); }},
+      {"Main_Label_Function_Hint", [](MainWindow& f) { f.ShowMainScreen(0, 0, 0); }},
+      {"Remap_Label_Function_Hint", [](MainWindow& f) { MainWindowProbe(f).OpenRemapScreen(); }},
+      {"Turbo_Label_Function_Hint", [](MainWindow& f) { MainWindowProbe(f).OpenTurboScreen(); }},
+      {"Layout_Label_Function_Hint", [](MainWindow& f) { MainWindowProbe(f).OpenLayoutScreen(); }},
   };
   const QRect inside_band = art::kHeaderBand.toRect().adjusted(1, 1, -1, -2);
   StartOnMainScreen(0, 0, GetParam());

@@ -28,7 +28,7 @@ class TurboScreenTest : public WindowFixture {
   // A navigator button: its pressed picture, then the action on the tick.
   void Press(const char* control) {
     Click(control);
-    ASSERT_TRUE(form->Timer3->isActive()) << control;
+    ASSERT_TRUE(probe().action_timer()->isActive()) << control;
     Settle();
   }
   QString SpeedShown() const { return Find<LabelControl>("Turbo_Label_SpeedValue")->text(); }
@@ -49,10 +49,10 @@ TEST_F(TurboScreenTest, EntryPlacesTheStoredSpeedOnTheScale) {
   for (const Row& row : rows) {
     FillSlot(board, row.stored);
     OpenTurbo();
-    EXPECT_EQ(form->turbo_speed_level, row.level) << row.stored;
+    EXPECT_EQ(probe().edit().turbo_speed_level, row.level) << row.stored;
     EXPECT_EQ(SpeedShown(), row.shown) << row.stored;
-    EXPECT_EQ(form->model.turbo_speed, row.model_speed) << row.stored;
-    EXPECT_FALSE(form->changes_pending);
+    EXPECT_EQ(form->model().turbo_speed, row.model_speed) << row.stored;
+    EXPECT_FALSE(probe().edit().changes_pending);
     form.reset();
   }
 }
@@ -60,22 +60,22 @@ TEST_F(TurboScreenTest, EntryPlacesTheStoredSpeedOnTheScale) {
 TEST_F(TurboScreenTest, AnUnknownSpeedInTheModelOpensAtTheFastestLevel) {
   OpenTurbo();
   Press("Turbo_Image_Home");
-  form->model.CurrentProfile().turbo_speed = 0;
+  form->model().CurrentProfile().turbo_speed = 0;
   Click("Main_Image_Turbo");
   Settle();
-  EXPECT_EQ(form->turbo_speed_level, 4);
+  EXPECT_EQ(probe().edit().turbo_speed_level, 4);
   EXPECT_EQ(SpeedShown(), "25");
-  EXPECT_EQ(form->model.turbo_speed, 20);
+  EXPECT_EQ(form->model().turbo_speed, 20);
 }
 
 TEST_F(TurboScreenTest, SaveAtLevel1StampsSpeed50OnEveryKey) {
   OpenTurbo();  // the board's speed 20: level 4
   Click("Turbo_Image_A");
-  EXPECT_TRUE(form->model.edit_keys[14].turbo_on);
+  EXPECT_TRUE(form->model().edit_keys[14].turbo_on);
   for (int press = 0; press < 3; ++press) Press("Turbo_Image_SpeedDec");
-  EXPECT_EQ(form->turbo_speed_level, 1);
+  EXPECT_EQ(probe().edit().turbo_speed_level, 1);
   EXPECT_EQ(SpeedShown(), "10");
-  EXPECT_EQ(form->model.turbo_speed, 50);
+  EXPECT_EQ(form->model().turbo_speed, 50);
 
   const size_t before = board.requests.size();
   Click("Turbo_Label_Save");
@@ -95,15 +95,15 @@ TEST_F(TurboScreenTest, SaveAtLevel1StampsSpeed50OnEveryKey) {
   EXPECT_EQ(sent[1][5 + 4 * 6 + 2], 0x80) << "A's turbo flag";
   EXPECT_EQ(sent[3][2], kDirRead) << "then the slot selection";
 
-  const ProfileStatus& profile = form->model.CurrentProfile();
+  const ProfileStatus& profile = form->model().CurrentProfile();
   EXPECT_EQ(profile.turbo_speed, 50);
   for (int k = 0; k < 24; ++k) {
     EXPECT_EQ(profile.keys[k].turbo_speed, 50) << k;
-    EXPECT_EQ(form->model.edit_keys[k].turbo_speed, 50) << k;
+    EXPECT_EQ(form->model().edit_keys[k].turbo_speed, 50) << k;
     EXPECT_EQ(board.Key(kSlot, k).turbo_speed, 50) << k;
   }
   EXPECT_TRUE(board.Key(kSlot, 14).turbo_on);
-  EXPECT_FALSE(form->changes_pending);
+  EXPECT_FALSE(probe().edit().changes_pending);
   EXPECT_EQ(Page(), 2);
 }
 
@@ -126,12 +126,12 @@ TEST_F(TurboScreenTest, SpeedButtonsStopAtTheEndsOfTheScaleButStillCountAsAChang
     EXPECT_TRUE(Shows(row.button, row.pressed_picture)) << row.button;
     Settle();
     EXPECT_EQ(PictureOf(row.button), QString(row.pressed_picture).chopped(5)) << "normal picture back";
-    EXPECT_EQ(form->turbo_speed_level, row.level) << row.button;
+    EXPECT_EQ(probe().edit().turbo_speed_level, row.level) << row.button;
     EXPECT_EQ(SpeedShown(), row.shown) << row.button;
-    EXPECT_EQ(form->model.turbo_speed, row.stored) << row.button;
-    EXPECT_TRUE(form->changes_pending) << row.button;
+    EXPECT_EQ(form->model().turbo_speed, row.stored) << row.button;
+    EXPECT_TRUE(probe().edit().changes_pending) << row.button;
     Click("Turbo_Label_Save");
-    EXPECT_EQ(form->pending_action, TurboSave) << "Save is active";
+    EXPECT_EQ(probe().pending_action(), TurboSave) << "Save is active";
     form.reset();
   }
 }
@@ -141,12 +141,12 @@ TEST_F(TurboScreenTest, ToggleTwiceRestoresTheKeyButKeepsTheChange) {
   EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A");
   Click("Turbo_Image_A");
   EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A+RING");
-  EXPECT_EQ(form->selected_key, 14);
+  EXPECT_EQ(probe().edit().selected_key, 14);
   Click("Turbo_Image_A");
   EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A");
   EXPECT_TRUE(Shows("Turbo_Image_A", "PNG_BUTTON_A"));
-  EXPECT_FALSE(form->model.edit_keys[14].turbo_on);
-  EXPECT_TRUE(form->changes_pending);
+  EXPECT_FALSE(form->model().edit_keys[14].turbo_on);
+  EXPECT_TRUE(probe().edit().changes_pending);
 }
 
 TEST_F(TurboScreenTest, KeysShowTheFunctionTheySendWithTheRing) {
@@ -157,7 +157,7 @@ TEST_F(TurboScreenTest, KeysShowTheFunctionTheySendWithTheRing) {
   EXPECT_EQ(PictureOf("Turbo_Image_B"), "PNG_BUTTON_A");
   EXPECT_EQ(Find<PictureControl>("Turbo_Image_B")->Tag, 13);
   Press("Turbo_Image_Home");
-  form->model.CurrentProfile().keys[13].mapped_code = 40;  // outside the tables
+  form->model().CurrentProfile().keys[13].mapped_code = 40;  // outside the tables
   Click("Main_Image_Turbo");
   Settle();
   EXPECT_EQ(PictureOf("Turbo_Image_B"), "PNG_BUTTON_NULL");
@@ -173,14 +173,14 @@ TEST_F(TurboScreenTest, AllCleanSwitchesOffEveryKeyAndKeepsTheSpeed) {
   EXPECT_TRUE(Shows("Turbo_Image_Clean", "PNG_BUTTON_CLEAN_MARK"));
   Settle();
   EXPECT_TRUE(Shows("Turbo_Image_Clean", "PNG_BUTTON_CLEAN"));
-  for (const KeySetting& key : form->model.edit_keys) EXPECT_FALSE(key.turbo_on) << key.key_code;
+  for (const KeySetting& key : form->model().edit_keys) EXPECT_FALSE(key.turbo_on) << key.key_code;
   EXPECT_EQ(PictureOf("Turbo_Image_A"), "PNG_BUTTON_A");
   EXPECT_EQ(PictureOf("Turbo_Image_Y"), "PNG_BUTTON_Y");
-  EXPECT_EQ(form->turbo_speed_level, 2);
-  EXPECT_EQ(form->model.turbo_speed, 33);
-  EXPECT_TRUE(form->changes_pending);
-  EXPECT_FALSE(form->key_selected);
-  EXPECT_EQ(form->selected_key, -1);
+  EXPECT_EQ(probe().edit().turbo_speed_level, 2);
+  EXPECT_EQ(form->model().turbo_speed, 33);
+  EXPECT_TRUE(probe().edit().changes_pending);
+  EXPECT_FALSE(probe().edit().key_selected);
+  EXPECT_EQ(probe().edit().selected_key, -1);
 }
 
 TEST_F(TurboScreenTest, SaveRightAfterEntryDoesNothing) {
@@ -188,7 +188,7 @@ TEST_F(TurboScreenTest, SaveRightAfterEntryDoesNothing) {
   const size_t before = board.requests.size();
   Click("Turbo_Label_Save");
   EXPECT_TRUE(Shows("Turbo_Image_Save", "PNG_BUTTON_SAVE"));
-  EXPECT_FALSE(form->Timer3->isActive());
+  EXPECT_FALSE(probe().action_timer()->isActive());
   Settle();
   EXPECT_EQ(Page(), 4);
   EXPECT_EQ(board.requests.size(), before);

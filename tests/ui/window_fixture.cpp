@@ -72,7 +72,7 @@ void WindowFixture::Start(int ui_language) {
   env.start_directory = QDir::currentPath();
   env.lock_board = lock_board;
   env.udev_rule_folders = udev_rule_folders;
-  form = std::make_unique<TForm1>(env);
+  form = std::make_unique<MainWindow>(env);
   board.on_hotplug = [this](const HotplugEvent& e) { form->OnDeviceChange(e.event, e.device_type); };
   form->FormCreate();
   form->show();
@@ -125,19 +125,13 @@ QString WindowFixture::Focused() const {
 }
 
 bool WindowFixture::Tick(QTimer* timer) {
-  if (!timer->isActive()) return false;
-  if (timer == form->Timer1) form->Timer1Timer();
-  else if (timer == form->Timer2) form->Timer2Timer();
-  else if (timer == form->Timer3) form->Timer3Timer();
-  else if (timer == form->Timer4) form->Timer4Timer();
-  else return false;
-  return true;
+  return timer->isActive() && probe().RunTick(timer);
 }
 
 void WindowFixture::Settle() {
   for (int round = 0; round < 20; ++round)
-    if (!Tick(form->Timer3) && !Tick(form->Timer2)) return;
-  ADD_FAILURE() << "Timer2 and Timer3 keep re-arming each other";
+    if (!Tick(probe().action_timer()) && !Tick(probe().job_timer())) return;
+  ADD_FAILURE() << "the job and action timers keep re-arming each other";
 }
 
 bool WindowFixture::Shows(const char* control, std::string_view picture) const {
@@ -145,7 +139,7 @@ bool WindowFixture::Shows(const char* control, std::string_view picture) const {
   return c && c->picture().toImage() == NamedPicture(picture).toImage();
 }
 
-int WindowFixture::Page() const { return form->PageControl1->currentIndex(); }
+int WindowFixture::Page() const { return probe().pages()->currentIndex(); }
 
 QString WindowFixture::Grab(const QString& name) const {
   QDir().mkpath(KORVO_SCREENSHOT_DIR);

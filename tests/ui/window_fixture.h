@@ -4,8 +4,8 @@
 //   TEST_F(RemapTest, SavesAKey) {
 //     WriteSettings("[ConsoleSelect]\nconsole_type=0\n");  // optional: "setting.ini" in the folder
 //     board.SetKey(0, 4, 14, false, 20);                   // optional: the board's content
-//     Start();                    // builds TForm1 (UiLanguage 2 unless Start(1)), shows it, FormCreate
-//     Settle();                   // runs the armed Timer3 action and Timer2 job until both are idle
+//     Start();                    // builds MainWindow (UiLanguage 2 unless Start(1)), shows it, FormCreate
+//     Settle();                   // runs the armed page action and device job until both are idle
 //     Click("Main_Image_Remap");  // a real mouse click on the centre of the named control
 //     Settle();
 //     EXPECT_EQ(Page(), 3);
@@ -34,9 +34,10 @@
 //   TabTo(name)          Tab until the named control has the focus (fails after a full round)
 //   Focused()            objectName of the focused control
 //   Tick(timer)          runs the timer's handler once if the timer is active; false otherwise
-//   Settle()             Tick(Timer3) / Tick(Timer2) until both are idle
+//   Settle()             Tick(action timer) / Tick(job timer) until both are idle
 //   Shows(name, picture) whether the picture control shows the named picture
-//   Page()               index of the visible page of PageControl1
+//   Page()               index of the visible page
+//   probe()              the window's private parts: timers, page stack, screens, what is armed
 //   Grab(name)           saves the window to <build>/screenshots/<name>.png; returns the path
 //   SettingsPath()       the path of "setting.ini" in the folder; WriteSettings(text) writes it
 //   ConfigFrames(board, from)  the board's configuration requests since request `from`
@@ -54,8 +55,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/form1.h"
+#include "app/main_window.h"
 #include "device/sim_board.h"
+#include "tests/main_window_probe.h"
 
 class ScriptedDialogs final : public Dialogs {
  public:
@@ -106,6 +108,7 @@ class WindowFixture : public ::testing::Test {
   void TabTo(const char* name);
   QString Focused() const;
   bool Tick(QTimer* timer);
+  MainWindowProbe probe() const { return MainWindowProbe(*form); }
   void Settle();
   bool Shows(const char* control, std::string_view picture) const;
   int Page() const;
@@ -121,5 +124,5 @@ class WindowFixture : public ::testing::Test {
   ScriptedDialogs dialogs;
   bool lock_board = false;  // the window takes no board lock unless set
   std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
-  std::unique_ptr<TForm1> form;
+  std::unique_ptr<MainWindow> form;
 };

@@ -1,4 +1,4 @@
-#include "form2.h"
+#include "name_dialog.h"
 
 #include <algorithm>
 
@@ -7,10 +7,10 @@
 #include <QShortcut>
 #include <QTimer>
 
-#include "app/form1.h"
 #include "config/codepage.h"
 #include "kit.h"
 #include "main_screen.h"
+#include "screen_host.h"
 
 namespace {
 
@@ -35,9 +35,10 @@ void CentreHorizontally(QWidget* control) {
 
 }  // namespace
 
-TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
-  setObjectName("TForm2");
-  setWindowTitle(form.windowTitle());  // never left empty: Qt would show the internal name
+NameDialog::NameDialog(ScreenHost& host, MainScreen& main_screen, QWidget* owner)
+    : QDialog(owner), host_(host), main_screen_(main_screen) {
+  setObjectName("TForm2");  // the design's name
+  setWindowTitle(owner->windowTitle());  // never left empty: Qt would show the internal name
   setFixedSize(kClientWidth, kClientHeight);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -54,41 +55,41 @@ TForm2::TForm2(TForm1& form) : QDialog(&form), form_(form) {
   Edit1->setFrame(true);
   Edit1->setStyleSheet("QLineEdit { background: white; color: grey; border: 1px solid #b8bcc4;"
       " border-top-color: #8a8f99; border-radius: 3px; }");
-  connect(Edit1, &QLineEdit::returnPressed, this, &TForm2::Label1Click);
+  connect(Edit1, &QLineEdit::returnPressed, this, &NameDialog::OnConfirmClicked);
 
   Image1 = new PictureControl(this, "Image1", 168, 123);
   Label1 = AddLabel(this, {"Label1", QRect(168, 123, 155, 51), Qt::AlignCenter, Qt::white});
-  connect(Label1, &LabelControl::clicked, this, &TForm2::Label1Click);
+  connect(Label1, &LabelControl::clicked, this, &NameDialog::OnConfirmClicked);
   Label1->SetFocusable(true);  // after the name field in the Tab order
 
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(50);
-  connect(Timer1, &QTimer::timeout, this, &TForm2::Timer1Timer);
+  confirm_timer = new QTimer(this);
+  confirm_timer->setObjectName("Timer1");  // the design's name
+  confirm_timer->setInterval(50);
+  connect(confirm_timer, &QTimer::timeout, this, &NameDialog::OnConfirmTick);
 
-  FormCreate();
+  ApplyDesign();
 }
 
-void TForm2::FormCreate() {
+void NameDialog::ApplyDesign() {
   Edit1->setFont(LabelFontOf("Arial Black", PointsToPixels(16), false));
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");  // first, so the control has its size
   CentreHorizontally(Edit1);
   CentreHorizontally(Image1);
   CentreHorizontally(Label1);
-  ApplyLabelText(Label2, form_.UiLanguage, kTitle);
-  ApplyLabelText(Label1, form_.UiLanguage, kConfirm);
+  ApplyLabelText(Label2, host_.language(), kTitle);
+  ApplyLabelText(Label1, host_.language(), kConfirm);
   SetAccessibleNameOnce(Edit1, Label2->text());
 }
 
-void TForm2::Open() {
-  form_.main_screen->SetMaskVisible(true);
+void NameDialog::Open() {
+  main_screen_.SetMaskVisible(true);
   // Typing stops at 16 characters, but a longer name from the board or a file is shown whole:
   // cutting it here would write the shortened name back on confirmation.
-  const QString name = QString::fromStdString(NarrowToUtf8(form_.model.CurrentProfile().profile_name, form_.UiLanguage));
+  const QString name = QString::fromStdString(NarrowToUtf8(host_.model().CurrentProfile().profile_name, host_.language()));
   Edit1->setMaxLength(std::max(kMaxNameChars, static_cast<int>(name.size())));
   Edit1->setText(name);
   // Centre over the main window; shown without blocking, the mask keeps the main screen inert.
-  const QRect owner = form_.frameGeometry();
+  const QRect owner = parentWidget()->frameGeometry();
   move(owner.center() - QPoint(width() / 2, height() / 2));
   show();
   raise();
@@ -96,29 +97,29 @@ void TForm2::Open() {
   Edit1->setFocus();
 }
 
-void TForm2::Label1Click() {
-  if (Timer1->isActive()) return;  // a confirmation is already under way
+void NameDialog::OnConfirmClicked() {
+  if (confirm_timer->isActive()) return;  // a confirmation is already under way
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE_MARK");
-  Timer1->start();
+  confirm_timer->start();
 }
 
-void TForm2::Timer1Timer() {
-  Timer1->stop();
+void NameDialog::OnConfirmTick() {
+  confirm_timer->stop();
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");
-  const NameBytes name = NameToBytes(Edit1->text().toStdString(), form_.UiLanguage);
+  const NameBytes name = NameToBytes(Edit1->text().toStdString(), host_.language());
   if (!name.refused.empty()) {  // never written changed: the dialog stays open to correct it
     QStringList quoted;
     for (const std::string& character : name.refused) quoted << "\"" + QString::fromStdString(character) + "\"";
-    form_.dialogs().Message(this, InLanguage(form_.UiLanguage, kRefusedCharacters).arg(quoted.join(' ')));
+    host_.dialogs().Message(this, InLanguage(host_.language(), kRefusedCharacters).arg(quoted.join(' ')));
     return;
   }
-  form_.model.edit_name = name.bytes;
-  form_.main_screen->SetMaskVisible(false);
-  form_.RequestJob(WriteName, Saving);
+  host_.model().edit_name = name.bytes;
+  main_screen_.SetMaskVisible(false);
+  host_.RequestJob(WriteName, Saving);
   hide();
 }
 
-void TForm2::hideEvent(QHideEvent* event) {
-  form_.main_screen->SetMaskVisible(false);
+void NameDialog::hideEvent(QHideEvent* event) {
+  main_screen_.SetMaskVisible(false);
   QDialog::hideEvent(event);
 }

@@ -1,0 +1,223 @@
+// The main window: owns the model, the board channel, the timers, the page stack and the
+// screens. The screens reach it only through ScreenHost; it runs the page actions they ask for
+// (navigator.cpp) and the device jobs (jobs.cpp), and holds the board (board_session.cpp).
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "config/key_data.h"
+#include "device/board_backup.h"
+#include "device/commands.h"
+#include "device/hotplug.h"
+#include "device/transport.h"
+#include "device/udev_rule.h"
+#include "ui/screen_host.h"
+
+class ConsoleSelectScreen;
+class InterludeScreen;
+class LayoutScreen;
+class MainScreen;
+class NameDialog;
+class RemapScreen;
+class TurboScreen;
+class QMenu;
+class QSocketNotifier;
+class QStackedWidget;
+class QTimer;
+class WindowLock;
+
+// ui_language picks the language of the filter names.
+std::unique_ptr<Dialogs> MakeQtDialogs(int ui_language = 2);
+
+// Everything the window takes from outside: the seams of the tests and the demo.
+struct Environment {
+  Transport* transport = nullptr;     // hidapi, or the simulated board
+  Clock* clock = nullptr;             // real sleeps, or a counting clock
+  HotplugSource* hotplug = nullptr;   // udev monitor, or none
+  Dialogs* dialogs = nullptr;
+  int ui_language = 2;                // 1 Traditional Chinese, 2 English
+  QString start_directory;            // the current directory at start-up
+  bool lock_board = false;            // lock the board's device node, as korvo-tavrel-cli does; not in tests, demo
+  std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
+};
+
+// 1 when the user's interface language is Chinese as used in Taiwan, else 2.
+int DetectUiLanguage();
+// The same rule for one locale name ("zh_TW.UTF-8", "zh-Hant-TW", "en_US", ...).
+int UiLanguageFromLocaleName(const QString& name);
+
+class MainWindow : public QWidget, public ScreenHost {
+  Q_OBJECT
+ public:
+  explicit MainWindow(const Environment& env, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  // Opens the board and shows the first screen.
+  void FormCreate();
+  // Releases the board.
+  void FormClose();
+
+  // --- the board ---
+  DeviceChannel channel;
+  std::string load_error;
+  // The slot the board last acknowledged as active; -1 before the first acknowledgement.
+  int active_slot = -1;
+  // The outcome of the last search for the board: tells "no board" from "no permission".
+  OpenStatus board_status = OpenStatus::NotFound;
+  std::string board_error;
+  std::string board_path;
+  std::string udev_rule_path;  // the installed rule when the board was refused; empty when missing
+
+  const Environment& environment() const { return env_; }
+  Clock& clock() { return *env_.clock; }
+  WindowLock& board_lock() { return *board_lock_; }
+
+  // --- screens shown from several places ---
+  void ShowInterlude(int mode);
+  // The loading or saving interlude with the step of a longer read or write: "Saving 3 / 5".
+  void ShowProgress(int mode, int index, int count);
+  void ShowConsoleSelect(int console, int direction);
+  // The main screen, with its live poll running and the layout screen's stopped.
+  void ShowMainScreen(int console, int profile, int direction);
+
+  // Makes the current slot active on the board, then shows the main screen.
+  Outcome SelectActiveSlot();
+  // The slot selection alone, with the live poll stopped; remembers the slot once acknowledged.
+  Outcome ActivateSlot();
+  // After a slot selection that ended on the main screen: a board gone leads to the
+  // instructions; an unacknowledged one puts the highlight back on the board's active profile
+  // and tells the user.
+  void CheckSelection(Outcome outcome);
+  // The board's link failed: drop it and show the connection instructions. No message: the
+  // instructions say what to do.
+  void BoardLost();
+
+  // Device-change handling for arrival and removal of HID interfaces.
+  void OnDeviceChange(uint32_t event, uint32_t device_type);
+
+  // --- ScreenHost ---
+  Tavrel_Key_Data& model() override { return model_; }
+  int language() const override { return language_; }
+  bool RequestAction(PageAction action, PictureControl* pressed, std::string_view mark) override;
+  bool ActionUnderWay() const override;
+  void RequestJob(DeviceJob job, int interlude_mode) override;
+  bool JobUnderWay() const override;
+  void RequestBackup(QString path) override;
+  void RequestRestoreCheck(Backup backup) override;
+  void RequestRestore(PendingRestore restore) override;
+  void StopLivePoll() override;
+  bool MainScreenShown() const override;
+  void OpenBoardMenu(QPoint global) override;
+  Dialogs& dialogs() override { return *env_.dialogs; }
+  QWidget* dialog_owner() override { return this; }
+  void TellFailure(Failure failure, int slot = -1) override;
+  void CheckSettingsWrite(bool written) override;
+  QString start_directory() const override { return start_directory_; }
+  QString settings_file_path() const override { return settings_file_path_; }
+  std::optional<std::string> HeldBoardPath() const override;
+  QString AccessNote() const override;
+  QString BoardLockWaitNote() const override;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  friend class MainWindowProbe;  // the tests' view of the parts
+
+  // The pages of pages_, by index.
+  enum Page : int { kInterludePage, kConsoleSelectPage, kMainPage, kRemapPage, kTurboPage, kLayoutPage };
+
+  void BuildPages();
+  void BuildTimers();
+  void StopTimers();
+  void CentreOnScreen();
+  void WatchHotplug();
+  void DrainHotplug();
+  // Turns to the page and gives it the keyboard focus, as a screen's set-up ends.
+  void TurnTo(Page page);
+  // The editing screens: the main screen's poll stops and the editing starts afresh.
+  void OpenRemapScreen();
+  void OpenTurboScreen();
+  void OpenLayoutScreen();
+  void BeginEditing();
+
+  // The timers' ticks.
+  void PollMainScreen();    // main_live_poll_
+  void RunPendingJob();     // job_timer_, jobs.cpp
+  void RunPendingAction();  // action_timer_, navigator.cpp
+  void PollLayoutScreen();  // layout_live_poll_
+
+  // --- the board (board_session.cpp) ---
+  // Searches for the board and records the outcome in board_status, board_path and board_error.
+  OpenResult SearchBoard();
+  // SearchBoard, then the lock on the board found: while another program holds it, no link is
+  // returned and `retry` runs once the lock has been taken.
+  OpenResult OpenLockedBoard(std::function<void()> retry);
+  // After a board was opened: loading with LoadAll armed when the settings file exists,
+  // else the console select screen (forcing console 2 at start-up only).
+  void ShowScreenForNewBoard(bool first_start);
+  // The permission hint, shown at most once per run.
+  void ReportNoAccess();
+
+  // --- the device jobs (jobs.cpp) ---
+  void LoadAllJob();
+  void SaveKeysJob(Page page);
+  void SaveLayoutJob();
+  void WriteImportedJob();
+  void WriteNameJob();
+  void RestoreJob();
+  void BackUpJob();
+  void ReadForRestoreJob();
+  bool ReadWholeBoard(BoardProfiles& read);
+  BoardProgress InterludeProgress();
+  void TellInterruptedRestore();
+  void SelectSlotJob();
+  Outcome WriteProfileNameJob();
+  void SelectSlotAndShowMain();
+  Outcome RereadCurrentSlot();
+  Outcome CloseWrite(Outcome outcome);
+  bool UnreadAfterReading(Page page, Failure failure);
+  void EndNameOrImport(Outcome written, Failure not_taken);
+
+  Environment env_;
+  Tavrel_Key_Data model_;
+  int language_ = 2;
+  QString start_directory_;
+  QString settings_file_path_;
+  EditState edit_;
+  int32_t pending_job_ = NoJob;
+  int32_t pending_action_ = NoAction;
+  // What a whole-board restore is to write: the checked file while the board is read for the
+  // comparison, then the slots that differ once the user confirmed them.
+  std::optional<PendingRestore> pending_restore_;
+  // Where the whole-board backup goes once the board has been read.
+  QString pending_backup_path_;
+  // A restore the board's removal cut short, told once the board is back and loaded.
+  std::optional<RestoreResult> interrupted_restore_;
+
+  QTimer* main_live_poll_ = nullptr;    // 30 ms
+  QTimer* job_timer_ = nullptr;         // 250 ms, one shot
+  QTimer* action_timer_ = nullptr;      // 50 ms, one shot
+  QTimer* layout_live_poll_ = nullptr;  // 30 ms
+  QStackedWidget* pages_ = nullptr;
+
+  std::unique_ptr<InterludeScreen> interlude_;
+  std::unique_ptr<ConsoleSelectScreen> console_select_;
+  std::unique_ptr<MainScreen> main_screen_;
+  std::unique_ptr<RemapScreen> remap_;
+  std::unique_ptr<TurboScreen> turbo_;
+  std::unique_ptr<LayoutScreen> layout_;
+  NameDialog* name_dialog_ = nullptr;  // created after the window
+  QMenu* board_menu_ = nullptr;        // the main screen's context menu: whole-board backup, restore, About
+
+  WindowLock* board_lock_ = nullptr;
+  QSocketNotifier* hotplug_notifier_ = nullptr;
+  bool no_access_reported_ = false;
+  bool settings_failure_told_ = false;
+};

@@ -1,0 +1,26 @@
+// File dialogs and message boxes, behind a seam so tests answer them without a display.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Which files a file dialog offers: profile exports ("BIN|*.bin", default extension "bin") or
+// whole-board backups ("Board backup (*.json)", default extension "json").
+enum class FileKind { Profile, BoardBackup };
+
+class Dialogs {
+ public:
+  virtual ~Dialogs() = default;
+  // Save dialog for the kind of file; the chosen path, or nothing on cancel.
+  virtual std::optional<QString> SaveFile(QWidget* parent, const QString& folder, const QString& file_name,
+                                          FileKind kind = FileKind::Profile) = 0;
+  // Open dialog for the kind of file; the chosen path, or nothing on cancel.
+  virtual std::optional<QString> OpenFile(QWidget* parent, const QString& folder,
+                                          FileKind kind = FileKind::Profile) = 0;
+  // A short message with an OK button.
+  virtual void Message(QWidget* parent, const QString& text) = 0;
+  // A question with Yes and No; true for Yes.
+  virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+};
