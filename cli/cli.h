@@ -19,7 +19,8 @@ struct CliContext {
   std::ostream* out = nullptr;     // results; --json output goes here only
   std::ostream* err = nullptr;     // errors and progress
   std::istream* in = nullptr;      // "-" as the file of restore and import
-  std::string lock_path;           // the board lock shared with the window
+  bool lock_board = false;         // lock the board's device node, as the window does (not --demo)
+  std::string demo_board_path;     // where --demo keeps its board between commands; empty: not kept
   int ui_language = 2;             // picks the code page of profile names
   bool progress = false;           // show progress on err (when it is a terminal)
   volatile std::sig_atomic_t* stop = nullptr;  // set by Ctrl+C: watch ends

@@ -9,6 +9,7 @@
 #include "config/ui_language.h"
 #include "config/user_folder.h"
 #include "device/board_lock.h"
+#include "device/demo_board.h"
 #include "device/hid_transport.h"
 #include "device/hotplug.h"
 #include "device/window_link.h"
@@ -40,7 +41,8 @@ int main(int argc, char** argv) {
   context.out = &std::cout;
   context.err = &std::cerr;
   context.in = &std::cin;
-  context.lock_path = DefaultBoardLockPath();
+  context.lock_board = true;
+  context.demo_board_path = DefaultDemoBoardPath();
   context.ui_language = UiLanguageFromEnvironment();
   context.progress = ::isatty(STDERR_FILENO) == 1;
   context.stop = &interrupted;

@@ -56,6 +56,12 @@ std::string FunctionName(ButtonCode code) {
   return std::string(kUnshownPrefix) + std::to_string(code);
 }
 
+std::string AllFunctionNames() {
+  std::string names;
+  for (ButtonCode code = 0; code < kKeyCount; ++code) names += (code == 0 ? "" : ", ") + FunctionName(code);
+  return names;
+}
+
 std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default) {
   if (allow_default && SameText(text, kDefaultChoiceName)) return kOwnFunction;
   for (ButtonCode code = 0; code < kKeyCount; ++code) {

@@ -11,6 +11,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "config/file_io.h"
 #include "config/tables.h"
@@ -47,6 +49,9 @@ const Text kConfirm = {"此備份與設備上的 %1 個配置不同：\n%2\n要�
 const Text kRestoreFailed = {"設備沒有接受還原。\n已寫入：%1\n未寫入：%2\n請檢查連線，然後再還原一次。",
                              "The board did not take the restore.\nWritten: %1\nNot written: %2\n"
                              "Check the connection, then restore again."};
+const Text kRestoreInterrupted = {"還原因設備被拔除而中斷。\n已寫入：%1\n未寫入：%2\n請再還原一次以寫入其餘配置。",
+                                  "The restore was cut short when the board was unplugged.\nWritten: %1\n"
+                                  "Not written: %2\nRestore again to write the rest."};
 const Text kNone = {"無", "none"};
 const Text kAbout = {"Korvo 大搖台設定工具 %1\n\n設定檔：%2\n%3", "Korvo Arcade Configuration Tool %1\n\nSettings file: %2\n%3"};
 const Text kBoardNode = {"設備：%1", "Board: %1"};
@@ -70,6 +75,14 @@ QString SlotList(const ScreenHost& host, const std::vector<int>& list) {
   QStringList titles;
   for (int slot : list) titles << SlotTitle(host, slot);
   return titles.join(host.language() == 1 ? "、" : ", ");
+}
+
+// The slots of a restore that differed and were not written.
+std::vector<int> NotWritten(const RestoreResult& result) {
+  std::vector<int> not_written;
+  for (const SlotRestoreResult& entry : result.entries)
+    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
+  return not_written;
 }
 
 // The first slot the last load did not read, or -1 when every slot was read.
@@ -140,11 +153,15 @@ void RunBackupDialog(ScreenHost& host) {
   const std::optional<QString> chosen =
       host.dialogs().SaveFile(host.dialog_owner(), DocumentsFolder(), offered, FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
+  host.RequestBackup(*chosen);
+}
+
+void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles& board) {
   Backup backup;
   backup.tool_version = KORVO_VERSION;
   backup.date = BackupDateNow();
-  for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = host.model().SlotProfile(slot);
-  if (!ReplaceFileAtomically(FileSystemPath(*chosen), WriteBackupText(backup, host.language()))) {
+  backup.profiles = board;
+  if (!ReplaceFileAtomically(FileSystemPath(path), WriteBackupText(backup, host.language()))) {
     host.dialogs().Message(host.dialog_owner(), Say(host, kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
@@ -164,9 +181,13 @@ void RunRestoreDialog(ScreenHost& host) {
     host.dialogs().Message(host.dialog_owner(), Say(host, kRejected).arg(QString::fromStdString(error)));
     return;
   }
+  host.RequestRestoreCheck(std::move(backup));  // the board is compared as it is now
+}
+
+void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board) {
   std::vector<int> differing;
   for (int slot = 0; slot < kSlotCount; ++slot)
-    if (!SameSlot(backup.profiles[slot], host.model().SlotProfile(slot))) differing.push_back(slot);  // model = board
+    if (!BoardHolds(slot, backup.profiles[slot], board[slot])) differing.push_back(slot);
   if (differing.empty()) {
     host.dialogs().Message(host.dialog_owner(), Say(host, kNothingDiffers));
     return;
@@ -179,10 +200,13 @@ void RunRestoreDialog(ScreenHost& host) {
 
 void TellRestoreResult(ScreenHost& host, const RestoreResult& result) {
   if (result.outcome == Outcome::Answered) return;
-  std::vector<int> not_written;  // of the slots that differed
-  for (const SlotRestoreResult& entry : result.entries)
-    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
-  host.dialogs().Message(host.dialog_owner(), Say(host, kRestoreFailed).arg(SlotList(host, result.written), SlotList(host, not_written)));
+  host.dialogs().Message(host.dialog_owner(), Say(host, kRestoreFailed).arg(SlotList(host, result.written),
+                                                                           SlotList(host, NotWritten(result))));
+}
+
+void TellInterruptedRestore(ScreenHost& host, const RestoreResult& result) {
+  host.dialogs().Message(host.dialog_owner(), Say(host, kRestoreInterrupted).arg(SlotList(host, result.written),
+                                                                                SlotList(host, NotWritten(result))));
 }
 
 void ShowAbout(ScreenHost& host) {

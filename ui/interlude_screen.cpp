@@ -63,6 +63,14 @@ const PermissionTexts kPermissionEnglish = {
     "The udev rule %1 is not installed.\nInstall the korvo-arcade package (or copy the rule file\nto /etc/udev/rules.d), then run",
     "or unplug and replug the board.",
 };
+// While another program holds the board: %1 names it ("korvo-tavrel-cli backup - (pid 4242)").
+const Bilingual kBoardInUse = {"設備正由 %1 使用中。\n\n該程式結束後，本工具會自動讀取設備。",
+                               "The board is in use by %1.\n\nThe tool reads the board as soon as that program ends."};
+const Bilingual kUnknownHolder = {"另一個程式", "another program"};
+// The board's node could not be locked: %1 the node, %2 the system's reason.
+const Bilingual kBoardNotLocked = {"無法鎖定位於 %1 的設備（%2），\n因此本工具不使用它。稍後會再試一次。",
+                                   "The board at %1 cannot be locked (%2),\nso the tool does not use it. It tries again shortly."};
+
 // The command, indented, on two lines: one line is wider than the page in the hint's font.
 QString ApplyCommandLines() {
   return "    " + QString::fromUtf8(kUdevApplyCommand).replace("&& ", "&&\n    ");
@@ -90,6 +98,14 @@ QString PermissionNote(int ui_language, const std::string& node, const std::stri
          QString::fromUtf8(texts.or_replug);
 }
 
+QString BoardLockNote(int ui_language, const std::string& node, const std::string& holder, const std::string& error) {
+  if (!error.empty()) {
+    return InLanguage(ui_language, kBoardNotLocked).arg(QString::fromStdString(node), QString::fromStdString(error));
+  }
+  const QString who = holder.empty() ? InLanguage(ui_language, kUnknownHolder) : QString::fromStdString(holder);
+  return InLanguage(ui_language, kBoardInUse).arg(who);
+}
+
 InterludeScreen::InterludeScreen(ScreenHost& host, QWidget* page) : host_(host), page_(page) {
   Interlude_Image_BKG = AddPicture(page, "Interlude_Image_BKG", 0, 0, "PNG_INTERLUDE_BKG");
   Interlude_Label_Hint =
@@ -102,9 +118,9 @@ void InterludeScreen::SetUp(int mode) {
   if (mode >= 0 && mode < int(kModeTexts.size())) ShowHint(mode);
 }
 
-void InterludeScreen::ShowProgress(int index, int count) {
-  ShowHint(Saving);
-  Interlude_Label_Hint->SetText(QString("Saving    %1 / %2").arg(index).arg(count));
+void InterludeScreen::ShowProgress(int mode, int index, int count) {
+  ShowHint(mode);
+  Interlude_Label_Hint->SetText(QString(mode == Loading ? "Loading   %1 / %2" : "Saving    %1 / %2").arg(index).arg(count));
   Interlude_Label_Hint->repaint();
 }
 
@@ -112,7 +128,11 @@ void InterludeScreen::ShowHint(int mode) {
   const InterludeText& hint = kModeTexts[mode];
   const bool chinese = host_.language() == 1;
   ApplyLabelText(Interlude_Label_Hint, host_.language(), hint.text);
+  const QString waiting = mode == Instructions ? host_.BoardLockWaitNote() : QString();
   const QString note = mode == Instructions ? host_.AccessNote() : QString();
-  if (!note.isEmpty()) Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" + note);
+  if (!waiting.isEmpty())
+    Interlude_Label_Hint->SetText(waiting);  // the instructions give way to who holds the board
+  else if (!note.isEmpty())
+    Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" + note);
   Interlude_Label_Hint->setGeometry(HintBox(chinese ? hint.zh_left : hint.en_left, *Interlude_Label_Hint));
 }

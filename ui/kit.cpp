@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
@@ -383,12 +384,16 @@ void SetAccessibleNameOnce(QWidget* control, const QString& name) {
   if (control->accessibleName() != name) control->setAccessibleName(name);
 }
 
+void SetToolTipText(QWidget* control, const QString& text) {
+  control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
+}
+
 void ApplyControlTexts(QWidget* page, int ui_language, std::span<const ControlText> texts) {
   for (const ControlText& text : texts) {
     auto* control = page->findChild<QWidget*>(QString::fromUtf8(text.name));
     if (!control) continue;
     SetAccessibleNameOnce(control, InLanguage(ui_language, text.accessible));
-    if (text.tooltip.en) control->setToolTip(InLanguage(ui_language, text.tooltip));
+    if (text.tooltip.en) SetToolTipText(control, InLanguage(ui_language, text.tooltip));
   }
 }
 

@@ -37,6 +37,10 @@ const std::array<FunctionButton, 7> kButtons = {{
     {"Main_Image_Edit", 652, 48, "PNG_BUTTON_EDIT", "PNG_BUTTON_EDIT_MARK", EditProfileName},
 }};
 
+// The board menu's button, under the pencil: the same menu as a right click or the Menu key.
+constexpr const char* kMenuButtonName = "Main_Image_Menu";
+constexpr QPoint kMenuButtonAt(652, 92);
+
 struct KeyPictureDesign {
   const char* name;
   ButtonCode code;  // own code of the key the picture stands for
@@ -115,7 +119,7 @@ const std::array<LabelText, 7> kTexts = {{
 }};
 
 // Names and tooltips of the buttons; the console button is the label over its picture.
-const std::array<ControlText, 7> kControlTexts = {{
+const std::array<ControlText, 8> kControlTexts = {{
     {"Main_Image_Remap", {"按鈕定義", "Remap"},
      {"更改每個按鍵送出的功能", "Change the function each key sends"}},
     {"Main_Image_Turbo", {"連發設定", "Turbo"},
@@ -127,6 +131,8 @@ const std::array<ControlText, 7> kControlTexts = {{
     {"Main_Label_ChooseConsole", {"選擇主機", "Choose Console"},
      {"選擇主機與方向控制類型", "Choose the console and the direction control"}},
     {"Main_Image_Edit", {"編輯配置名稱", "Edit profile name"}, {"編輯配置名稱", "Edit the profile name"}},
+    {kMenuButtonName, {"設備選單", "Board menu"},
+     {"備份或還原整個設備，以及關於本工具", "Back up or restore the whole board, and About"}},
 }};
 
 constexpr Bilingual kProfileFormat = {"配置 %1：%2", "Profile %1: %2"};
@@ -208,7 +214,10 @@ MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(pag
   QObject::connect(choose_console, &LabelControl::clicked, choose_console,
                    [this] { OnChooseConsoleClicked(); });
 
-  make_button(Edit);
+  PictureControl* edit = make_button(Edit);
+  PictureControl* menu = AddPicture(page, kMenuButtonName, kMenuButtonAt.x(), kMenuButtonAt.y(), "PNG_BUTTON_MENU");
+  QObject::connect(menu, &PictureControl::clicked, menu,
+                   [this, menu] { host_.OpenBoardMenu(menu->mapToGlobal(QPoint(0, menu->height()))); });
 
   Main_Label_ProfileName = AddLabel(page, kProfileNameLabel);
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
@@ -218,11 +227,12 @@ MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(pag
   std::vector<KitControl*> buttons;
   for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
   const std::vector<KitControl*> profiles(profile_pictures_.begin(), profile_pictures_.end());
-  SetReadingOrder({{page->findChild<PictureControl*>(kButtons[Edit].name)}, profiles, buttons, {choose_console}});
+  SetReadingOrder({{edit, menu}, profiles, buttons, {choose_console}});
   tab_stops_ = profiles;
   tab_stops_.insert(tab_stops_.end(), buttons.begin(), buttons.end());
   tab_stops_.push_back(choose_console);
-  tab_stops_.push_back(page->findChild<PictureControl*>(kButtons[Edit].name));
+  tab_stops_.push_back(edit);
+  tab_stops_.push_back(menu);
   KeysOf(page)->groups = {profiles, buttons};
 
   // Topmost: while shown it takes every click on the page.
@@ -246,8 +256,8 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     // The list shortens long names; the tooltip gives the whole one.
     const QString whole = ProfileAccessibleName(console, n);
     SetAccessibleNameOnce(profile_pictures_[n], whole);
-    profile_pictures_[n]->setToolTip(whole);
-    profile_labels_[n]->setToolTip(whole);
+    SetToolTipText(profile_pictures_[n], whole);
+    SetToolTipText(profile_labels_[n], whole);
   }
   ApplyLanguage();
   ShowGameCaption();
@@ -281,7 +291,7 @@ void MainScreen::ChooseProfile(int profile, bool by_user) {
   }
   ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, host_.language(), false,
                   kProfileNameLabel.color);
-  Main_Label_ProfileName->setToolTip(Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
+  SetToolTipText(Main_Label_ProfileName, Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
   // Keys of a profile that was not read are not shown: the model holds no truth about them.
   const bool read = model.CurrentProfileRead();
   for (size_t i = 0; i < kKeyPictures.size(); ++i) {

@@ -21,6 +21,10 @@ const QColor kGrey(128, 128, 128);
 
 const LabelText kTitle = {"Label2", "編輯配置名稱", {"微軟正黑體", 24, true},
                           "Edit config name", {"Arial Black", 24, false}};
+// A name with characters the board cannot hold in one: %1 lists them, each in quotes.
+const Bilingual kRefusedCharacters = {"設備上的配置名稱不能包含這些字元：%1\n請修改名稱，然後再確認一次。",
+                                      "A profile name on the board cannot hold these characters: %1\n"
+                                      "Change the name, then confirm again."};
 const LabelText kConfirm = {"Label1", "確認", {"微軟正黑體", 24, true},
                             "Confirm", {"Arial Black", 24, false}};
 
@@ -102,7 +106,14 @@ void NameDialog::OnConfirmClicked() {
 void NameDialog::OnConfirmTick() {
   confirm_timer->stop();
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");
-  host_.model().edit_name = Utf8ToNarrow(Edit1->text().toStdString(), host_.language());
+  const NameBytes name = NameToBytes(Edit1->text().toStdString(), host_.language());
+  if (!name.refused.empty()) {  // never written changed: the dialog stays open to correct it
+    QStringList quoted;
+    for (const std::string& character : name.refused) quoted << "\"" + QString::fromStdString(character) + "\"";
+    host_.dialogs().Message(this, InLanguage(host_.language(), kRefusedCharacters).arg(quoted.join(' ')));
+    return;
+  }
+  host_.model().edit_name = name.bytes;
   main_screen_.SetMaskVisible(false);
   host_.RequestJob(WriteName, Saving);
   hide();

@@ -47,6 +47,8 @@ class GamesTest : public TempFolderTest {
     TempFolderTest::SetUp();
     WriteBytes(PathOf("setting.ini"), kUsersChoice);
     proc = std::make_unique<FakeProc>(folder_ / "proc");
+    board.node_path = PathOf("hidraw0");  // a file stands for the board's device node
+    WriteBytes(board.node_path, "");
     board.on_hotplug = [this](const HotplugEvent& event) { events->push_back(event); };
   }
 
@@ -60,7 +62,7 @@ class GamesTest : public TempFolderTest {
     context.clock = &clock;
     context.out = &out;
     context.err = &err;
-    context.lock_path = PathOf("board.lock");
+    context.lock_board = true;
     context.config_folder = folder_.string();
     context.window_socket = window_socket;
     context.proc_root = proc->root().string();
@@ -121,14 +123,13 @@ TEST_F(GamesTest, TheGameStartsWhateverTheBoardDoes) {
   struct Case {
     const char* what;
     std::function<void()> fault;
-    const char* said;
+    std::string said;
   };
-  BoardLock other(PathOf("board.lock"));
+  BoardLock other;
   const Case cases[] = {
       {"no board", [this] { board.Unplug(); }, "no Korvo board (0c12:0bf7) was found"},
       {"silent board", [this] { board.silent = true; }, "the board did not switch to profile 2 of Xbox Original (og/2)"},
-      {"board held", [&other] { other.TryAcquire("korvo-tavrel-cli (pid 9)"); },
-       "the board is in use by korvo-tavrel-cli (pid 9)"},
+      {"board held", [&] { other.TryAcquire(board.node_path); }, "the board at " + board.node_path + " is in use by "},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -212,7 +212,7 @@ deb)
     [ "$found" -eq 1 ] || fail "Depends lacks the package of $lib ($(echo $holders)): $depends"
   done
   recommends=$(dpkg-deb -f "$deb" Recommends)
-  for p in fonts-liberation2 fonts-noto-cjk; do
+  for p in fonts-liberation2 fonts-noto-cjk qt6-translations-l10n; do
     re="(^|[ ,])$p([ ,(]|\$)"
     [[ $recommends =~ $re ]] || fail "Recommends lacks $p: $recommends"
   done
