@@ -14,6 +14,13 @@ bool KorvoApplication::notify(QObject* receiver, QEvent* event) {
   } catch (...) {
     // anything thrown that is not an exception object is shown with an empty message
   }
-  QMessageBox::critical(nullptr, kWindowTitle, text);
+  ShowMessageBox(nullptr, QMessageBox::Critical, text);
   return false;
+}
+
+QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
+                                           QMessageBox::StandardButtons buttons) {
+  QMessageBox box(icon, kWindowTitle, text, buttons, parent);
+  box.setTextFormat(Qt::PlainText);
+  return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTimer>
+#include <utility>
 
 #include "app/main_window.h"
 #include "app/window_lock.h"
@@ -20,11 +21,7 @@ void MainWindow::FormCreate() {
   pending_job_ = NoJob;
   start_directory_ = env_.start_directory;
   settings_file_path_ = start_directory_ + "/setting.ini";
-  if (!board_lock_->TakeOrRetry([this] { FormCreate(); })) {
-    ShowInterlude(Instructions);  // a command-line run has the board; start again once it ends
-    return;
-  }
-  OpenResult found = SearchBoard();
+  OpenResult found = OpenLockedBoard([this] { FormCreate(); });
   if (found.link) {
     channel.board_handle = std::move(found.link);
     ShowScreenForNewBoard(true);
@@ -40,6 +37,12 @@ OpenResult MainWindow::SearchBoard() {
   board_path = found.path;
   board_error = found.error;
   udev_rule_path = found.status == OpenStatus::NoAccess ? FindUdevRule(env_.udev_rule_folders) : std::string();
+  return found;
+}
+
+OpenResult MainWindow::OpenLockedBoard(std::function<void()> retry) {
+  OpenResult found = SearchBoard();
+  if (found.link && !board_lock_->TakeOrRetry(found.path, std::move(retry))) found.link.reset();
   return found;
 }
 
@@ -88,6 +91,7 @@ void MainWindow::CheckSelection(Outcome outcome) {
 
 void MainWindow::BoardLost() {
   channel.board_handle.reset();
+  board_lock_->Release();
   active_slot = -1;
   main_live_poll_->stop();
   layout_live_poll_->stop();
@@ -96,11 +100,12 @@ void MainWindow::BoardLost() {
 
 void MainWindow::OnDeviceChange(uint32_t event, uint32_t device_type) {
   if (event == kDeviceArrival && device_type == kDeviceTypeInterface && !channel.board_handle) {
-    if (!board_lock_->TakeOrRetry([this, event, device_type] { OnDeviceChange(event, device_type); })) return;
-    OpenResult found = SearchBoard();
+    OpenResult found = OpenLockedBoard([this, event, device_type] { OnDeviceChange(event, device_type); });
     if (found.link) {
       channel.board_handle = std::move(found.link);
       ShowScreenForNewBoard(false);
+    } else if (board_lock_->waiting()) {
+      ShowInterlude(Instructions);  // the instructions give way to who holds the board
     } else if (board_status == OpenStatus::NoAccess) {
       ShowInterlude(Instructions);  // the instructions now carry the permission line
       ReportNoAccess();

@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
   instance.Listen();
 
   const int ui_language = DetectUiLanguage();
+  InstallQtTranslations(ui_language);
   SimulatedBoard board;
   FillDemoBoard(board, ui_language);
   board.record_requests = false;  // the demo runs for hours; nobody reads the frames

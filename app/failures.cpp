@@ -1,4 +1,4 @@
-// What the user is told when the board or the settings file fails, in both languages.
+// What the user is told when the board or the settings file fails, in the interface language.
 #include <array>
 
 #include "app/main_window.h"
@@ -12,13 +12,38 @@ struct FailureText {
   const char* text;  // English source; %1 console family, %2 profile number, or %1 file, %2 reason
 };
 
-constexpr std::array<FailureText, 4> kFailureTexts = {{
+// Each text ends with what will work: choosing a profile reads it again when it was not read,
+// and a save, rename or import reads an unread profile before it writes.
+constexpr std::array<FailureText, 9> kFailureTexts = {{
     {Failure::ProfileNotRead,
      QT_TRANSLATE_NOOP("Korvo",
                        "Profile %2 of %1 could not be read from the board.\n"
-                       "Check that the board is in configuration mode, then unplug it and plug it in again.")},
+                       "Check that the board is connected and in configuration mode, then choose the profile again. "
+                       "If it still cannot be read, unplug the board and plug it in again.")},
+    {Failure::SaveNotRead,
+     QT_TRANSLATE_NOOP("Korvo",
+                       "Profile %2 of %1 could not be read from the board, so the change was not saved; your edits are kept.\n"
+                       "Check the connection, then save again. If it still cannot be read, unplug the board and plug it in again.")},
+    {Failure::NameNotRead,
+     QT_TRANSLATE_NOOP("Korvo",
+                       "Profile %2 of %1 could not be read from the board, so the new name was not saved.\n"
+                       "Check the connection, then choose the profile and rename it again. "
+                       "If it still cannot be read, unplug the board and plug it in again.")},
+    {Failure::ImportNotRead,
+     QT_TRANSLATE_NOOP("Korvo",
+                       "Profile %2 of %1 could not be read from the board, so the file was not written to it.\n"
+                       "Check the connection, then choose the profile and import the file again. "
+                       "If it still cannot be read, unplug the board and plug it in again.")},
     {Failure::ChangeNotTaken,
-     QT_TRANSLATE_NOOP("Korvo", "The board did not take the change.\nCheck the connection, then save again.")},
+     QT_TRANSLATE_NOOP("Korvo",
+                       "The board did not take the change.\nCheck the connection, then save again.")},
+    {Failure::NameNotTaken,
+     QT_TRANSLATE_NOOP("Korvo",
+                       "The board did not take the new name.\nCheck the connection, then choose the profile and rename it again.")},
+    {Failure::ImportNotTaken,
+     QT_TRANSLATE_NOOP("Korvo",
+                       "The board did not take the imported profile.\n"
+                       "Check the connection, then choose the profile and import the file again.")},
     {Failure::SwitchNotTaken,
      QT_TRANSLATE_NOOP("Korvo",
                        "The board did not switch to profile %2 of %1.\nCheck the connection, then choose the profile again.")},

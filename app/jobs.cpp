@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QStackedWidget>
 #include <QTimer>
+#include <utility>
 
 #include "app/main_window.h"
 #include "config/tables.h"
@@ -41,6 +42,8 @@ void MainWindow::RunPendingJob() {
       {WriteName, [](MainWindow& w) { w.WriteNameJob(); }},
       {SelectSlot, [](MainWindow& w) { w.SelectSlotJob(); }},
       {RestoreWholeBoard, [](MainWindow& w) { w.RestoreJob(); }},
+      {BackUpWholeBoard, [](MainWindow& w) { w.BackUpJob(); }},
+      {ReadForRestore, [](MainWindow& w) { w.ReadForRestoreJob(); }},
   };
   job_timer_->stop();
   for (const JobRow& row : kJobs) {
@@ -67,6 +70,8 @@ void MainWindow::SelectSlotAndShowMain() {
 }
 
 void MainWindow::LoadAllJob() {
+  // A load shows the user's choice; a game's slot in force comes back once the main screen is idle.
+  if (game_slots_.game()) HoldSwitch();
   const Selections chosen{model_.console_type, model_.button_layout_type, model_.profile_index,
                           model_.layout_positions};
   const LoadResult loaded =
@@ -82,9 +87,19 @@ void MainWindow::LoadAllJob() {
     // The board is not answering: no slot selection, which would only wait as long again.
     ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
     TellFailure(Failure::ProfileNotRead, loaded.failed_slot);
-    return;
+  } else {
+    SelectSlotAndShowMain();
   }
-  SelectSlotAndShowMain();
+  TellInterruptedRestore();
+}
+
+// Once the board is back and loaded after a restore its removal cut short: what was written and
+// what not.
+void MainWindow::TellInterruptedRestore() {
+  if (!interrupted_restore_ || !channel.board_handle) return;
+  const RestoreResult result = std::move(*interrupted_restore_);
+  interrupted_restore_.reset();
+  ::TellInterruptedRestore(*this, result);
 }
 
 // A write the board did not acknowledge may still have been taken, only its answer lost: what
@@ -102,24 +117,32 @@ Outcome MainWindow::CloseWrite(Outcome outcome) {
   return outcome;
 }
 
-// A save goes only to a profile read completely: the load may have failed while a dialog or an
+// A write goes only to a profile read completely: the load may have failed while a dialog or an
 // editing screen was open, or a failed save and the read after it may have left the slot
-// unknown. The user is told, on the page given, and nothing is written.
-bool MainWindow::RefusedAsUnread(Page page) {
+// unknown. Such a slot is read first, in the same job, so a save the board refused can be
+// retried once it answers again; the edits wait in edit_keys and edit_name meanwhile. When
+// the board does not answer that read either, the user is told on the page given (an editing
+// screen keeps its edits) and nothing is written.
+bool MainWindow::UnreadAfterReading(Page page, Failure failure) {
   if (model_.CurrentProfileRead()) return false;
-  if (page == kMainPage) {
+  const Outcome read = RereadCurrentSlot();
+  if (read == Outcome::Answered) return false;
+  if (read == Outcome::BoardGone) {
+    BoardLost();
+  } else if (page == kMainPage) {
     ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    TellFailure(failure, SlotNumber(model_.console_type, model_.profile_index));
   } else {
     pages_->setCurrentIndex(page);
+    TellFailure(failure, SlotNumber(model_.console_type, model_.profile_index));
   }
-  TellFailure(Failure::ProfileNotRead, SlotNumber(model_.console_type, model_.profile_index));
   return true;
 }
 
 // Remap and turbo: the slot selection closes the save, so the board's active slot is the
 // saved one. When the board does not take it all, the user stays on the screen with the edits.
 void MainWindow::SaveKeysJob(Page page) {
-  if (RefusedAsUnread(page)) return;
+  if (UnreadAfterReading(page, Failure::SaveNotRead)) return;
   const Outcome outcome = CloseWrite(SaveEditedKeys(channel, clock(), model_));
   if (outcome == Outcome::BoardGone) return BoardLost();
   if (outcome == Outcome::NotAnswered) {
@@ -139,25 +162,71 @@ void MainWindow::SaveLayoutJob() {
 }
 
 // Import and rename end on the main screen, which shows what the board holds.
-void MainWindow::EndNameOrImport(Outcome written) {
+void MainWindow::EndNameOrImport(Outcome written, Failure not_taken) {
   const Outcome outcome = CloseWrite(written);
   if (outcome == Outcome::BoardGone) return BoardLost();
   ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
-  if (outcome == Outcome::NotAnswered) TellFailure(Failure::ChangeNotTaken);
+  if (outcome == Outcome::NotAnswered) TellFailure(not_taken);
 }
 
 void MainWindow::WriteImportedJob() {
-  if (RefusedAsUnread(kMainPage)) return;
+  if (UnreadAfterReading(kMainPage, Failure::ImportNotRead)) return;
   Outcome outcome = WriteKeyData(channel, clock(), model_, model_.console_type, model_.profile_index);
   if (outcome == Outcome::Answered) outcome = WriteProfileNameJob();
-  EndNameOrImport(outcome);
+  EndNameOrImport(outcome, Failure::ImportNotTaken);
 }
 
 // The name dialog can outlive the load that read its profile: unplugged and plugged in again
 // while it is open, the board may not answer the new load. A name goes only to a profile read.
 void MainWindow::WriteNameJob() {
-  if (RefusedAsUnread(kMainPage)) return;
-  EndNameOrImport(WriteProfileNameJob());
+  if (UnreadAfterReading(kMainPage, Failure::NameNotRead)) return;
+  EndNameOrImport(WriteProfileNameJob(), Failure::NameNotTaken);
+}
+
+BoardProgress MainWindow::InterludeProgress() {
+  return [this](BoardStep step, int index, int count) {
+    ShowProgress(step == BoardStep::Reading ? Loading : Saving, index, count);
+  };
+}
+
+// Reads every slot as the board holds it now, for a backup or a restore's comparison. The model
+// takes each slot read, so the main screen shows the board; a slot that does not answer is marked
+// unread and told. False when the read did not end.
+bool MainWindow::ReadWholeBoard(BoardProfiles& read) {
+  main_live_poll_->stop();
+  const BoardReadResult result = ReadBoardSlots(channel, clock(), AllSlots(), InterludeProgress());
+  const int slots_read = result.outcome == Outcome::Answered ? kSlotCount : result.failed_slot;
+  for (int slot = 0; slot < slots_read; ++slot) StoreLoadedSlot(model_, slot, result.profiles[slot]);
+  if (result.outcome == Outcome::BoardGone) {
+    BoardLost();
+    return false;
+  }
+  if (result.outcome == Outcome::NotAnswered) {
+    model_.slot_read[result.failed_slot] = false;
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    TellFailure(Failure::ProfileNotRead, result.failed_slot);
+    return false;
+  }
+  read = result.profiles;
+  // Reading a slot's first key page also selected it: the current slot is selected again.
+  SelectSlotAndShowMain();
+  return channel.board_handle != nullptr;
+}
+
+// A whole-board backup holds the board as read now, names only where the board holds them.
+void MainWindow::BackUpJob() {
+  const QString path = std::exchange(pending_backup_path_, QString());
+  BoardProfiles read;
+  if (ReadWholeBoard(read)) WriteBoardBackup(*this, path, read);
+}
+
+// A restore compares the file with the board as read now, then asks.
+void MainWindow::ReadForRestoreJob() {
+  if (!pending_restore_) return;
+  Backup backup = std::move(pending_restore_->backup);
+  pending_restore_.reset();
+  BoardProfiles read;
+  if (ReadWholeBoard(read)) ConfirmRestore(*this, std::move(backup), read);
 }
 
 // The slots of a confirmed restore that still differ from the board are written, each read back.
@@ -169,11 +238,9 @@ void MainWindow::RestoreJob() {
   pending_restore_.reset();
   main_live_poll_->stop();
   const RestoreResult result =
-      RestoreBoard(channel, clock(), restore.backup.profiles, restore.differing, false,
-                   [this](BoardStep step, int index, int count) {
-                     if (step == BoardStep::Writing) ShowSavingProgress(index, count);
-                   });
+      RestoreBoard(channel, clock(), restore.backup.profiles, restore.differing, false, InterludeProgress());
   Outcome outcome = result.outcome;
+  if (outcome == Outcome::BoardGone) interrupted_restore_ = result;
   for (const SlotRestoreResult& entry : result.entries) {
     if (entry.state == SlotRestore::Written) StoreLoadedSlot(model_, entry.slot, result.after[entry.slot]);
     if (entry.state == SlotRestore::Failed && ReloadSlot(channel, clock(), model_, entry.slot) == Outcome::BoardGone)
@@ -186,4 +253,9 @@ void MainWindow::RestoreJob() {
   TellRestoreResult(*this, result);
 }
 
-void MainWindow::SelectSlotJob() { CheckSelection(SelectActiveSlot()); }
+// Choosing a profile the load could not read reads it again, so a board that answers once more
+// needs no replug.
+void MainWindow::SelectSlotJob() {
+  if (UnreadAfterReading(kMainPage, Failure::ProfileNotRead)) return;
+  CheckSelection(SelectActiveSlot());
+}

@@ -5,7 +5,6 @@
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
-#include "device/board_lock.h"
 #include "device/hid_transport.h"
 
 int main(int argc, char** argv) {
@@ -13,7 +12,7 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Korvo_Tavrel");
   QGuiApplication::setDesktopFileName(KORVO_APP_ID);
 
-  SingleInstance instance("Korvo_Tavrel");
+  SingleInstance instance(kWindowInstanceName);  // korvo-tavrel-cli reaches the window there
   if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
   instance.Listen();
 
@@ -21,6 +20,7 @@ int main(int argc, char** argv) {
   RealClock clock;
   std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
   const int ui_language = DetectUiLanguage();
+  InstallQtTranslations(ui_language);
   std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
 
   Environment env;
@@ -30,12 +30,13 @@ int main(int argc, char** argv) {
   env.dialogs = dialogs.get();
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
-  env.board_lock_path = DefaultBoardLockPath();
+  env.lock_board = true;
 
   MainWindow window(env);
   instance.SetWindow(&window);
+  instance.SetRequestHandler([&window](const WindowRequest& request) { return window.TakeSwitchRequest(request); });
   window.FormCreate();
-  if (window.board_status == OpenStatus::NotFound) {
+  if (window.board_status == OpenStatus::NotFound) {  // not while another program holds the board
     std::fprintf(stderr,
                  "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
                  "To try the tool without a board: ./scripts/run --demo in the source folder.\n",

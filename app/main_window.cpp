@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/window_lock.h"
+#include "config/tables.h"
 #include "ui/board_files.h"
 #include "ui/console_select_screen.h"
 #include "ui/interlude_screen.h"
@@ -29,8 +30,8 @@
 
 namespace {
 
-constexpr int kClientWidth = 1031;
-constexpr int kClientHeight = 779;
+constexpr int kClientWidth = kWindowWidth;
+constexpr int kClientHeight = kWindowHeight;
 
 // The pages' objectNames, by index.
 constexpr const char* kPageNames[] = {
@@ -74,7 +75,7 @@ MainWindow::MainWindow(const Environment& env, QWidget* parent)
   BuildTimers();
   CentreOnScreen();
   WatchHotplug();
-  board_lock_ = new WindowLock(env_.board_lock_path, this);
+  board_lock_ = new WindowLock(env_.lock_board, this);
   name_dialog_ = new NameDialog(*this, *main_screen_, this);
 }
 
@@ -83,7 +84,7 @@ MainWindow::~MainWindow() { StopTimers(); }
 void MainWindow::BuildPages() {
   pages_ = new QStackedWidget(this);
   pages_->setObjectName(kPageStackName);
-  pages_->setGeometry(0, 0, 1032, 778);
+  pages_->setGeometry(0, 0, kClientWidth, kClientHeight);  // the pages fill the window
   QWidget* pages[std::size(kPageNames)];
   for (size_t i = 0; i < std::size(kPageNames); ++i) {
     pages[i] = new QWidget(pages_);
@@ -112,6 +113,7 @@ void MainWindow::BuildTimers() {
       {&job_timer_, kJobTimerName, 250, &MainWindow::RunPendingJob},
       {&action_timer_, kActionTimerName, 50, &MainWindow::RunPendingAction},
       {&layout_live_poll_, kLayoutLivePollName, 30, &MainWindow::PollLayoutScreen},
+      {&held_switch_timer_, "HeldSwitchTimer", 500, &MainWindow::TryHeldSwitch},
   };
   for (const TimerSpec& spec : timers) {
     QTimer* timer = new QTimer(this);
@@ -140,12 +142,13 @@ void MainWindow::DrainHotplug() {
 }
 
 void MainWindow::StopTimers() {
-  for (QTimer* timer : {main_live_poll_, job_timer_, action_timer_, layout_live_poll_}) timer->stop();
+  for (QTimer* timer : {main_live_poll_, job_timer_, action_timer_, layout_live_poll_, held_switch_timer_}) timer->stop();
 }
 
 void MainWindow::FormClose() {
   StopTimers();
   channel.board_handle.reset();
+  board_lock_->Release();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -165,7 +168,7 @@ void MainWindow::ShowInterlude(int mode) {
   pages_->setCurrentIndex(kInterludePage);
 }
 
-void MainWindow::ShowSavingProgress(int index, int count) { interlude_->ShowProgress(index, count); }
+void MainWindow::ShowProgress(int mode, int index, int count) { interlude_->ShowProgress(mode, index, count); }
 
 void MainWindow::ShowConsoleSelect(int console, int direction) {
   console_select_->SetUp(console, direction);
@@ -231,10 +234,22 @@ void MainWindow::RequestJob(DeviceJob job, int interlude_mode) {
 
 bool MainWindow::JobUnderWay() const { return job_timer_->isActive(); }
 
+void MainWindow::RequestBackup(QString path) {
+  pending_backup_path_ = std::move(path);
+  RequestJob(BackUpWholeBoard, Loading);
+}
+
+void MainWindow::RequestRestoreCheck(Backup backup) {
+  pending_restore_ = PendingRestore{std::move(backup), {}};
+  RequestJob(ReadForRestore, Loading);  // the board is compared as it is now
+}
+
 void MainWindow::RequestRestore(PendingRestore restore) {
   pending_restore_ = std::move(restore);
   RequestJob(RestoreWholeBoard, Saving);
 }
+
+void MainWindow::OpenBoardMenu(QPoint global) { PopupBoardMenu(*this, *board_menu_, global); }
 
 void MainWindow::StopLivePoll() { main_live_poll_->stop(); }
 
@@ -248,4 +263,9 @@ std::optional<std::string> MainWindow::HeldBoardPath() const {
 QString MainWindow::AccessNote() const {
   if (board_status != OpenStatus::NoAccess) return {};
   return PermissionNote(board_path, udev_rule_path);
+}
+
+QString MainWindow::BoardLockWaitNote() const {
+  if (!board_lock_->waiting()) return {};
+  return BoardLockNote(board_lock_->node(), board_lock_->holder(), board_lock_->error());
 }

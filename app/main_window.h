@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,11 +12,14 @@
 #include <vector>
 
 #include "config/key_data.h"
+#include "device/board_backup.h"
 #include "device/commands.h"
 #include "device/hotplug.h"
 #include "device/transport.h"
 #include "device/udev_rule.h"
+#include "device/window_link.h"
 #include "translations/translations.h"
+#include "ui/game_slots.h"
 #include "ui/screen_host.h"
 
 class ConsoleSelectScreen;
@@ -42,7 +46,7 @@ struct Environment {
   Dialogs* dialogs = nullptr;
   int ui_language = 2;                // a Language of config/ui_language.h; 2 English
   QString start_directory;            // the current directory at start-up
-  std::string board_lock_path;        // the lock shared with korvo-tavrel-cli; empty: none (tests, demo)
+  bool lock_board = false;            // lock the board's device node, as korvo-tavrel-cli does; not in tests, demo
   std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
 };
 
@@ -79,8 +83,8 @@ class MainWindow : public QWidget, public ScreenHost {
 
   // --- screens shown from several places ---
   void ShowInterlude(int mode);
-  // The saving interlude with the step of a longer write: "Saving 3 / 5".
-  void ShowSavingProgress(int index, int count);
+  // The loading or saving interlude with the step of a longer read or write: "Saving 3 / 5".
+  void ShowProgress(int mode, int index, int count);
   void ShowConsoleSelect(int console, int direction);
   // The main screen, with its live poll running and the layout screen's stopped.
   void ShowMainScreen(int console, int profile, int direction);
@@ -100,6 +104,11 @@ class MainWindow : public QWidget, public ScreenHost {
   // Device-change handling for arrival and removal of HID interfaces.
   void OnDeviceChange(uint32_t event, uint32_t device_type);
 
+  // --- per-game profiles (game_switch.cpp) ---
+  // A slot request of korvo-tavrel-cli, from a program of the same user; the answer line. It is
+  // carried out at once on the main screen, otherwise held until the window is back there.
+  std::string TakeSwitchRequest(const WindowRequest& request);
+
   // --- ScreenHost ---
   Tavrel_Key_Data& model() override { return model_; }
   int language() const override { return language_; }
@@ -107,17 +116,23 @@ class MainWindow : public QWidget, public ScreenHost {
   bool ActionUnderWay() const override;
   void RequestJob(DeviceJob job, int interlude_mode) override;
   bool JobUnderWay() const override;
+  void RequestBackup(QString path) override;
+  void RequestRestoreCheck(Backup backup) override;
   void RequestRestore(PendingRestore restore) override;
   void StopLivePoll() override;
   bool MainScreenShown() const override;
+  void OpenBoardMenu(QPoint global) override;
   Dialogs& dialogs() override { return *env_.dialogs; }
   QWidget* dialog_owner() override { return this; }
   void TellFailure(Failure failure, int slot = -1) override;
   void CheckSettingsWrite(bool written) override;
+  void ProfileChosen(bool by_user) override;
+  QString GameCaption() const override;
   QString start_directory() const override { return start_directory_; }
   QString settings_file_path() const override { return settings_file_path_; }
   std::optional<std::string> HeldBoardPath() const override;
   QString AccessNote() const override;
+  QString BoardLockWaitNote() const override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -151,11 +166,25 @@ class MainWindow : public QWidget, public ScreenHost {
   // --- the board (board_session.cpp) ---
   // Searches for the board and records the outcome in board_status, board_path and board_error.
   OpenResult SearchBoard();
+  // SearchBoard, then the lock on the board found: while another program holds it, no link is
+  // returned and `retry` runs once the lock has been taken.
+  OpenResult OpenLockedBoard(std::function<void()> retry);
   // After a board was opened: loading with LoadAll armed when the settings file exists,
   // else the console select screen (forcing console 2 at start-up only).
   void ShowScreenForNewBoard(bool first_start);
   // The permission hint, shown at most once per run.
   void ReportNoAccess();
+
+  // --- per-game profiles (game_switch.cpp) ---
+  // Nothing under way that a switch could disturb: the main screen, no action or job armed, the
+  // name dialog closed, the board held.
+  bool ReadyForSwitch() const;
+  // Makes the slot game_slots_ wants shown and active (a slot selection job) when it is not.
+  void CarryOutSwitch();
+  // Held: tried on every tick of held_switch_timer_ until the window is ready.
+  void HoldSwitch();
+  void TryHeldSwitch();
+  bool GameSlotShown() const;
 
   // --- the device jobs (jobs.cpp) ---
   void LoadAllJob();
@@ -164,13 +193,18 @@ class MainWindow : public QWidget, public ScreenHost {
   void WriteImportedJob();
   void WriteNameJob();
   void RestoreJob();
+  void BackUpJob();
+  void ReadForRestoreJob();
+  bool ReadWholeBoard(BoardProfiles& read);
+  BoardProgress InterludeProgress();
+  void TellInterruptedRestore();
   void SelectSlotJob();
   Outcome WriteProfileNameJob();
   void SelectSlotAndShowMain();
   Outcome RereadCurrentSlot();
   Outcome CloseWrite(Outcome outcome);
-  bool RefusedAsUnread(Page page);
-  void EndNameOrImport(Outcome written);
+  bool UnreadAfterReading(Page page, Failure failure);
+  void EndNameOrImport(Outcome written, Failure not_taken);
 
   Environment env_;
   InterfaceTranslation translation_;  // the window's texts in env_.ui_language while it lives
@@ -181,13 +215,19 @@ class MainWindow : public QWidget, public ScreenHost {
   EditState edit_;
   int32_t pending_job_ = NoJob;
   int32_t pending_action_ = NoAction;
-  // What a whole-board restore is to write, once the user confirmed it.
+  // What a whole-board restore is to write: the checked file while the board is read for the
+  // comparison, then the slots that differ once the user confirmed them.
   std::optional<PendingRestore> pending_restore_;
+  // Where the whole-board backup goes once the board has been read.
+  QString pending_backup_path_;
+  // A restore the board's removal cut short, told once the board is back and loaded.
+  std::optional<RestoreResult> interrupted_restore_;
 
   QTimer* main_live_poll_ = nullptr;    // 30 ms
   QTimer* job_timer_ = nullptr;         // 250 ms, one shot
   QTimer* action_timer_ = nullptr;      // 50 ms, one shot
   QTimer* layout_live_poll_ = nullptr;  // 30 ms
+  QTimer* held_switch_timer_ = nullptr;  // 500 ms while a request is held
   QStackedWidget* pages_ = nullptr;
 
   std::unique_ptr<InterludeScreen> interlude_;
@@ -203,4 +243,5 @@ class MainWindow : public QWidget, public ScreenHost {
   QSocketNotifier* hotplug_notifier_ = nullptr;
   bool no_access_reported_ = false;
   bool settings_failure_told_ = false;
+  GameSlots game_slots_;
 };

@@ -1,6 +1,5 @@
 // The file dialogs and message boxes of the real program.
 #include <QFileDialog>
-#include <QMessageBox>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -45,11 +44,11 @@ class QtDialogs final : public Dialogs {
   }
 
   void Message(QWidget* parent, const QString& text) override {
-    QMessageBox::information(parent, kWindowTitle, text);
+    ShowMessageBox(parent, QMessageBox::Information, text);
   }
 
   bool Confirm(QWidget* parent, const QString& text) override {
-    return QMessageBox::question(parent, kWindowTitle, text) == QMessageBox::Yes;
+    return ShowMessageBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
   }
 
  private:

@@ -48,14 +48,30 @@ bool SingleInstance::Listen() {
 void SingleInstance::OnConnection() {
   while (QLocalSocket* socket = server_->nextPendingConnection()) {
     auto buffer = std::make_shared<QByteArray>();
-    auto take = [socket, buffer] {
+    auto answered = std::make_shared<bool>(false);
+    // A slot request is answered as soon as its line is complete; an activation token is taken
+    // when the later instance disconnects.
+    auto take = [this, socket, buffer, answered] {
+      if (*answered) return;
       buffer->append(socket->readAll());
       if (buffer->size() > kMaxTokenBytes + 1) buffer->truncate(kMaxTokenBytes + 1);
+      const qsizetype end = buffer->indexOf('\n');
+      if (end < 0) return;
+      const std::optional<WindowRequest> request = ParseWindowRequest(buffer->left(end).toStdString());
+      if (!request) return;
+      *answered = true;
+      // Anyone may connect to an abstract socket: only a program of this user is heard.
+      if (handler_ && PeerIsSameUser(static_cast<int>(socket->socketDescriptor()))) {
+        socket->write(QByteArray::fromStdString(handler_(*request) + "\n"));
+        socket->flush();
+      }
+      socket->disconnectFromServer();
     };
-    auto finish = [this, socket, buffer, take] {
+    auto finish = [this, socket, buffer, answered, take] {
       take();
       socket->disconnect(this);
       socket->deleteLater();
+      if (*answered) return;
       const qsizetype end = buffer->indexOf('\n');
       Activate(end < 0 ? *buffer : buffer->left(end));
     };

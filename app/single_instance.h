@@ -1,11 +1,17 @@
 // One running instance per user: the first instance listens on a local socket in the abstract
-// namespace; a later one hands over its activation token and ends without a window.
+// namespace; a later one hands over its activation token and ends without a window. The same
+// socket takes the slot requests of korvo-tavrel-cli (device/window_link.h), from programs of
+// the same user only, and answers each with one line.
 #pragma once
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <functional>
+#include <string>
+
+#include "device/window_link.h"
 
 class QLocalServer;
 class QWidget;
@@ -25,6 +31,9 @@ class SingleInstance : public QObject {
   bool Listen();
   // The window brought to the front when a later instance starts.
   void SetWindow(QWidget* window) { window_ = window; }
+  // Answers a slot request with its answer line (MainWindow::TakeSwitchRequest).
+  using RequestHandler = std::function<std::string(const WindowRequest&)>;
+  void SetRequestHandler(RequestHandler handler) { handler_ = std::move(handler); }
 
  signals:
   void activated(const QByteArray& activation_token);
@@ -36,4 +45,5 @@ class SingleInstance : public QObject {
   QString name_;
   QLocalServer* server_ = nullptr;
   QPointer<QWidget> window_;
+  RequestHandler handler_;
 };

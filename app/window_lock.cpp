@@ -1,18 +1,8 @@
 #include "app/window_lock.h"
 
-#include <QCoreApplication>
 #include <utility>
 
-namespace {
-
-std::string HolderName() {
-  return "the configuration window (pid " + std::to_string(QCoreApplication::applicationPid()) + ")";
-}
-
-}  // namespace
-
-WindowLock::WindowLock(const std::string& path, QObject* parent) : QObject(parent) {
-  if (!path.empty()) lock_ = std::make_unique<BoardLock>(path);
+WindowLock::WindowLock(bool enabled, QObject* parent) : QObject(parent), enabled_(enabled) {
   timer_.setObjectName("BoardLockRetryTimer");
   timer_.setInterval(kRetryMs);
   connect(&timer_, &QTimer::timeout, this, &WindowLock::Retry);
@@ -20,19 +10,26 @@ WindowLock::WindowLock(const std::string& path, QObject* parent) : QObject(paren
 
 WindowLock::~WindowLock() { timer_.stop(); }
 
-// Free when taken now, and when the lock file cannot be opened at all: a window that never
-// reached the board over a missing lock folder would help nobody.
-bool WindowLock::TakeNow() { return !lock_ || lock_->TryAcquire(HolderName()) || !lock_->error().empty(); }
-
-bool WindowLock::TakeOrRetry(std::function<void()> retry) {
-  if (TakeNow()) return true;
+bool WindowLock::TakeOrRetry(const std::string& node, std::function<void()> retry) {
+  if (!enabled_ || lock_.TryAcquire(node)) {
+    timer_.stop();
+    return true;
+  }
   retry_ = std::move(retry);
   timer_.start();
   return false;
 }
 
+void WindowLock::Release() {
+  timer_.stop();
+  retry_ = nullptr;
+  lock_.Release();
+}
+
+// A lock that could not be taken for another reason than a holder (the node went away, say) is
+// not waited for here: the step runs again and finds the board anew.
 void WindowLock::Retry() {
-  if (!TakeNow()) return;
+  if (!lock_.TryAcquire(lock_.path()) && lock_.error().empty()) return;
   timer_.stop();
   if (std::function<void()> retry = std::exchange(retry_, nullptr)) retry();
 }

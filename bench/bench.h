@@ -46,9 +46,13 @@ struct Options {
   int runs = 7;             // repetitions of each paced figure
   bool window = true;       // the window figures (needs the window library and a Qt platform)
   double poll_seconds = 3;  // wall time of each real-timer polling run
+  double games_seconds = 10;  // how long autoswitch's idle CPU is measured
 };
 
 }  // namespace bench
+
+// Process scan and autoswitch idle CPU (games_bench.cpp); false when autoswitch failed.
+bool RunGamesBenchmarks(const bench::Options& options);
 
 // The window figures; defined only when the window library is built.
 int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv);

@@ -5,7 +5,7 @@
 // paced figure is "prescribed waits + our own overhead". Each figure prints its median over
 // several runs and the ratio to its floor.
 //
-//   korvo-tavrel-bench [--runs N] [--device-only] [--poll-seconds S]
+//   korvo-tavrel-bench [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S]
 //
 // Exit status 1 when the full load exceeds its floor by more than 5 %.
 #include <cstdio>
@@ -176,13 +176,16 @@ int main(int argc, char** argv) {
       options.window = false;
     } else if (!std::strcmp(argv[i], "--poll-seconds") && i + 1 < argc) {
       options.poll_seconds = std::max(0.5, std::atof(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--games-seconds") && i + 1 < argc) {
+      options.games_seconds = std::max(1.0, std::atof(argv[++i]));
     } else if (!std::strcmp(argv[i], "--help")) {
-      std::printf("usage: %s [--runs N] [--device-only] [--poll-seconds S]\n", argv[0]);
+      std::printf("usage: %s [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S]\n", argv[0]);
       return 0;
     }
   }
   const bool load_ok = RunDeviceBenchmarks(options);
+  const bool games_ok = RunGamesBenchmarks(options);
   int window_status = 0;
   if (options.window) window_status = RunWindowBenchmarks(options, argc, argv);
-  return load_ok && window_status == 0 ? 0 : 1;
+  return load_ok && games_ok && window_status == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // backup: all twelve slots into one JSON file.
 #include <CLI/CLI.hpp>
 
+#include "cli/describe.h"
 #include "cli/session.h"
 #include "config/file_io.h"
 
@@ -23,7 +24,7 @@ CliResult RunBackup(Cli& cli, const std::string& path) {
   if (!ReplaceFileAtomically(path, text)) {
     return cli.Fail(CliResult::FileFailed, "cannot write the backup file " + path + ".");
   }
-  cli.out() << "Backed up 12 slots to " << path << ".\n";
+  cli.out() << "Backed up 12 slots to " << TerminalText(path) << ".\n";
   return CliResult::Done;
 }
 

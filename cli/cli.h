@@ -2,10 +2,13 @@
 #pragma once
 
 #include <csignal>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 class Clock;
+class HotplugSource;
 class Transport;
 
 // Everything the program takes from outside; tests give a simulated board, a counting clock,
@@ -16,13 +19,20 @@ struct CliContext {
   std::ostream* out = nullptr;     // results; --json output goes here only
   std::ostream* err = nullptr;     // errors and progress
   std::istream* in = nullptr;      // "-" as the file of restore and import
-  std::string lock_path;           // the board lock shared with the window
+  bool lock_board = false;         // lock the board's device node, as the window does (not --demo)
+  std::string demo_board_path;     // where --demo keeps its board between commands; empty: not kept
   int ui_language = 2;             // picks the code page of profile names
   bool progress = false;           // show progress on err (when it is a terminal)
   volatile std::sig_atomic_t* stop = nullptr;  // set by Ctrl+C: watch ends
   void (*catch_interrupt)() = nullptr;          // watch calls it to make Ctrl+C set *stop
   int watch_poll_limit = -1;       // tests: watch ends after this many polls
   std::string backup_date;         // tests: the date backups record; empty: now
+  // Per-game profiles.
+  std::string config_folder;       // the window's folder: setting.ini and games.conf
+  std::string window_socket;       // the open window's socket name; empty: never ask a window
+  std::string proc_root = "/proc";  // where autoswitch finds the processes
+  std::function<std::unique_ptr<HotplugSource>()> make_hotplug;  // autoswitch: board arrivals
+  std::function<bool()> autoswitch_wait;  // tests: runs instead of each wait; false ends autoswitch
 };
 
 // Parses argv and runs the command. Exit code: 0 done; 1 the board or a file failed;

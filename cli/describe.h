@@ -7,12 +7,31 @@
 
 #include "config/key_data.h"
 
-// The name as text in quotes, or "(no name)" when the board holds none.
+// Text from outside (names, paths, values from files) as it may reach a terminal: control
+// characters (C0, DEL, C1) written as escapes ("\x1b", "\u009b"), so none can move the cursor or
+// recolour the terminal. Applying it twice changes nothing more.
+std::string TerminalText(const std::string& text);
+
+// The name as text in quotes (TerminalText), or "(no name)" when the board holds none.
 std::string QuotedName(const std::string& bytes, int ui_language);
 
-// "og/1  "Street"" and then one line per key: key, function, turbo, speed.
-void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language);
+// "og/1  "Street"" and then one line per key: key, function, turbo, speed. The keys no screen shows
+// (KEY0, KEY3, KEY16..KEY23) only with all_keys.
+void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language, bool all_keys);
+
+// A turbo speed as the turbo screen shows it: "15 hits/s"; a board value off that scale as
+// "board value 40".
+std::string SpeedText(int32_t speed);
+
+// Whose turbo speeds a change lists: each key's (a restore writes every key's own), or the
+// slot's once (the window's saves stamp the slot's speed on every key).
+enum class SpeedChanges { PerKey, SlotOnce };
 
 // One line per change from `before` to `after`: the name, then each key that changed
-// ("key D-UP: function D-UP -> A, turbo off -> on").
-std::vector<std::string> Changes(const ProfileStatus& before, const ProfileStatus& after, int ui_language);
+// ("key D-UP: function D-UP -> A, turbo off -> on"), and with SlotOnce the slot's speed last.
+std::vector<std::string> Changes(const ProfileStatus& before, const ProfileStatus& after, int ui_language,
+                                 SpeedChanges speeds);
+
+// After a write that failed: what the slot holds now against `before`, as read again ("read
+// again, it now holds: key A: function A -> LB"), or that it could not be read again (`now` null).
+std::string SlotNowHolds(const ProfileStatus& before, const ProfileStatus* now, int ui_language);

@@ -19,7 +19,7 @@ CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write) {
   const ProfileStatus before = model.CurrentProfile();
 
   if (const Outcome wrote = write(cli.channel(), cli.clock(), model); wrote != Outcome::Answered) {
-    return cli.BoardFailure(wrote, BoardWork::Writing, slot);
+    return cli.WriteFailure(wrote, slot, before);
   }
   const ProfileStatus expected = model.CurrentProfile();
   if (!cli.ReadSlots({slot}, read)) return CliResult::BoardFailed;
@@ -27,7 +27,7 @@ CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write) {
     return cli.Fail(CliResult::BoardFailed, "the board took the change to " + SlotTitle(slot) +
                                                 " but reads back something else.");
   }
-  const std::vector<std::string> changes = Changes(before, read[slot], cli.ui_language());
+  const std::vector<std::string> changes = Changes(before, read[slot], cli.ui_language(), SpeedChanges::SlotOnce);
   if (changes.empty()) cli.out() << SlotName(slot) << ": nothing changed\n";
   for (const std::string& line : changes) cli.out() << SlotName(slot) << ": " << line << "\n";
   return CliResult::Done;

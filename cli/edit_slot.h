@@ -13,7 +13,7 @@ using SlotWrite = std::function<Outcome(DeviceChannel& ch, Clock& clock, Tavrel_
 
 // Opens the board, reads the slot (names stay empty where the board holds none), runs `write`,
 // reads the slot back, compares it with what the model says the board took, and prints what
-// changed.
+// changed. A write that fails is followed by a read of the slot, to tell what it holds now.
 CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write);
 
 // The window's import write: every edit key, then edit_name, to the model's current slot.

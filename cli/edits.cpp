@@ -3,6 +3,7 @@
 
 #include "cli/describe.h"
 #include "cli/edit_slot.h"
+#include "cli/game_switch.h"
 #include "config/codepage.h"
 #include "config/names.h"
 #include "config/tables.h"
@@ -25,6 +26,15 @@ struct CopyOptions {
   std::string from, to;
 };
 
+// "5, 10, 15, 20 or 25": the turbo screen's scale.
+std::string SpeedScale() {
+  std::string text;
+  for (size_t i = 0; i < TurboSpeedLabels.size(); ++i) {
+    text += (i == 0 ? "" : i + 1 == TurboSpeedLabels.size() ? " or " : ", ") + std::string(TurboSpeedLabels[i]);
+  }
+  return text;
+}
+
 std::optional<int> OneSlot(Cli& cli, const std::string& name) {
   const std::optional<std::vector<int>> slots = ParseSlots(cli, {name});
   if (!slots) return std::nullopt;
@@ -37,10 +47,12 @@ CliResult RunSet(Cli& cli, const SetOptions& options) {
   const std::optional<int> slot = OneSlot(cli, options.slot);
   if (!slot) return CliResult::BadUsage;
   const std::optional<ButtonCode> key = ParseKey(options.key);
-  if (!key) return cli.Fail(CliResult::BadUsage, "\"" + options.key + "\" is not a key; see --help for the names.");
+  if (!key) return cli.Fail(CliResult::BadUsage, "\"" + options.key + "\" is not a key; keys are " + AllFunctionNames() + ".");
   const std::optional<ButtonCode> function = ParseFunction(options.function, true);
   if (!function) {
-    return cli.Fail(CliResult::BadUsage, "\"" + options.function + "\" is not a function; see --help for the names.");
+    return cli.Fail(CliResult::BadUsage, "\"" + options.function + "\" is not a function; functions are " +
+                                             AllFunctionNames() + " and " + std::string(kDefaultChoiceName) +
+                                             " (the key's own).");
   }
   return EditSlot(cli, *slot, [&](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = model.CurrentProfile().keys;
@@ -52,18 +64,18 @@ CliResult RunSet(Cli& cli, const SetOptions& options) {
   });
 }
 
-// The turbo screen's save with the chosen speed level (its label, the repeat rate shown).
+// The turbo screen's save with the chosen speed, in the hits a second the screen shows.
 CliResult RunSpeed(Cli& cli, const SpeedOptions& options) {
   const std::optional<int> slot = OneSlot(cli, options.slot);
   if (!slot) return CliResult::BadUsage;
-  const auto label = std::find(TurboSpeedLabels.begin(), TurboSpeedLabels.end(), options.level);
-  if (label == TurboSpeedLabels.end()) {
-    return cli.Fail(CliResult::BadUsage, "\"" + options.level + "\" is not a speed level; levels are 5, 10, 15, 20, 25.");
+  const std::optional<int32_t> speed = TurboSpeedOfHits(options.level);
+  if (!speed) {
+    return cli.Fail(CliResult::BadUsage, "\"" + options.level + "\" is not a turbo speed; speeds are " +
+                                             SpeedScale() + " hits a second.");
   }
-  const int32_t speed = TurboSpeedValues[label - TurboSpeedLabels.begin()];
   return EditSlot(cli, *slot, [speed](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = model.CurrentProfile().keys;
-    model.turbo_speed = speed;
+    model.turbo_speed = *speed;
     return SaveEditedKeys(ch, clock, model);
   });
 }
@@ -71,12 +83,10 @@ CliResult RunSpeed(Cli& cli, const SpeedOptions& options) {
 CliResult RunRename(Cli& cli, const RenameOptions& options) {
   const std::optional<int> slot = OneSlot(cli, options.slot);
   if (!slot) return CliResult::BadUsage;
-  const std::string bytes = Utf8ToNarrow(options.name, cli.ui_language());
+  const NameBytes name = NameToBytes(options.name, cli.ui_language());
+  if (!name.refused.empty()) return cli.Fail(CliResult::BadUsage, NameRefusal(name, cli.ui_language()) + ".");
+  const std::string& bytes = name.bytes;
   if (bytes.empty()) return cli.Fail(CliResult::BadUsage, "the name is empty.");
-  if (NarrowToUtf8(bytes, cli.ui_language()) != options.name) {
-    return cli.Fail(CliResult::BadUsage, std::string("the name has characters the code page ") +
-                                             NarrowCodePageName(cli.ui_language()) + " of this language lacks.");
-  }
   if (bytes.size() > static_cast<size_t>(kNameBytes)) {
     return cli.Fail(CliResult::BadUsage, "the name is " + std::to_string(bytes.size()) + " bytes, longer than " +
                                              std::to_string(kNameBytes) + ".");
@@ -111,15 +121,18 @@ CliResult RunCopy(Cli& cli, const CopyOptions& options) {
 CliResult RunSelect(Cli& cli, const std::string& slot_name) {
   const std::optional<int> slot = OneSlot(cli, slot_name);
   if (!slot) return CliResult::BadUsage;
-  if (!cli.OpenBoard()) return CliResult::BoardFailed;
-  Tavrel_Key_Data model;
-  SelectSlotOf(model, *slot);
-  if (const Outcome selected = SelectActiveSlotExchange(cli.channel(), cli.clock(), model);
-      selected != Outcome::Answered) {
-    return cli.BoardFailure(selected, BoardWork::Selecting, *slot);
+  const SwitchOutcome outcome = SwitchSlot(cli, {WindowRequestKind::Select, *slot, {}}, *slot);
+  switch (outcome.status) {
+    case SwitchOutcome::Made:
+      cli.out() << SlotName(*slot) << " is now the active slot.\n";
+      return CliResult::Done;
+    case SwitchOutcome::Held:
+      cli.out() << SlotName(*slot) << " becomes the active slot when the window is back on its main screen.\n";
+      return CliResult::Done;
+    case SwitchOutcome::Failed:
+      break;
   }
-  cli.out() << SlotName(*slot) << " is now the active slot.\n";
-  return CliResult::Done;
+  return cli.Fail(CliResult::BoardFailed, outcome.why);
 }
 
 template <typename Options, typename Run>
@@ -148,7 +161,7 @@ void AddEdits(CLI::App& app, Cli& cli) {
   auto speed_options = std::make_shared<SpeedOptions>();
   CLI::App* speed = app.add_subcommand("speed", "set the turbo speed of a slot, as the turbo screen's save");
   speed->add_option("SLOT", speed_options->slot, "the slot")->required();
-  speed->add_option("LEVEL", speed_options->level, "repeat rate as the turbo screen shows it: 5, 10, 15, 20 or 25")
+  speed->add_option("HITS", speed_options->level, "hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25")
       ->required();
   speed->footer(
       "Examples:\n"

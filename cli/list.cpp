@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "cli/describe.h"
 #include "cli/session.h"
 
 namespace {
@@ -16,11 +17,11 @@ CliResult RunList(Cli& cli) {
   const std::vector<BoardEntry> boards = cli.transport().ListBoards(kBoardVendorId, kBoardProductId);
   if (boards.empty()) return cli.Fail(CliResult::BoardFailed, "no Korvo board (0c12:0bf7) was found.");
   for (const BoardEntry& board : boards) {
-    cli.out() << board.path << "  " << VendorProduct(board) << "  ";
+    cli.out() << TerminalText(board.path) << "  " << VendorProduct(board) << "  ";
     if (board.status == OpenStatus::Opened) {
       cli.out() << "can be opened\n";
     } else {
-      cli.out() << "no permission (" << board.error << "): " << PermissionAdvice() << "\n";
+      cli.out() << "no permission (" << TerminalText(board.error) << "): " << PermissionAdvice() << "\n";
     }
   }
   return CliResult::Done;

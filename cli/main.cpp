@@ -3,11 +3,16 @@
 
 #include <csignal>
 #include <iostream>
+#include <memory>
 
 #include "cli/cli.h"
 #include "config/ui_language.h"
+#include "config/user_folder.h"
 #include "device/board_lock.h"
+#include "device/demo_board.h"
 #include "device/hid_transport.h"
+#include "device/hotplug.h"
+#include "device/window_link.h"
 
 namespace {
 
@@ -15,7 +20,7 @@ volatile std::sig_atomic_t interrupted = 0;
 
 void OnInterrupt(int) { interrupted = 1; }
 
-// Only watch catches Ctrl+C; every other command ends at once, as a command line program does.
+// Only watch and autoswitch catch Ctrl+C (autoswitch SIGTERM too); every other command ends at once, as a command line program does.
 void CatchInterrupt() {
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
@@ -36,10 +41,14 @@ int main(int argc, char** argv) {
   context.out = &std::cout;
   context.err = &std::cerr;
   context.in = &std::cin;
-  context.lock_path = DefaultBoardLockPath();
+  context.lock_board = true;
+  context.demo_board_path = DefaultDemoBoardPath();
   context.ui_language = UiLanguageFromEnvironment();
   context.progress = ::isatty(STDERR_FILENO) == 1;
   context.stop = &interrupted;
   context.catch_interrupt = CatchInterrupt;
+  context.config_folder = UserConfigFolder();
+  context.window_socket = WindowSocketName();
+  context.make_hotplug = MakeUdevHotplugSource;
   return RunCli(argc, argv, context);
 }

@@ -6,10 +6,12 @@ cli=$1
 out=$2
 {
   echo "[COMMANDS]"
-  for command in list show backup restore export import set speed rename copy select watch; do
+  for command in list show backup restore export import set speed rename copy select watch run autoswitch; do
     echo ".SS $command"
     echo ".nf"
     "$cli" "$command" --help | sed -e 's/\\/\\e/g' -e 's/^\./\\\&./'
     echo ".fi"
   done
 } >"$out"
+# The per-game profiles section, written once beside this script.
+cat "$(dirname "$0")/per_game_profiles.h2m" >>"$out"

@@ -46,11 +46,16 @@ CliResult RunExport(Cli& cli, const FileOptions& options) {
   if (const Outcome read = ReadSlot(cli.channel(), cli.clock(), model, slot->front()); read != Outcome::Answered) {
     return cli.BoardFailure(read, BoardWork::Reading, slot->front());
   }
-  if (model.WriteProfileFile(options.path) != ProfileFileResult::Written) {
+  if (options.path == "-") {
+    cli.out() << model.ProfileFileBytes(cli.ui_language());
+    return CliResult::Done;
+  }
+  if (model.WriteProfileFile(options.path, cli.ui_language()) != ProfileFileResult::Written) {
     return cli.Fail(CliResult::FileFailed, "cannot write the profile file " + options.path + ".");
   }
   cli.out() << "Exported " << SlotName(slot->front()) << " "
-            << QuotedName(model.CurrentProfile().profile_name, cli.ui_language()) << " to " << options.path << ".\n";
+            << QuotedName(model.CurrentProfile().profile_name, cli.ui_language()) << " to "
+            << TerminalText(options.path) << ".\n";
   return CliResult::Done;
 }
 
@@ -58,9 +63,10 @@ CliResult RunImport(Cli& cli, const FileOptions& options) {
   const std::optional<std::vector<int>> slot = ParseSlots(cli, {options.slot});
   if (!slot) return CliResult::BadUsage;
   Tavrel_Key_Data check;  // the whole file is checked before the board is touched
-  if (const ProfileFileResult r = check.ReadProfileFileForWrite(options.path); r != ProfileFileResult::Accepted) {
-    return Rejected(cli, options.path, r);
-  }
+  const ProfileFileResult read = options.path == "-"
+                                     ? check.ReadProfileBytesForWrite(StandardInput(cli), cli.ui_language())
+                                     : check.ReadProfileFileForWrite(options.path, cli.ui_language());
+  if (read != ProfileFileResult::Accepted) return Rejected(cli, options.path, read);
   return EditSlot(cli, slot->front(), [&check](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = check.edit_keys;
     model.edit_name = check.edit_name;
@@ -74,11 +80,12 @@ void AddProfileFile(CLI::App& app, Cli& cli) {
   auto export_options = std::make_shared<FileOptions>();
   CLI::App* exporter = app.add_subcommand("export", "write one slot into a 109-byte profile file (the window's format)");
   exporter->add_option("SLOT", export_options->slot, "the slot")->required();
-  exporter->add_option("FILE", export_options->path, "the profile file")->required();
+  exporter->add_option("FILE", export_options->path, "the profile file; - for standard output")->required();
   exporter->footer(
       "Examples:\n"
       "  korvo-tavrel-cli export og/1 street.bin\n"
-      "  korvo-tavrel-cli export 9 street.bin");
+      "  korvo-tavrel-cli export 9 street.bin\n"
+      "  korvo-tavrel-cli export og/1 - | korvo-tavrel-cli import 360/1 -");
   exporter->callback([&cli, export_options] {
     cli.action = [&cli, export_options] { return RunExport(cli, *export_options); };
   });
@@ -86,10 +93,11 @@ void AddProfileFile(CLI::App& app, Cli& cli) {
   auto import_options = std::make_shared<FileOptions>();
   CLI::App* importer = app.add_subcommand("import", "write a profile file (the window's format) into one slot");
   importer->add_option("SLOT", import_options->slot, "the slot")->required();
-  importer->add_option("FILE", import_options->path, "the profile file")->required();
+  importer->add_option("FILE", import_options->path, "the profile file; - for standard input")->required();
   importer->footer(
       "Examples:\n"
-      "  korvo-tavrel-cli import 360/2 street.bin");
+      "  korvo-tavrel-cli import 360/2 street.bin\n"
+      "  korvo-tavrel-cli import 360/2 - < street.bin");
   importer->callback([&cli, import_options] {
     cli.action = [&cli, import_options] { return RunImport(cli, *import_options); };
   });

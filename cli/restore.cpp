@@ -1,7 +1,6 @@
 // restore: checks a whole backup file, then writes the slots that differ from the board.
 #include <CLI/CLI.hpp>
 #include <iomanip>
-#include <iterator>
 
 #include "cli/describe.h"
 #include "cli/session.h"
@@ -43,7 +42,7 @@ std::string SlotList(const std::vector<int>& slots) {
 // The backup file's text, from the file or standard input; false after saying why not.
 bool ReadText(Cli& cli, const std::string& path, std::string& text) {
   if (path == "-") {
-    text.assign(std::istreambuf_iterator<char>(*cli.context().in), std::istreambuf_iterator<char>());
+    text = StandardInput(cli);
     return true;
   }
   if (ReadWholeFile(path, text) == ReadStatus::Ok) return true;
@@ -55,7 +54,7 @@ void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wan
   for (const SlotRestoreResult& entry : result.entries) {
     cli.out() << std::left << std::setw(7) << SlotName(entry.slot) << std::right << StateText(entry.state) << "\n";
     if (entry.state != SlotRestore::WouldWrite) continue;
-    for (const std::string& line : Changes(result.before[entry.slot], wanted[entry.slot], cli.ui_language())) {
+    for (const std::string& line : Changes(result.before[entry.slot], wanted[entry.slot], cli.ui_language(), SpeedChanges::PerKey)) {
       cli.out() << "    " << line << "\n";
     }
   }
@@ -66,9 +65,10 @@ CliResult StoppedAt(Cli& cli, const RestoreResult& result) {
   if (result.read_back_differs) {
     why = "the board took the change to " + SlotTitle(result.failed_slot) + " but reads back something else";
   } else {
+    const ProfileStatus* now = result.failed_slot_read ? &result.after[result.failed_slot] : nullptr;
     why = "the board did not take the change to " + SlotTitle(result.failed_slot) +
-          (result.outcome == Outcome::BoardGone ? " (the board was disconnected)" : "") +
-          "; nothing it did not acknowledge counts as written";
+          (result.outcome == Outcome::BoardGone ? " (the board was disconnected)" : "") + "; " +
+          SlotNowHolds(result.before[result.failed_slot], now, cli.ui_language());
   }
   return cli.Fail(CliResult::BoardFailed,
                   "restore stopped: " + why + "; slots written before it: " + SlotList(result.written) + ".");

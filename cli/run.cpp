@@ -1,7 +1,15 @@
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 
 #include "cli/cli.h"
 #include "cli/session.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #ifndef KORVO_VERSION
 #define KORVO_VERSION "0"
@@ -20,13 +28,64 @@ constexpr const char* kFooter =
     "D-UP, D-DOWN, D-LEFT, D-RIGHT, NONE); keys no screen shows are KEY0, KEY3, KEY16..KEY23.\n"
     "Case does not matter. \"korvo-tavrel-cli COMMAND --help\" shows a command's examples.\n"
     "\n"
-    "Exit status: 0 done; 1 the board or a file failed; 2 bad usage or a rejected file.\n"
+    "Turbo speeds are in hits a second (5, 10, 15, 20, 25), as the turbo screen shows them; the backup\n"
+    "file keeps the board's own values (100, 50, 33, 25, 20).\n"
+    "\n"
+    "--demo keeps its board between commands for your session, in $XDG_RUNTIME_DIR/korvo-arcade-demo.board:\n"
+    "\"set\" and then \"show\" show the change. --demo-reset starts it afresh from the demo's own profiles.\n"
+    "\n"
+    "Exit status: 0 done; 1 the board or a file failed; 2 bad usage or a rejected file; run exits\n"
+    "with its command's status.\n"
     "\n"
     "Examples:\n"
     "  korvo-tavrel-cli backup board.json\n"
     "  korvo-tavrel-cli restore --dry-run board.json\n"
     "  korvo-tavrel-cli set og/1 A LB --turbo on\n"
     "  korvo-tavrel-cli --demo show og/1";
+
+// Output that did not reach its file (a full disk, a pipe closed by its reader when SIGPIPE is
+// ignored) is a failure, never a success. With SIGPIPE at its default, as the shell leaves it,
+// a closed pipe ends the program silently, as it ends cat or ls.
+CliResult Finish(Cli& cli, CliResult result) {
+  const bool written_so_far = cli.out().good();
+  errno = 0;
+  cli.out().flush();
+  if (cli.out().good() || result != CliResult::Done) return result;
+  const std::string why = written_so_far && errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "";
+  return cli.Fail(CliResult::FileFailed, "the output could not be written" + why + "; the command's result is lost.");
+}
+
+// The command the user typed: the first argument that is neither an option nor the value of
+// --device; empty when there is none (or only after "--").
+std::string CommandWord(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg == "--") return {};
+    if (arg == "--device") {
+      ++i;
+      continue;
+    }
+    if (!arg.starts_with("-")) return std::string(arg);
+  }
+  return {};
+}
+
+std::vector<std::string> CommandNames(const CLI::App& app) {
+  std::vector<std::string> names;
+  for (const CLI::App* command : app.get_subcommands(std::function<bool(const CLI::App*)>())) {
+    names.push_back(command->get_name());
+  }
+  return names;
+}
+
+CliResult UnknownCommand(Cli& cli, const std::vector<std::string>& commands, const std::string& word) {
+  const std::string nearest = NearestName(word, commands);
+  std::string listed;
+  for (const std::string& command : commands) listed += (listed.empty() ? "" : ", ") + command;
+  return cli.Fail(CliResult::BadUsage, "\"" + word + "\" is not a command" +
+                                           (nearest.empty() ? "." : "; did you mean \"" + nearest + "\"?") +
+                                           " The commands are " + listed + " (see --help).");
+}
 
 }  // namespace
 
@@ -36,7 +95,10 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   app.set_version_flag("--version", std::string("korvo-tavrel-cli ") + KORVO_VERSION);
   app.add_option("--device", cli.device_path, "use the board at this device path (see \"list\")")
       ->type_name("PATH");
-  app.add_flag("--demo", cli.demo, "use a simulated board with demo profiles instead of hardware");
+  CLI::Option* demo = app.add_flag(
+      "--demo", cli.demo, "use a simulated board with demo profiles instead of hardware; it keeps changes between commands");
+  app.add_flag("--demo-reset", cli.demo_reset, "with --demo: start the simulated board afresh, from the demo's own profiles")
+      ->needs(demo);
   app.require_subcommand(1);
   app.fallthrough();
 
@@ -47,13 +109,25 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   AddProfileFile(app, cli);
   AddEdits(app, cli);
   AddWatch(app, cli);
+  AddRun(app, cli);
+  AddAutoswitch(app, cli);
   app.footer(kFooter);
 
+  if (const std::string word = CommandWord(argc, argv); !word.empty()) {
+    const std::vector<std::string> commands = CommandNames(app);
+    if (std::find(commands.begin(), commands.end(), word) == commands.end()) {
+      return ExitCode(UnknownCommand(cli, commands, word));
+    }
+  }
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     const int code = app.exit(e, *context.out, *context.err);
     return code == 0 ? 0 : ExitCode(CliResult::BadUsage);
   }
-  return ExitCode(cli.action ? cli.action() : CliResult::BadUsage);
+  const CliResult result = Finish(cli, cli.action ? cli.action() : CliResult::BadUsage);
+  const bool demo_kept = cli.KeepDemoBoard();
+  if (cli.exit_status) return *cli.exit_status;
+  if (!demo_kept && result == CliResult::Done) return ExitCode(CliResult::FileFailed);
+  return ExitCode(result);
 }

@@ -1,10 +1,14 @@
 #include "cli/session.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+#include <istream>
+#include <iterator>
 
+#include "cli/describe.h"
 #include "config/names.h"
 #include "config/tables.h"
 #include "device/demo_board.h"
@@ -43,40 +47,43 @@ int ExitCode(CliResult result) {
 
 CliResult Cli::Fail(CliResult result, const std::string& sentence) {
   ProgressDone();
-  err() << "korvo-tavrel-cli: " << sentence << "\n";
+  if (failure_sink != nullptr) {
+    *failure_sink = sentence;
+    return result;
+  }
+  err() << "korvo-tavrel-cli: " << TerminalText(sentence) << "\n";
   return result;
 }
 
 Transport& Cli::transport() {
   if (demo && !demo_transport_) {
     demo_board_ = std::make_unique<SimulatedBoard>();
-    FillDemoBoard(*demo_board_, ui_language());
+    const std::string& kept = context_.demo_board_path;
+    if (demo_reset || kept.empty() || !LoadBoardContent(*demo_board_, kept)) FillDemoBoard(*demo_board_, ui_language());
+    demo_start_ = BoardContent(*demo_board_);
     demo_board_->record_requests = false;
     demo_transport_ = demo_board_->MakeTransport();
   }
   return demo ? *demo_transport_ : *context_.transport;
 }
 
+bool Cli::KeepDemoBoard() {
+  if (demo && demo_reset && !demo_board_) transport();  // a reset alone still starts afresh
+  if (!demo_board_ || context_.demo_board_path.empty()) return true;
+  if (!demo_reset && BoardContent(*demo_board_) == demo_start_) return true;
+  if (SaveBoardContent(*demo_board_, context_.demo_board_path)) return true;
+  Fail(CliResult::FileFailed, "cannot keep the demo board in " + context_.demo_board_path + ": " +
+                                  std::strerror(errno) + "; the next command starts from the demo's own profiles.");
+  return false;
+}
+
 bool Cli::OpenBoard() {
   if (channel_.board_handle) return true;
-  if (!demo && !context_.lock_path.empty()) {
-    lock_ = std::make_unique<BoardLock>(context_.lock_path);
-    if (!lock_->TryAcquire("korvo-tavrel-cli (pid " + std::to_string(::getpid()) + ")")) {
-      if (!lock_->error().empty()) {
-        Fail(CliResult::BoardFailed, "cannot open the board lock " + lock_->path() + ": " + lock_->error() + ".");
-      } else {
-        const std::string holder = lock_->holder().empty() ? "another program" : lock_->holder();
-        Fail(CliResult::BoardFailed, "the board is in use by " + holder +
-                                         "; close the configuration window or wait for the other command to end, "
-                                         "then try again.");
-      }
-      return false;
-    }
-  }
   OpenResult opened = device_path.empty() ? transport().OpenBoard(kBoardVendorId, kBoardProductId)
                                           : transport().OpenBoardAt(device_path);
   switch (opened.status) {
     case OpenStatus::Opened:
+      if (!LockBoard(opened.path)) return false;
       channel_.board_handle = std::move(opened.link);
       return true;
     case OpenStatus::NoAccess:
@@ -93,13 +100,32 @@ bool Cli::OpenBoard() {
   return false;
 }
 
+void Cli::CloseBoard() {
+  channel_.board_handle.reset();
+  lock_.Release();
+}
+
+bool Cli::LockBoard(const std::string& node) {
+  if (demo || !context_.lock_board) return true;
+  if (lock_.TryAcquire(node)) return true;
+  if (!lock_.error().empty()) {
+    Fail(CliResult::BoardFailed, "the board at " + node + " cannot be locked (" + lock_.error() +
+                                     "), so it is not used; try again.");
+  } else {
+    const std::string holder = lock_.holder().empty() ? "another program" : lock_.holder();
+    Fail(CliResult::BoardFailed, "the board at " + node + " is in use by " + holder +
+                                     "; close the configuration window or wait for that command to end, then try again.");
+  }
+  return false;
+}
+
 std::string SlotTitle(int slot) {
   const std::string_view family = ConsoleNames[slot / kProfileCount];
   return "profile " + std::to_string(slot % kProfileCount + 1) + " of " + std::string(family) + " (" +
          SlotName(slot) + ")";
 }
 
-CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot) {
+CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot, const std::string& detail) {
   const std::string gone = outcome == Outcome::BoardGone ? " (the board was disconnected)" : "";
   const std::string title = SlotTitle(slot);
   std::string sentence;
@@ -109,14 +135,22 @@ CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot) {
                  "; check that the board is in configuration mode, then unplug it and plug it in again.";
       break;
     case BoardWork::Writing:
-      sentence = "the board did not take the change to " + title + gone +
-                 "; nothing it did not acknowledge counts as written; check the connection, then try again.";
+      sentence = "the board did not take the change to " + title + gone + "; " + detail +
+                 "; check the connection, then try again.";
       break;
     case BoardWork::Selecting:
       sentence = "the board did not switch to " + title + gone + "; check the connection, then try again.";
       break;
   }
   return Fail(CliResult::BoardFailed, sentence);
+}
+
+CliResult Cli::WriteFailure(Outcome outcome, int slot, const ProfileStatus& before) {
+  BoardReadResult again;
+  again.outcome = outcome;
+  if (outcome == Outcome::NotAnswered) again = ReadBoardSlots(channel_, clock(), {slot});
+  const ProfileStatus* now = again.outcome == Outcome::Answered ? &again.profiles[slot] : nullptr;
+  return BoardFailure(outcome, BoardWork::Writing, slot, SlotNowHolds(before, now, ui_language()));
 }
 
 void Cli::DemoTick(int poll) {
@@ -148,6 +182,48 @@ void Cli::ProgressDone() {
   if (!progress_shown_) return;
   err() << "\r\033[K" << std::flush;
   progress_shown_ = false;
+}
+
+std::string StandardInput(Cli& cli) {
+  return std::string(std::istreambuf_iterator<char>(*cli.context().in), std::istreambuf_iterator<char>());
+}
+
+namespace {
+
+// Optimal string alignment distance, ignoring case: a letter wrong, left out, added, or two
+// neighbours swapped each count one.
+size_t TypingDistance(const std::string& a, const std::string& b) {
+  auto same = [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  };
+  std::vector<std::vector<size_t>> d(a.size() + 1, std::vector<size_t>(b.size() + 1));
+  for (size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (size_t i = 1; i <= a.size(); ++i) {
+    for (size_t j = 1; j <= b.size(); ++j) {
+      const size_t cost = same(a[i - 1], b[j - 1]) ? 0 : 1;
+      d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+      if (i > 1 && j > 1 && same(a[i - 1], b[j - 2]) && same(a[i - 2], b[j - 1])) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+std::string NearestName(const std::string& word, const std::vector<std::string>& names) {
+  std::string nearest;
+  size_t best = std::max<size_t>(2, word.size() / 2) + 1;  // further than this is a different word
+  for (const std::string& name : names) {
+    const size_t distance = TypingDistance(word, name);
+    if (distance < best) {
+      best = distance;
+      nearest = name;
+    }
+  }
+  return nearest;
 }
 
 std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names) {

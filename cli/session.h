@@ -52,21 +52,37 @@ class Cli {
   // Global options.
   std::string device_path;
   bool demo = false;
+  bool demo_reset = false;  // the demo board starts from the demo's own profiles again
+
+  // With --demo, keeps what the simulated board holds for the next command when it changed (or
+  // after --demo-reset); false after saying why not.
+  bool KeepDemoBoard();
 
   // The command the parse chose; runs after the whole command line was accepted.
   std::function<CliResult()> action;
+  // The exit code when a command gives one of its own (run: the game's), instead of its result's.
+  std::optional<int> exit_status;
 
   // One plain sentence on stderr; returns `result` so a command can `return Fail(...)`.
   CliResult Fail(CliResult result, const std::string& sentence);
 
-  // Takes the board lock, then opens the board (--device, --demo). False after saying why.
+  // Opens the board (--device, --demo) and takes the lock on its device node. False after saying why.
   bool OpenBoard();
+  // Closes the board and lets go of the lock (per-game switches hold the board only for a moment).
+  void CloseBoard();
+
+  // While set, Fail keeps its sentence here instead of printing it: run and autoswitch go on
+  // after a failed switch and tell it in a line of their own.
+  std::string* failure_sink = nullptr;
   DeviceChannel& channel() { return channel_; }
   Transport& transport();
 
   // The sentence for a board command that did not end Answered, naming the slot, as the window
-  // tells it.
-  CliResult BoardFailure(Outcome outcome, BoardWork work, int slot);
+  // tells it; `detail` follows the failure (what a slot holds after a failed write).
+  CliResult BoardFailure(Outcome outcome, BoardWork work, int slot, const std::string& detail = {});
+  // A write the board did not take whole: pages acknowledged before the failure stay written,
+  // so the slot is read again (unless the board is gone) and what it holds now is told.
+  CliResult WriteFailure(Outcome outcome, int slot, const ProfileStatus& before);
 
   // With --demo, moves the simulated board's held keys on as the demo window does.
   void DemoTick(int poll);
@@ -82,10 +98,19 @@ class Cli {
   CliContext& context_;
   std::unique_ptr<SimulatedBoard> demo_board_;
   std::unique_ptr<Transport> demo_transport_;
-  std::unique_ptr<BoardLock> lock_;
+  bool LockBoard(const std::string& node);
+  std::string demo_start_;  // what the demo board held when the command began
+  BoardLock lock_;
   DeviceChannel channel_;
   bool progress_shown_ = false;
 };
+
+// All of standard input ("-" as a file to read).
+std::string StandardInput(Cli& cli);
+
+// Of `names`, the one nearest to `word` (fewest letters typed wrong, left out, added or swapped),
+// when it is near enough to be the one meant; else empty.
+std::string NearestName(const std::string& word, const std::vector<std::string>& names);
 
 // Parses the slot arguments; on a bad one says so and returns nothing.
 std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::string>& names);
@@ -98,3 +123,5 @@ void AddRestore(CLI::App& app, Cli& cli);
 void AddProfileFile(CLI::App& app, Cli& cli);  // export, import
 void AddEdits(CLI::App& app, Cli& cli);        // set, speed, rename, copy, select
 void AddWatch(CLI::App& app, Cli& cli);
+void AddRun(CLI::App& app, Cli& cli);         // run (cli/game_run.cpp)
+void AddAutoswitch(CLI::App& app, Cli& cli);  // autoswitch

@@ -9,6 +9,7 @@ namespace {
 struct ShowOptions {
   std::vector<std::string> slots;
   bool json = false;
+  bool all = false;
 };
 
 CliResult RunShow(Cli& cli, const ShowOptions& options) {
@@ -23,7 +24,7 @@ CliResult RunShow(Cli& cli, const ShowOptions& options) {
   }
   for (size_t i = 0; i < slots->size(); ++i) {
     if (i > 0) cli.out() << "\n";
-    PrintSlot(cli.out(), (*slots)[i], profiles[(*slots)[i]], cli.ui_language());
+    PrintSlot(cli.out(), (*slots)[i], profiles[(*slots)[i]], cli.ui_language(), options.all);
   }
   return CliResult::Done;
 }
@@ -34,8 +35,11 @@ void AddShow(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<ShowOptions>();
   CLI::App* show = app.add_subcommand("show", "show slots: name, and each key's function, turbo and speed");
   show->add_option("SLOT", options->slots, "slots to show (all twelve when none is given)");
-  show->add_flag("--json", options->json, "print JSON (the backup file's slot entries) on standard output");
+  show->add_flag("--json", options->json, "print JSON (the backup file's slot entries, all 24 keys) on standard output");
+  show->add_flag("--all", options->all, "also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)");
   show->footer(
+      "The text lists the 14 keys the window's screens show; --all adds the other ten.\n"
+      "\n"
       "Examples:\n"
       "  korvo-tavrel-cli show\n"
       "  korvo-tavrel-cli show og/1 360/2\n"

@@ -6,11 +6,13 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <stdexcept>
 
 #include "codepage.h"
 #include "names.h"
 #include "tables.h"
+#include "ui_language.h"
 
 namespace {
 
@@ -168,6 +170,14 @@ int SlotOf(const Json& object, size_t index) {
   return *slot;
 }
 
+// True when `text` reads as the bytes in the code page of some interface language: a backup made
+// in another language keeps its bytes.
+bool NameTextMatches(const std::string& text, const std::string& bytes) {
+  const std::span<const Language> languages = AllLanguages();
+  return std::any_of(languages.begin(), languages.end(),
+                     [&](Language language) { return text == NarrowToUtf8(bytes, language); });
+}
+
 std::string ReadName(const Json& object, int slot, int ui_language) {
   const std::string where = "slot " + SlotName(slot) + ": ";
   std::string bytes;
@@ -176,7 +186,9 @@ std::string ReadName(const Json& object, int slot, int ui_language) {
     if (!decoded) throw Rejected(where + "\"name_hex\" is not a string of hex byte pairs");
     bytes = *decoded;
   } else {
-    bytes = Utf8ToNarrow(StringMember(object, "name", where), ui_language);
+    const NameBytes name = NameToBytes(StringMember(object, "name", where), ui_language);
+    if (!name.refused.empty()) throw Rejected(where + NameRefusal(name, ui_language));
+    bytes = name.bytes;
   }
   if (bytes.size() > static_cast<size_t>(kNameBytes)) {
     throw Rejected(where + "the name is " + std::to_string(bytes.size()) + " bytes, longer than " +
@@ -187,6 +199,11 @@ std::string ReadName(const Json& object, int slot, int ui_language) {
       throw Rejected(where + "the name holds the byte 0x" + ToHex(std::string(1, static_cast<char>(end))) +
                      ", which ends a name on the board");
     }
+  }
+  if (object.contains("name_hex") && object.contains("name") &&
+      !NameTextMatches(StringMember(object, "name", where), bytes)) {
+    throw Rejected(where + "\"name\" does not match \"name_hex\", which holds \"" + NarrowToUtf8(bytes, ui_language) +
+                   "\"; correct one of them, or remove \"name_hex\"");
   }
   return bytes;
 }

@@ -108,9 +108,11 @@ const CodePage& CodePageOf(int ui_language) {
   return kCodePages.back();
 }
 
-// Width of the character starting at `i` in the given code page.
+// Width of the character starting at `i` in the given code page. A lead byte at the very end
+// starts a character whose trail byte is missing: it counts as two, so no cut keeps it.
 size_t CharWidth(const std::string& bytes, size_t i, const CodePage& page) {
-  const bool double_byte = InRanges(bytes[i], page.lead) && i + 1 < bytes.size() && InRanges(bytes[i + 1], page.trail);
+  const bool double_byte =
+      InRanges(bytes[i], page.lead) && (i + 1 == bytes.size() || InRanges(bytes[i + 1], page.trail));
   return double_byte ? 2 : 1;
 }
 
@@ -153,7 +155,41 @@ std::string Utf8ToNarrow(const std::string& utf8, int ui_language) {
   return out;
 }
 
+NameBytes NameToBytes(const std::string& utf8, int ui_language) {
+  NameBytes name;
+  Converter converter(NarrowCodePageName(ui_language), "UTF-8");
+  std::string_view rest(utf8);
+  while (!rest.empty()) {
+    const std::string_view character = rest.substr(0, Utf8CharBytes(rest));
+    rest.remove_prefix(character.size());
+    std::string_view in = character;
+    std::string bytes;
+    const bool converted = converter.valid() && converter.Run(in, bytes) == 0;
+    const bool ends_name = bytes.find_first_of(std::string_view("\0\xFF", 2)) != std::string::npos;
+    if (converted && !ends_name) {
+      name.bytes += bytes;
+      continue;
+    }
+    const unsigned char lead = static_cast<unsigned char>(character.front());
+    const bool whole = lead < 0x80 || (Utf8Length(lead) > 1 && Utf8Length(lead) == character.size());
+    const std::string shown(whole ? character : kReplacement);
+    if (std::find(name.refused.begin(), name.refused.end(), shown) == name.refused.end()) name.refused.push_back(shown);
+  }
+  return name;
+}
+
+std::string NameRefusal(const NameBytes& name, int ui_language) {
+  std::string text = std::string("the name holds characters a board name cannot hold in code page ") +
+                     NarrowCodePageName(ui_language) + ":";
+  for (const std::string& character : name.refused) text += " \"" + character + "\"";
+  return text;
+}
+
 std::string ShortProfileName(const std::string& bytes, int ui_language) {
   if (bytes.size() < kShortLimit) return bytes;
   return bytes.substr(0, BoundaryAtOrBefore(bytes, kShortKeep, CodePageOf(ui_language))) + std::string(kEllipsis);
+}
+
+std::string WholeCharacters(const std::string& bytes, size_t limit, int ui_language) {
+  return bytes.substr(0, BoundaryAtOrBefore(bytes, limit, CodePageOf(ui_language)));
 }

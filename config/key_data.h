@@ -96,9 +96,13 @@ class Tavrel_Key_Data {
   bool WriteLayoutPositions();
   std::string settings_error;
 
-  // Profile export file (109 bytes, "Korvo"). Both act on the current profile.
-  ProfileFileResult WriteProfileFile(const std::string& path) const;
-  ProfileFileResult ReadProfileFile(const std::string& path);
+  // Profile export file (109 bytes, "Korvo"). Both act on the current profile. The name is cut
+  // and read in whole characters of the code page of ui_language (1 Traditional Chinese).
+  ProfileFileResult WriteProfileFile(const std::string& path, int ui_language = 2) const;
+  ProfileFileResult ReadProfileFile(const std::string& path, int ui_language = 2);
   // The same file read for a write to the board: only edit_keys and edit_name change.
-  ProfileFileResult ReadProfileFileForWrite(const std::string& path);
+  ProfileFileResult ReadProfileFileForWrite(const std::string& path, int ui_language = 2);
+  // The file's bytes, and the read of bytes already in memory (standard input).
+  std::string ProfileFileBytes(int ui_language = 2) const;
+  ProfileFileResult ReadProfileBytesForWrite(const std::string& bytes, int ui_language = 2);
 };

@@ -14,12 +14,6 @@ constexpr std::array<std::string_view, kKeyCount> kShownFunctionNames = {
     "Y",  "B",   "A",   "X", "",     "",        "",       "",       "",   "",   "NONE", ""};
 constexpr std::string_view kUnshownPrefix = "KEY";
 
-bool SameText(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
-
 std::optional<int> ParseNumber(std::string_view text) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -28,6 +22,12 @@ std::optional<int> ParseNumber(std::string_view text) {
 }
 
 }  // namespace
+
+bool SameText(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
 
 const std::array<std::string_view, kConsoleCount> ConsoleShortNames = {"one", "360", "og"};
 
@@ -54,6 +54,12 @@ std::string FunctionName(ButtonCode code) {
   if (code < 0 || code >= kKeyCount) return "?";
   if (!kShownFunctionNames[code].empty()) return std::string(kShownFunctionNames[code]);
   return std::string(kUnshownPrefix) + std::to_string(code);
+}
+
+std::string AllFunctionNames() {
+  std::string names;
+  for (ButtonCode code = 0; code < kKeyCount; ++code) names += (code == 0 ? "" : ", ") + FunctionName(code);
+  return names;
 }
 
 std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default) {

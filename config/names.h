@@ -8,6 +8,9 @@
 
 #include "key_data.h"
 
+// True when both texts are the same but for letter case (ASCII).
+bool SameText(std::string_view a, std::string_view b);
+
 // Short console family names in slot names, by ConsoleType: "one", "360", "og".
 extern const std::array<std::string_view, kConsoleCount> ConsoleShortNames;
 
@@ -19,6 +22,8 @@ std::optional<int> ParseSlot(std::string_view text);
 // The function a code stands for, as the remap screen labels it ("A", "LB", "D-UP", "NONE");
 // codes no screen shows are named by their number ("KEY0", "KEY16").
 std::string FunctionName(ButtonCode code);
+// The names of all codes in code order, joined by ", ": every key and function a person can type.
+std::string AllFunctionNames();
 // A key is named by its own (default) function.
 inline std::string KeyName(ButtonCode key) { return FunctionName(key); }
 

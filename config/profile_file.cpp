@@ -1,14 +1,15 @@
 // The profile export file: 109 bytes, "Korvo", the name, then three bytes per key.
 //
 //   0   "Korvo"
-//   5   name bytes, zero padded (a name of 32+ bytes loses its 32nd byte to key 0)
+//   5   name bytes, zero padded: at most 31, since offset 36 is key 0's mapped code; cut at a
+//       character boundary
 //   36  24 entries of (mapped code, turbo speed, turbo on 1/0)
 //   108 zero
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string_view>
 
+#include "codepage.h"
 #include "file_io.h"
 #include "key_data.h"
 
@@ -18,6 +19,7 @@ constexpr size_t kFileSize = 109;
 constexpr std::string_view kMagic = "Korvo";
 constexpr size_t kNameOffset = 5;
 constexpr size_t kKeysOffset = 36;
+constexpr size_t kNameRoom = kKeysOffset - kNameOffset;  // 31 bytes of a name fit whole
 constexpr size_t kEntrySize = 3;
 
 // Turbo speeds the board accepts; anything else is read as the slowest setting,
@@ -29,11 +31,11 @@ using Record = std::array<uint8_t, kFileSize>;
 
 size_t EntryOffset(int key) { return kKeysOffset + kEntrySize * key; }
 
-Record Encode(const ProfileStatus& profile) {
+Record Encode(const ProfileStatus& profile, int ui_language) {
   Record record{};
   std::memcpy(record.data(), kMagic.data(), kMagic.size());
-  const size_t name_bytes = std::min<size_t>(profile.profile_name.size(), kNameBytes);
-  std::memcpy(record.data() + kNameOffset, profile.profile_name.data(), name_bytes);
+  const std::string name = WholeCharacters(profile.profile_name, kNameRoom, ui_language);
+  std::memcpy(record.data() + kNameOffset, name.data(), name.size());
   for (int k = 0; k < kKeyCount; ++k) {
     const KeySetting& key = profile.keys[k];
     uint8_t* entry = record.data() + EntryOffset(k);
@@ -54,11 +56,12 @@ struct Imported {
   std::array<KeySetting, kKeyCount> keys{};  // only mapped_code, turbo_speed, turbo_on
 };
 
-ProfileFileResult Decode(const std::string& bytes, Imported& out) {
+ProfileFileResult Decode(const std::string& bytes, int ui_language, Imported& out) {
   if (bytes.size() < kFileSize) return ProfileFileResult::TooShort;
   if (bytes.compare(0, kMagic.size(), kMagic) != 0) return ProfileFileResult::WrongMagic;
-  const std::string_view field(bytes.data() + kNameOffset, kNameBytes);
-  out.name = std::string(field.substr(0, field.find('\0')));
+  const std::string_view field(bytes.data() + kNameOffset, kNameRoom);
+  const std::string name(field.substr(0, field.find('\0')));
+  out.name = WholeCharacters(name, name.size(), ui_language);  // a cut character is not written
   for (int k = 0; k < kKeyCount; ++k) {
     const auto* entry = reinterpret_cast<const uint8_t*>(bytes.data() + EntryOffset(k));
     if (entry[0] >= kKeyCount) return ProfileFileResult::BadContent;  // no such button code
@@ -71,18 +74,26 @@ ProfileFileResult Decode(const std::string& bytes, Imported& out) {
 
 }  // namespace
 
-ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path) const {
-  const Record record = Encode(CurrentProfile());
-  const std::string bytes(record.begin(), record.end());
-  return ReplaceFileAtomically(path, bytes) ? ProfileFileResult::Written : ProfileFileResult::CannotWrite;
+std::string Tavrel_Key_Data::ProfileFileBytes(int ui_language) const {
+  const Record record = Encode(CurrentProfile(), ui_language);
+  return std::string(record.begin(), record.end());
 }
 
-// Reads the whole file first and changes the model only when all of it is valid.
-ProfileFileResult Tavrel_Key_Data::ReadProfileFileForWrite(const std::string& path) {
+ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path, int ui_language) const {
+  return ReplaceFileAtomically(path, ProfileFileBytes(ui_language)) ? ProfileFileResult::Written
+                                                                    : ProfileFileResult::CannotWrite;
+}
+
+ProfileFileResult Tavrel_Key_Data::ReadProfileFileForWrite(const std::string& path, int ui_language) {
   std::string bytes;
   if (ReadFilePrefix(path, bytes, kFileSize) != ReadStatus::Ok) return ProfileFileResult::CannotOpen;
+  return ReadProfileBytesForWrite(bytes, ui_language);
+}
+
+// Decodes the whole file first and changes the model only when all of it is valid.
+ProfileFileResult Tavrel_Key_Data::ReadProfileBytesForWrite(const std::string& bytes, int ui_language) {
   Imported imported;
-  const ProfileFileResult result = Decode(bytes, imported);
+  const ProfileFileResult result = Decode(bytes, ui_language, imported);
   if (result != ProfileFileResult::Accepted) return result;
 
   edit_name = imported.name;
@@ -95,8 +106,8 @@ ProfileFileResult Tavrel_Key_Data::ReadProfileFileForWrite(const std::string& pa
   return ProfileFileResult::Accepted;
 }
 
-ProfileFileResult Tavrel_Key_Data::ReadProfileFile(const std::string& path) {
-  const ProfileFileResult result = ReadProfileFileForWrite(path);
+ProfileFileResult Tavrel_Key_Data::ReadProfileFile(const std::string& path, int ui_language) {
+  const ProfileFileResult result = ReadProfileFileForWrite(path, ui_language);
   if (result != ProfileFileResult::Accepted) return result;
   ProfileStatus& profile = CurrentProfile();
   profile.profile_name = edit_name;

@@ -38,6 +38,18 @@ const std::array<std::string_view, kKeyCount> RemapSetMarkPictureNames = {
 const std::array<int32_t, 5> TurboSpeedValues = {100, 50, 33, 25, 20};
 const std::array<std::string_view, 5> TurboSpeedLabels = {"5", "10", "15", "20", "25"};
 
+std::optional<std::string_view> TurboHitsOf(int32_t speed) {
+  for (size_t i = 0; i < TurboSpeedValues.size(); ++i)
+    if (TurboSpeedValues[i] == speed) return TurboSpeedLabels[i];
+  return std::nullopt;
+}
+
+std::optional<int32_t> TurboSpeedOfHits(std::string_view hits) {
+  for (size_t i = 0; i < TurboSpeedLabels.size(); ++i)
+    if (TurboSpeedLabels[i] == hits) return TurboSpeedValues[i];
+  return std::nullopt;
+}
+
 namespace {
 // Builds one layout from (code, x, y) rows; unlisted codes stay (0, 0).
 constexpr LayoutPositions MakeLayout(std::initializer_list<std::array<int32_t, 3>> rows) {

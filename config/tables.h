@@ -2,17 +2,28 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "key_data.h"
+
+// The window's client area. The screens are laid out on its first 1024 x 768 pixels (the page);
+// their backgrounds fill all of it.
+constexpr int kWindowWidth = 1031;
+constexpr int kWindowHeight = 779;
 
 extern const std::array<std::string_view, kConsoleCount> ConsoleNames;
 extern const std::array<std::string_view, kKeyCount> ButtonPictureNames;
 extern const std::array<std::string_view, kKeyCount> ButtonMarkPictureNames;
 extern const std::array<std::string_view, kKeyCount> RemapSetPictureNames;
 extern const std::array<std::string_view, kKeyCount> RemapSetMarkPictureNames;
+// The turbo screen's scale: each board speed and the hits a second the screen shows for it.
 extern const std::array<int32_t, 5> TurboSpeedValues;
 extern const std::array<std::string_view, 5> TurboSpeedLabels;
+// The hits a second ("5".."25") of a board speed on the scale; nothing for a speed off it.
+std::optional<std::string_view> TurboHitsOf(int32_t speed);
+// The board speed of a hits-a-second label ("5".."25"); nothing for any other text.
+std::optional<int32_t> TurboSpeedOfHits(std::string_view hits);
 extern const std::array<LayoutPositions, kLayoutCount> DefaultLayoutPositions;
 
 // Settings key stem of each code with a picture ("PAD_UP", "A", ...); empty for the others.

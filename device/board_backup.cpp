@@ -67,6 +67,14 @@ bool SameSlot(const ProfileStatus& a, const ProfileStatus& b) {
   return a.profile_name == b.profile_name && SameKeys(a, b);
 }
 
+bool HoldsName(int slot, const std::string& wanted, const std::string& board) {
+  return wanted == board || (board.empty() && wanted == DefaultProfileName(slot % kProfileCount));
+}
+
+bool BoardHolds(int slot, const ProfileStatus& wanted, const ProfileStatus& board) {
+  return SameKeys(wanted, board) && HoldsName(slot, wanted.profile_name, board.profile_name);
+}
+
 Outcome WriteSlot(DeviceChannel& ch, Clock& clock, int slot, const ProfileStatus& wanted, ProfileStatus& current,
                   bool& read_back_differs) {
   read_back_differs = false;
@@ -82,12 +90,12 @@ Outcome WriteSlot(DeviceChannel& ch, Clock& clock, int slot, const ProfileStatus
     }
     if (const Outcome o = WriteKeyData(ch, clock, model, console, profile); o != Outcome::Answered) return o;
   }
-  if (wanted.profile_name != current.profile_name) {
+  if (!HoldsName(slot, wanted.profile_name, current.profile_name)) {
     model.edit_name = wanted.profile_name;
     if (const Outcome o = WriteProfileName(ch, clock, model, console, profile); o != Outcome::Answered) return o;
   }
   if (const Outcome o = ReadOneSlot(ch, clock, slot, current); o != Outcome::Answered) return o;
-  read_back_differs = !SameSlot(wanted, current);
+  read_back_differs = !BoardHolds(slot, wanted, current);
   return read_back_differs ? Outcome::NotAnswered : Outcome::Answered;
 }
 
@@ -107,7 +115,7 @@ RestoreResult RestoreBoard(DeviceChannel& ch, Clock& clock, const BoardProfiles&
   for (SlotRestoreResult& entry : result.entries) {
     const ProfileStatus& have = board.profiles[entry.slot];
     entry.keys_differ = !SameKeys(wanted[entry.slot], have);
-    entry.name_differs = wanted[entry.slot].profile_name != have.profile_name;
+    entry.name_differs = !HoldsName(entry.slot, wanted[entry.slot].profile_name, have.profile_name);
     if (!entry.keys_differ && !entry.name_differs) {
       entry.state = SlotRestore::Unchanged;
     } else if (dry_run) {
@@ -126,6 +134,10 @@ RestoreResult RestoreBoard(DeviceChannel& ch, Clock& clock, const BoardProfiles&
       entry.state = SlotRestore::Failed;
       result.outcome = outcome;
       result.failed_slot = entry.slot;
+      // Pages acknowledged before the failure stay written: what the slot holds now is read.
+      result.failed_slot_read = result.read_back_differs ||
+                                (outcome == Outcome::NotAnswered &&
+                                 ReadOneSlot(ch, clock, entry.slot, board.profiles[entry.slot]) == Outcome::Answered);
       break;
     }
     entry.state = SlotRestore::Written;

@@ -30,6 +30,12 @@ BoardReadResult ReadBoardSlots(DeviceChannel& ch, Clock& clock, const std::vecto
 // True when the board would hold the same keys (function, turbo, speed) and name bytes.
 bool SameKeys(const ProfileStatus& a, const ProfileStatus& b);
 bool SameSlot(const ProfileStatus& a, const ProfileStatus& b);
+// True when a board slot already holds the backup's name: the same bytes, or no name on the board
+// where the backup has the name a slot without one is shown with ("Config 2"), as the window's
+// earlier backups hold it.
+bool HoldsName(int slot, const std::string& wanted, const std::string& board);
+// The same keys, and HoldsName.
+bool BoardHolds(int slot, const ProfileStatus& wanted, const ProfileStatus& board);
 
 enum class SlotRestore {
   Unchanged,   // the board already held it
@@ -52,17 +58,19 @@ struct RestoreResult {
   int failed_slot = -1;
   bool reading_failed = false;     // the board's slots could not all be read; nothing was written
   bool read_back_differs = false;  // the failed slot's writes were acknowledged, its read-back differs
+  bool failed_slot_read = false;   // the failed slot was read after the failure: after[failed_slot] holds it
   std::vector<SlotRestoreResult> entries;  // one per requested slot, in order
   std::vector<int> written;              // slots written and checked before any failure
   BoardProfiles before{};                // what the board held in the requested slots
   // What the board holds now in the requested slots: the read-back of each slot written, what it
-  // held before for the others. The failed slot's content is not known.
+  // held before for the others. The failed slot's content is known when failed_slot_read.
   BoardProfiles after{};
 };
 
 // Reads the given slots, then writes those that differ from `wanted` (keys and name separately,
 // as the window's save and rename do), reading each written slot back to compare. Stops at the
-// first failure. A dry run only reads. Progress counts the reads, then the writes.
+// first failure, and reads the failed slot again when the board still answers. A dry run only
+// reads. Progress counts the reads, then the writes.
 RestoreResult RestoreBoard(DeviceChannel& ch, Clock& clock, const BoardProfiles& wanted,
                            const std::vector<int>& slots, bool dry_run, const BoardProgress& progress = {});
 

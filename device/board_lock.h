@@ -1,30 +1,34 @@
-// The lock both front ends hold while they talk to the board, so their exchanges never cross.
-// An advisory flock on a small file; the holder writes who it is into the file, so the one
-// that is refused can say who has the board.
+// The lock that gives one program at a time a board: an advisory flock on the board's device
+// node itself (/dev/hidrawN). Every program that opens the node sees the same lock, whoever
+// started it and whatever its environment (sudo, su, cron, no XDG_RUNTIME_DIR). The kernel drops
+// it when the holder ends, however it ends. Who holds it is found in /proc/locks.
 #pragma once
 
 #include <string>
 
-// $XDG_RUNTIME_DIR/korvo-arcade.lock, or /tmp/korvo-arcade-<uid>.lock without a runtime folder.
-std::string DefaultBoardLockPath();
+// A file of the user's session: $XDG_RUNTIME_DIR/<stem>.<extension>, or
+// /tmp/<stem>-<uid>.<extension> without a runtime folder.
+std::string RuntimeFilePath(const std::string& stem, const std::string& extension);
 
 class BoardLock {
  public:
-  explicit BoardLock(std::string path);
+  BoardLock() = default;
   ~BoardLock();
   BoardLock(const BoardLock&) = delete;
   BoardLock& operator=(const BoardLock&) = delete;
 
-  // Takes the lock without waiting and records `holder` ("the configuration window (pid 42)").
-  // False when another holder has it (see holder()) or the file cannot be opened (see error()).
-  bool TryAcquire(const std::string& holder);
+  // Takes the lock on the node without waiting; true when this lock holds it (again). False
+  // when another open file holds it (holder() says who) or the node cannot be locked (error()).
+  bool TryAcquire(const std::string& node_path);
   void Release();
   bool held() const { return fd_ >= 0; }
 
-  // Who holds the lock, as the holder recorded it, after a refused TryAcquire; may be empty.
+  // After a refusal: the holder as "korvo-tavrel-cli backup - (pid 4242)", or empty when the
+  // system does not say.
   const std::string& holder() const { return holder_; }
-  // Why the lock file could not be opened; empty when it was opened.
+  // Why the node could not be locked (it cannot be opened, or flock failed); empty otherwise.
   const std::string& error() const { return error_; }
+  // The node held, or last asked for.
   const std::string& path() const { return path_; }
 
  private:
@@ -33,3 +37,7 @@ class BoardLock {
   std::string error_;
   int fd_ = -1;
 };
+
+// The process holding an flock on the file, as "command arguments (pid N)" on one line (control
+// characters shown as '?'), or empty when none is listed.
+std::string LockHolder(const std::string& path);

@@ -1,9 +1,13 @@
 #include "demo_board.h"
 
+#include <cstring>
 #include <iterator>
+#include <string_view>
 
+#include "board_lock.h"
 #include "config/codepage.h"
 #include "config/ui_language.h"
+#include "config/file_io.h"
 
 namespace {
 
@@ -26,6 +30,13 @@ constexpr uint32_t kPressPattern[] = {
     0, 1u << 0, 1u << 0, (1u << 0) | (1u << 4), 1u << 4, 0, 0, 1u << 6, 1u << 6, (1u << 6) | (1u << 1), 0, 0, 0,
 };
 
+// The content file: "KORVO-DEMO-1", the key records, the names.
+constexpr std::string_view kContentMagic = "KORVO-DEMO-1";
+
+size_t ContentSize(const SimulatedBoard& board) {
+  return kContentMagic.size() + sizeof board.records + sizeof board.names;
+}
+
 }  // namespace
 
 uint32_t DemoHeldKeys(size_t step) { return kPressPattern[step % std::size(kPressPattern)]; }
@@ -40,4 +51,27 @@ void FillDemoBoard(SimulatedBoard& board, int ui_language) {
   board.SetName(9, Utf8ToNarrow("Tekken 8", ui_language));
   board.SetName(10, Utf8ToNarrow(FightName(ui_language), ui_language));
   board.SetName(0, Utf8ToNarrow("Street", ui_language));
+}
+
+std::string DefaultDemoBoardPath() { return RuntimeFilePath("korvo-arcade-demo", "board"); }
+
+std::string BoardContent(const SimulatedBoard& board) {
+  std::string bytes(kContentMagic);
+  bytes.append(reinterpret_cast<const char*>(board.records.data()), sizeof board.records);
+  bytes.append(reinterpret_cast<const char*>(board.names.data()), sizeof board.names);
+  return bytes;
+}
+
+bool SaveBoardContent(const SimulatedBoard& board, const std::string& path) {
+  return ReplaceFileAtomically(path, BoardContent(board));
+}
+
+bool LoadBoardContent(SimulatedBoard& board, const std::string& path) {
+  std::string bytes;
+  if (ReadFilePrefix(path, bytes, ContentSize(board) + 1) != ReadStatus::Ok) return false;
+  if (bytes.size() != ContentSize(board) || bytes.compare(0, kContentMagic.size(), kContentMagic) != 0) return false;
+  const char* at = bytes.data() + kContentMagic.size();
+  std::memcpy(board.records.data(), at, sizeof board.records);
+  std::memcpy(board.names.data(), at + sizeof board.records, sizeof board.names);
+  return true;
 }

@@ -58,7 +58,7 @@ class SimTransport final : public Transport {
       return result;
     }
     result.status = OpenStatus::Opened;
-    result.path = "sim:korvo";
+    result.path = board->node_path;
     result.link = std::make_unique<SimLink>(board_, board->connection());
     return result;
   }
@@ -150,9 +150,9 @@ void SimulatedBoard::Respond(const Frame& request) {
       std::copy(record.begin(), record.end(), answer.begin() + kPayloadStart + 4 * k);
     }
   } else if (direction == kDirWrite && section == kNameSection) {
-    std::copy_n(request.begin() + kPayloadStart, kNameBytes, names[slot].begin());
+    if (!Forgets(slot)) std::copy_n(request.begin() + kPayloadStart, kNameBytes, names[slot].begin());
   } else if (direction == kDirWrite) {
-    for (int k = 0; k < kKeysPerPage; ++k) {
+    for (int k = 0; k < kKeysPerPage && !Forgets(slot); ++k) {
       std::copy_n(request.begin() + kPayloadStart + 4 * k, 4, records[slot][section * kKeysPerPage + k].begin());
     }
     answer[3] = kKeyWriteAckTail[0];
@@ -162,6 +162,10 @@ void SimulatedBoard::Respond(const Frame& request) {
   }
   if (stale_first) pending_.push_back(ForeignAnswer(answer));
   pending_.push_back(answer);
+}
+
+bool SimulatedBoard::Forgets(int slot) const {
+  return std::find(forgetful_slots.begin(), forgetful_slots.end(), slot) != forgetful_slots.end();
 }
 
 // Held keys in bytes 37..39; their functions in the active slot in bytes 41..43, turbo keys

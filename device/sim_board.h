@@ -53,6 +53,11 @@ class SimulatedBoard {
   // Requests for which this returns true are taken off the wire and ignored: no answer, and a
   // write changes nothing.
   std::function<bool(const Frame& request)> ignores;
+  // Writes to these slots are acknowledged as usual, but the slot keeps its content.
+  std::vector<int> forgetful_slots;
+
+  // The device path its transport reports for the board (tests point it at a file to lock).
+  std::string node_path = "sim:korvo";
 
   // Every request frame received, in order, while record_requests is set (a long-running
   // demo turns it off, since the live poll would grow the list without end).
@@ -70,6 +75,7 @@ class SimulatedBoard {
 
  private:
   void Respond(const Frame& request);
+  bool Forgets(int slot) const;
   Frame LiveAnswer();
   Frame ForeignAnswer(const Frame& answer) const;
 

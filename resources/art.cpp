@@ -485,6 +485,17 @@ void editButton(QPainter &p, Look look)
     p.restore();
 }
 
+// The board menu's button: the pencil's tile with three bars.
+void menuButton(QPainter &p, Look look)
+{
+    const QRectF r(3, 3, 29, 29);
+    tile(p, r, 8, look);
+    p.setPen(stroke(look == Look::Lit ? QColor(Qt::white) : tone::ink, 3));
+    const QPointF c = r.center();
+    for (qreal dy : {-7.0, 0.0, 7.0})
+        p.drawLine(QPointF(c.x() - 8, c.y() + dy), QPointF(c.x() + 8, c.y() + dy));
+}
+
 void wideButton(QPainter &p, qreal w, qreal h, Look look)
 {
     const QRectF r(6, 6, w - 12, h - 12);
@@ -779,7 +790,7 @@ namespace {
 
 void nightSky(QPainter &p, QPointF light)
 {
-    const QRectF all(0, 0, 1024, 768);
+    const QRectF all = kWindowRect;
     p.fillRect(all, vertical(all, QColor(0x0e, 0x13, 0x21), QColor(0x07, 0x09, 0x10)));
     QRadialGradient g(light, 620);
     g.setColorAt(0, QColor(0x1e, 0x2f, 0x55, 150));
@@ -787,8 +798,9 @@ void nightSky(QPainter &p, QPointF light)
     p.fillRect(all, g);
     // Faint diagonal sheen lines.
     p.setPen(QPen(QColor(255, 255, 255, 7), 1));
-    for (int x = -768; x < 1024; x += 32)
-        p.drawLine(QPointF(x, 768), QPointF(x + 768, 0));
+    const qreal h = all.height();
+    for (qreal x = -h; x < all.width(); x += 32)
+        p.drawLine(QPointF(x, h), QPointF(x + h, 0));
 }
 
 void screw(QPainter &p, QPointF at)
@@ -873,7 +885,7 @@ void mainBackground(QPainter &p)
 void interludeBackground(QPainter &p)
 {
     nightSky(p, QPointF(512, 268));
-    const QRectF band(0, 146, 1024, 246);
+    const QRectF band(0, 146, kWindowRect.width(), 246);
     p.fillRect(band, vertical(band, QColor(0x0a, 0x10, 0x20, 220), QColor(0x05, 0x08, 0x10, 220)));
     accentLine(p, band.topLeft(), band.topRight(), 2, 200);
     accentLine(p, band.bottomLeft(), band.bottomRight(), 2, 200);

@@ -6,6 +6,8 @@
 #include <QRectF>
 #include <QString>
 
+#include "config/tables.h"
+
 class QPainter;
 
 namespace art {
@@ -32,6 +34,7 @@ void keyButton(QPainter &p, const KeyStyle &key, Look look);
 void turboRing(QPainter &p);
 void functionButton(QPainter &p, Icon icon, Look look);
 void editButton(QPainter &p, Look look);
+void menuButton(QPainter &p, Look look);
 void wideButton(QPainter &p, qreal w, qreal h, Look look);
 void stepButton(QPainter &p, bool up, Look look);
 void dialogButton(QPainter &p, Look look);
@@ -43,6 +46,8 @@ void logo(QPainter &p, Icon icon);
 
 // The header band of the main background, behind the console name, profile name and hint;
 // the hint labels of the screens drawn on that background stay inside it.
+// The whole window, which the backgrounds fill.
+inline constexpr QRectF kWindowRect(0, 0, kWindowWidth, kWindowHeight);
 inline constexpr QRectF kHeaderBand(40, 36, 652, 110);
 
 // The brand badge of the interlude background, above its message band; the hint stays below it.

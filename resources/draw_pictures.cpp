@@ -131,7 +131,7 @@ const IconEntry kLogos[] = {
 std::vector<Picture> pictureTable()
 {
     std::vector<Picture> set;
-    const QSize screen(1024, 768), key(76, 78), square(117, 117), choice(150, 140);
+    const QSize screen(kWindowWidth, kWindowHeight), key(76, 78), square(117, 117), choice(150, 140);
 
     addSingle(set, "PNG_INTERLUDE_BKG", screen, art::interludeBackground);
     addSingle(set, "PNG_BKG_4", screen, art::consoleSelectBackground);
@@ -154,6 +154,7 @@ std::vector<Picture> pictureTable()
     for (const IconEntry &e : kFunctionButtons)
         addPair(set, e.name, square, [icon = e.icon](QPainter &p, Look l) { art::functionButton(p, icon, l); });
     addPair(set, "PNG_BUTTON_EDIT", {35, 35}, art::editButton);
+    addPair(set, "PNG_BUTTON_MENU", {35, 35}, art::menuButton);
     addPair(set, "PNG_BUTTON_SAVE", {230, 90}, [](QPainter &p, Look l) { art::wideButton(p, 230, 90, l); });
     addPair(set, "PNG_TURBO_ADD", {106, 35}, [](QPainter &p, Look l) { art::stepButton(p, true, l); });
     addPair(set, "PNG_TURBO_DEC", {106, 35}, [](QPainter &p, Look l) { art::stepButton(p, false, l); });
@@ -342,6 +343,7 @@ int mockup(const QString &path)
         {"PNG_BUTTON_B", {426, 366}},     {"PNG_BUTTON_RB", {508, 280}},    {"PNG_BUTTON_LB", {592, 294}},
         {"PNG_BUTTON_RT", {508, 363}},    {"PNG_BUTTON_LT", {592, 377}},    {"PNG_BUTTON_RSB", {530, 168}},
         {"PNG_BUTTON_LSB", {440, 178}},   {"PNG_ROUND_RED", {426, 366}},    {"PNG_BUTTON_EDIT", {652, 48}},
+        {"PNG_BUTTON_MENU", {652, 92}},
     };
     for (const Placed &item : placed)
         p.drawImage(item.at, render(find(item.name), 1));

@@ -19,12 +19,14 @@ class MainWindowProbe {
   QTimer* job_timer() const { return w_.job_timer_; }
   QTimer* action_timer() const { return w_.action_timer_; }
   QTimer* layout_live_poll() const { return w_.layout_live_poll_; }
+  QTimer* held_switch_timer() const { return w_.held_switch_timer_; }
   // Runs the timer's tick once if the timer is one of the window's; false otherwise.
   bool RunTick(QTimer* timer) const {
     if (timer == w_.main_live_poll_) w_.PollMainScreen();
     else if (timer == w_.job_timer_) w_.RunPendingJob();
     else if (timer == w_.action_timer_) w_.RunPendingAction();
     else if (timer == w_.layout_live_poll_) w_.PollLayoutScreen();
+    else if (timer == w_.held_switch_timer_) w_.TryHeldSwitch();
     else return false;
     return true;
   }

@@ -4,15 +4,39 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+17" />
+        <location filename="../app/failures.cpp" line="+19"/>
         <source>Profile %2 of %1 could not be read from the board.
-Check that the board is in configuration mode, then unplug it and plug it in again.</source>
+Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo leer de la placa el perfil %2 de %1.
-Compruebe que la placa está en modo de configuración; luego desconéctela y vuelva a conectarla.</translation>
+Compruebe que la placa está conectada y en modo de configuración, y vuelva a elegir el perfil. Si aún no se puede leer, desconecte la placa y vuelva a conectarla.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the change was not saved; your edits are kept.
+Check the connection, then save again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se pudo leer de la placa el perfil %2 de %1, así que el cambio no se guardó; sus ediciones se conservan.
+Compruebe la conexión y vuelva a guardar. Si aún no se puede leer, desconecte la placa y vuelva a conectarla.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Profile %2 of %1 could not be read from the board, so the new name was not saved.
+Check the connection, then choose the profile and rename it again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se pudo leer de la placa el perfil %2 de %1, así que el nombre nuevo no se guardó.
+Compruebe la conexión, elija el perfil y vuelva a cambiarle el nombre. Si aún no se puede leer, desconecte la placa y vuelva a conectarla.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the file was not written to it.
+Check the connection, then choose the profile and import the file again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se pudo leer de la placa el perfil %2 de %1, así que el archivo no se escribió en él.
+Compruebe la conexión, elija el perfil y vuelva a importar el archivo. Si aún no se puede leer, desconecte la placa y vuelva a conectarla.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The board did not take the change.
 Check the connection, then save again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -20,7 +44,23 @@ Check the connection, then save again.</source>
 Compruebe la conexión y vuelva a guardar.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3"/>
+        <source>The board did not take the new name.
+Check the connection, then choose the profile and rename it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La placa no aceptó el nombre nuevo.
+Compruebe la conexión, elija el perfil y vuelva a cambiarle el nombre.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board did not take the imported profile.
+Check the connection, then choose the profile and import the file again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La placa no aceptó el perfil importado.
+Compruebe la conexión, elija el perfil y vuelva a importar el archivo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The board did not switch to profile %2 of %1.
 Check the connection, then choose the profile again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -28,7 +68,7 @@ Check the connection, then choose the profile again.</source>
 Compruebe la conexión y vuelva a elegir el perfil.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The settings could not be saved to %1: %2.
 Your choice stays in effect until the tool is closed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -36,49 +76,49 @@ Your choice stays in effect until the tool is closed.</source>
 Su elección sigue vigente hasta que se cierre la herramienta.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+18" />
+        <location filename="../app/qt_dialogs.cpp" line="+17"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board backup (*.json)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de la placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32" />
+        <location filename="../ui/board_files.cpp" line="+32"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de toda la placa…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar toda la placa…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Acerca de</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The backup could not be saved to this file: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo guardar la copia de seguridad en este archivo: %1.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo abrir el archivo: %1.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This backup cannot be used: %1.
 Nothing was written to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -86,13 +126,13 @@ Nothing was written to the board.</source>
 No se escribió nada en la placa.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board already holds this backup.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">La placa ya contiene esta copia de seguridad.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The backup differs from the board in %1 profile(s):
 %2
 Write them to the board?</source>
@@ -102,7 +142,7 @@ Write them to the board?</source>
 ¿Escribirlos en la placa?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board did not take the restore.
 Written: %1
 Not written: %2
@@ -114,13 +154,13 @@ No escritos: %2
 Compruebe la conexión y vuelva a restaurar.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ninguno</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korvo Arcade Configuration Tool %1
 
 Settings file: %2
@@ -132,63 +172,75 @@ Archivo de configuración: %2
 %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Placa: %1</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>No board is held. When the board cannot be opened, see "Permissions" in the README.</source>
+        <location line="+1"/>
+        <source>No board is held. When the board cannot be opened, see &quot;Permissions&quot; in the README.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">No hay ninguna placa abierta. Si la placa no se puede abrir, consulte "Permissions" en el README.</translation>
+        <translation type="unfinished">No hay ninguna placa abierta. Si la placa no se puede abrir, consulte &quot;Permissions&quot; en el README.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 profile %2</source>
-        <extracomment>A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.</extracomment>
+        <extracomment>A profile as the user knows it, &quot;Xbox 360 profile 2&quot;: %1 the console, %2 the profile number.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 perfil %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>, </source>
-        <extracomment>Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".</extracomment>
+        <extracomment>Between the profiles of a list, &quot;Xbox 360 profile 1, Xbox One profile 2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">, </translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+63" />
+        <location line="+2"/>
+        <source>The restore was cut short when the board was unplugged.
+Written: %1
+Not written: %2
+Restore again to write the rest.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La restauración se interrumpió al desconectar la placa.
+Escritos: %1
+No escritos: %2
+Vuelva a restaurar para escribir el resto.</translation>
+    </message>
+    <message>
+        <location filename="../ui/console_select_screen.cpp" line="+60"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija la consola y la disposición del panel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Choose a game console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija una consola</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Select the type of direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija el control de dirección</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Xbox Original</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox Original</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox 360</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox 360</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox One
 Series X|S</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -196,57 +248,65 @@ Series X|S</source>
 Series X|S</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Stick</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Palanca</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Button</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botones</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ui/form2.cpp" line="+24" />
-        <location filename="../ui/layout_screen.cpp" line="+120" />
+        <location line="+1"/>
+        <location filename="../ui/layout_screen.cpp" line="+116"/>
+        <location filename="../ui/name_dialog.cpp" line="+28"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+16" />
+        <location filename="../ui/editing_kit.cpp" line="+16"/>
         <source>no function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ninguna función</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Key %1: sends %2, turbo %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botón %1: envía %2, turbo %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>on</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">activado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">desactivado</translation>
     </message>
     <message>
-        <location filename="../ui/form2.cpp" line="-2" />
+        <location filename="../ui/name_dialog.cpp" line="-6"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar nombre</translation>
     </message>
     <message>
-        <location filename="../ui/interlude_screen.cpp" line="+27" />
+        <location line="+4"/>
+        <source>A profile name on the board cannot hold these characters: %1
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Un nombre de perfil de la placa no puede contener estos caracteres: %1
+Cambie el nombre y vuelva a confirmar.</translation>
+    </message>
+    <message>
+        <location filename="../ui/interlude_screen.cpp" line="+25"/>
         <source>Device connection instructions
 
     Please follow the steps below to enter the function setting mode:
@@ -262,37 +322,37 @@ Series X|S</translation>
 	Paso 2. Conecte su stick arcade al PC.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Loading   ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Cargando  ......</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Saving    ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guardando ......</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Saving    %1 / %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guardando %1 / %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No permission to open the board at %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No hay permiso para abrir la placa en %1.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">La regla udev %1 está instalada; aplíquela con</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The udev rule %1 is not installed.
 Install the korvo-arcade package (or copy the rule file
 to /etc/udev/rules.d), then run</source>
@@ -302,33 +362,63 @@ Instale el paquete korvo-arcade (o copie el archivo de la regla
 en /etc/udev/rules.d) y ejecute</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>or unplug and replug the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o desconecte y vuelva a conectar la placa.</translation>
     </message>
     <message>
-        <location filename="../ui/layout_screen.cpp" line="-19" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="+74" />
-        <location line="+6" />
-        <location filename="../ui/turbo_screen.cpp" line="+73" />
-        <location line="+11" />
+        <location line="+3"/>
+        <source>The board is in use by %1.
+
+The tool reads the board as soon as that program ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La placa está en uso por %1.
+
+La herramienta leerá la placa en cuanto termine ese programa.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">otro programa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board at %1 cannot be locked (%2),
+so the tool does not use it. It tries again shortly.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se puede bloquear la placa en %1 (%2),
+así que la herramienta no la usa. Lo volverá a intentar en breve.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loading   %1 / %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Cargando  %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/layout_screen.cpp" line="-19"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="+68"/>
+        <location line="+6"/>
+        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Inicio</translation>
     </message>
     <message>
-        <location line="-15" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="-5" />
-        <location line="+6" />
+        <location line="-15"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="-5"/>
+        <location line="+6"/>
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar</translation>
     </message>
     <message>
-        <location line="-5" />
+        <location line="-5"/>
         <source>1. Press and hold the button to move and adjust the layout.
 2. Overlapping buttons can swap layout positions.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -336,13 +426,13 @@ en /etc/udev/rules.d) y ejecute</translation>
 2. Al superponer dos botones, se intercambian.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Swappable</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Intercambiar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+104" />
+        <location filename="../ui/main_screen.cpp" line="+108"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -352,42 +442,42 @@ en /etc/udev/rules.d) y ejecute</translation>
 3. Configure las funciones de los botones.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>Remap</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Mapear</translation>
     </message>
     <message>
-        <location line="-10" />
-        <location line="+12" />
+        <location line="-10"/>
+        <location line="+12"/>
         <source>Turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo</translation>
     </message>
     <message>
-        <location line="-11" />
-        <location line="+13" />
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Export</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Exportar</translation>
     </message>
     <message>
-        <location line="-12" />
-        <location line="+14" />
+        <location line="-12"/>
+        <location line="+14"/>
         <source>Import</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Importar</translation>
     </message>
     <message>
-        <location line="-13" />
-        <location line="+14" />
+        <location line="-13"/>
+        <location line="+14"/>
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Diseño</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>Choose
 Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -395,103 +485,115 @@ Console</source>
 consola</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Change the function each key sends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Cambia la función que envía cada botón</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Turn turbo on or off per key and choose its speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Activa o desactiva el turbo de cada botón y elige su velocidad</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save the current profile to a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guarda el perfil actual en un archivo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Load a profile from a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Carga un perfil desde un archivo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arrange the key pictures</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Coloca las imágenes de los botones</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elegir consola</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose the console and the direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elige la consola y el control de dirección</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar el nombre del perfil</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit the profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Edita el nombre del perfil</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+1"/>
+        <source>Board menu</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Menú de la placa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back up or restore the whole board, and About</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Copia de seguridad o restauración de toda la placa, y Acerca de</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sin leer</translation>
     </message>
     <message>
-        <location line="+126" />
+        <location line="+133"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21" />
+        <location filename="../ui/profile_files.cpp" line="+21"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo guardar el perfil en este archivo.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo abrir el archivo.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This file is too short to be a profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este archivo es demasiado corto para ser un archivo de perfil.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este no es un archivo de perfil de Korvo.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">El archivo de perfil contiene una función de botón que esta placa no conoce.</translation>
     </message>
     <message>
-        <location filename="../ui/remap_screen.cpp" line="-10" />
+        <location filename="../ui/remap_screen.cpp" line="-10"/>
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -499,26 +601,26 @@ consola</translation>
 2. Haga clic en la función que quiere asignarle.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location filename="../ui/turbo_screen.cpp" line="-9" />
+        <location line="+5"/>
+        <location filename="../ui/turbo_screen.cpp" line="-9"/>
         <source>Save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Guardar</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Function: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Función: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">predeterminada</translation>
     </message>
     <message>
-        <location filename="../ui/turbo_screen.cpp" line="-5" />
+        <location filename="../ui/turbo_screen.cpp" line="-5"/>
         <source>1.Click the button to turn on or off the turbo function.
 2.Adjust the turbo speed of the buttons.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -526,65 +628,72 @@ consola</translation>
 2. Ajuste la velocidad del turbo.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>All Clean</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Quitar todo</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-9"/>
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Nota:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn Off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Inactivo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn On</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Activo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Speed Select</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Velocidad</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Hit/Sec.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Turbo speed up</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más rápido</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Faster turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más rápido</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turbo speed down</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más lento</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Slower turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo más lento</translation>
+    </message>
+    <message>
+        <location filename="../app/game_switch.cpp" line="+18"/>
+        <source>%1 while %2 runs</source>
+        <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 mientras se ejecuta %2</translation>
     </message>
 </context>
 </TS>

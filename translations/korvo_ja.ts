@@ -4,15 +4,39 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+17" />
+        <location filename="../app/failures.cpp" line="+19"/>
         <source>Profile %2 of %1 could not be read from the board.
-Check that the board is in configuration mode, then unplug it and plug it in again.</source>
+Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスから %1 のプロファイル %2 を読み込めませんでした。
-デバイスが設定モードになっていることを確認し、抜き差ししてください。</translation>
+デバイスが接続され設定モードになっていることを確認し、もう一度プロファイルを選んでください。それでも読み込めない場合は、デバイスを抜き差ししてください。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the change was not saved; your edits are kept.
+Check the connection, then save again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスから %1 のプロファイル %2 を読み込めなかったため、変更は保存されていません。編集内容は残っています。
+接続を確認してから、もう一度保存してください。それでも読み込めない場合は、デバイスを抜き差ししてください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Profile %2 of %1 could not be read from the board, so the new name was not saved.
+Check the connection, then choose the profile and rename it again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスから %1 のプロファイル %2 を読み込めなかったため、新しい名前は保存されていません。
+接続を確認してから、プロファイルを選んでもう一度名前を変更してください。それでも読み込めない場合は、デバイスを抜き差ししてください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the file was not written to it.
+Check the connection, then choose the profile and import the file again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスから %1 のプロファイル %2 を読み込めなかったため、ファイルは書き込まれていません。
+接続を確認してから、プロファイルを選んでもう一度ファイルを読み込んでください。それでも読み込めない場合は、デバイスを抜き差ししてください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The board did not take the change.
 Check the connection, then save again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -20,7 +44,23 @@ Check the connection, then save again.</source>
 接続を確認してから、もう一度保存してください。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3"/>
+        <source>The board did not take the new name.
+Check the connection, then choose the profile and rename it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは新しい名前を受け付けませんでした。
+接続を確認してから、プロファイルを選んでもう一度名前を変更してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board did not take the imported profile.
+Check the connection, then choose the profile and import the file again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは読み込んだプロファイルを受け付けませんでした。
+接続を確認してから、プロファイルを選んでもう一度ファイルを読み込んでください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The board did not switch to profile %2 of %1.
 Check the connection, then choose the profile again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -28,7 +68,7 @@ Check the connection, then choose the profile again.</source>
 接続を確認してから、もう一度プロファイルを選んでください。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The settings could not be saved to %1: %2.
 Your choice stays in effect until the tool is closed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -36,49 +76,49 @@ Your choice stays in effect until the tool is closed.</source>
 ツールを閉じるまで、選択は有効です。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+18" />
+        <location filename="../app/qt_dialogs.cpp" line="+17"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board backup (*.json)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス全体のバックアップ (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32" />
+        <location filename="../ui/board_files.cpp" line="+32"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス全体をバックアップ…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス全体を復元…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">バージョン情報</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The backup could not be saved to this file: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">バックアップをこのファイルに保存できませんでした：%1。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルを開けませんでした：%1。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This backup cannot be used: %1.
 Nothing was written to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -86,13 +126,13 @@ Nothing was written to the board.</source>
 デバイスには何も書き込まれていません。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board already holds this backup.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスの内容はすでにこのバックアップと同じです。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The backup differs from the board in %1 profile(s):
 %2
 Write them to the board?</source>
@@ -102,7 +142,7 @@ Write them to the board?</source>
 デバイスに書き込みますか？</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board did not take the restore.
 Written: %1
 Not written: %2
@@ -114,13 +154,13 @@ Check the connection, then restore again.</source>
 接続を確認してから、もう一度復元してください。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">なし</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korvo Arcade Configuration Tool %1
 
 Settings file: %2
@@ -132,63 +172,75 @@ Settings file: %2
 %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス：%1</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>No board is held. When the board cannot be opened, see "Permissions" in the README.</source>
+        <location line="+1"/>
+        <source>No board is held. When the board cannot be opened, see &quot;Permissions&quot; in the README.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスが接続されていません。デバイスを開けないときは、README の「Permissions」を参照してください。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 profile %2</source>
-        <extracomment>A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.</extracomment>
+        <extracomment>A profile as the user knows it, &quot;Xbox 360 profile 2&quot;: %1 the console, %2 the profile number.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 プロファイル %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>, </source>
-        <extracomment>Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".</extracomment>
+        <extracomment>Between the profiles of a list, &quot;Xbox 360 profile 1, Xbox One profile 2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">、</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+63" />
+        <location line="+2"/>
+        <source>The restore was cut short when the board was unplugged.
+Written: %1
+Not written: %2
+Restore again to write the rest.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスが取り外されたため、復元は途中で終わりました。
+書き込み済み：%1
+未書き込み：%2
+残りを書き込むには、もう一度復元してください。</translation>
+    </message>
+    <message>
+        <location filename="../ui/console_select_screen.cpp" line="+60"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ゲーム機とパネル配置の種類を選択</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Choose a game console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ゲーム機を選択</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Select the type of direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">方向操作の種類を選択</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Xbox Original</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox Original</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox 360</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox 360</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox One
 Series X|S</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -196,57 +248,65 @@ Series X|S</source>
 Series X|S</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Stick</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スティック</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Button</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ui/form2.cpp" line="+24" />
-        <location filename="../ui/layout_screen.cpp" line="+120" />
+        <location line="+1"/>
+        <location filename="../ui/layout_screen.cpp" line="+116"/>
+        <location filename="../ui/name_dialog.cpp" line="+28"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">確定</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+16" />
+        <location filename="../ui/editing_kit.cpp" line="+16"/>
         <source>no function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能なし</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Key %1: sends %2, turbo %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン %1：%2 を送信、連射%3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>on</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">オン</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">オフ</translation>
     </message>
     <message>
-        <location filename="../ui/form2.cpp" line="-2" />
+        <location filename="../ui/name_dialog.cpp" line="-6"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル名の編集</translation>
     </message>
     <message>
-        <location filename="../ui/interlude_screen.cpp" line="+27" />
+        <location line="+4"/>
+        <source>A profile name on the board cannot hold these characters: %1
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスのプロファイル名には次の文字を使えません：%1
+名前を変更してから、もう一度確定してください。</translation>
+    </message>
+    <message>
+        <location filename="../ui/interlude_screen.cpp" line="+25"/>
         <source>Device connection instructions
 
     Please follow the steps below to enter the function setting mode:
@@ -262,37 +322,37 @@ Series X|S</translation>
 	手順2. スティックをPCに接続します。</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Loading   ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">読み込み中 ......</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Saving    ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存中 ......</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Saving    %1 / %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存中 %1 / %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No permission to open the board at %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開く権限がありません。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev ルール %1 は導入済み。次で適用：</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The udev rule %1 is not installed.
 Install the korvo-arcade package (or copy the rule file
 to /etc/udev/rules.d), then run</source>
@@ -302,33 +362,63 @@ korvo-arcade パッケージをインストールし（またはルールファ�
 /etc/udev/rules.d にコピーし）、次を実行します：</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>or unplug and replug the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">または、デバイスを抜き差しします。</translation>
     </message>
     <message>
-        <location filename="../ui/layout_screen.cpp" line="-19" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="+74" />
-        <location line="+6" />
-        <location filename="../ui/turbo_screen.cpp" line="+73" />
-        <location line="+11" />
+        <location line="+3"/>
+        <source>The board is in use by %1.
+
+The tool reads the board as soon as that program ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは %1 が使用中です。
+
+そのプログラムが終わると、このツールがデバイスを読み込みます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">別のプログラム</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board at %1 cannot be locked (%2),
+so the tool does not use it. It tries again shortly.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 のデバイスをロックできないため（%2）、
+このツールは使用しません。しばらくしてから再試行します。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loading   %1 / %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">読み込み中 %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/layout_screen.cpp" line="-19"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="+68"/>
+        <location line="+6"/>
+        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ホーム</translation>
     </message>
     <message>
-        <location line="-15" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="-5" />
-        <location line="+6" />
+        <location line="-15"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="-5"/>
+        <location line="+6"/>
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">すべて初期値</translation>
     </message>
     <message>
-        <location line="-5" />
+        <location line="-5"/>
         <source>1. Press and hold the button to move and adjust the layout.
 2. Overlapping buttons can swap layout positions.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -336,13 +426,13 @@ korvo-arcade パッケージをインストールし（またはルールファ�
 2. ボタンを重ねると位置を入れ替えられます。</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Swappable</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">入れ替え可</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+104" />
+        <location filename="../ui/main_screen.cpp" line="+108"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -352,145 +442,157 @@ korvo-arcade パッケージをインストールし（またはルールファ�
 3. 機能の設定。</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>Remap</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン割当</translation>
     </message>
     <message>
-        <location line="-10" />
-        <location line="+12" />
+        <location line="-10"/>
+        <location line="+12"/>
         <source>Turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">連射設定</translation>
     </message>
     <message>
-        <location line="-11" />
-        <location line="+13" />
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Export</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">書き出し</translation>
     </message>
     <message>
-        <location line="-12" />
-        <location line="+14" />
+        <location line="-12"/>
+        <location line="+14"/>
         <source>Import</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">読み込み</translation>
     </message>
     <message>
-        <location line="-13" />
-        <location line="+14" />
+        <location line="-13"/>
+        <location line="+14"/>
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン配置</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>Choose
 Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機種選択</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Change the function each key sends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">各ボタンが送る機能を変更します</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Turn turbo on or off per key and choose its speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタンごとに連射をオン・オフし、速度を選びます</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save the current profile to a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">現在のプロファイルをファイルに保存します</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Load a profile from a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルからプロファイルを読み込みます</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arrange the key pictures</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタンの絵の配置を調整します</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機種選択</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose the console and the direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ゲーム機と方向操作の種類を選びます</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル名の編集</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit the profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル名を編集します</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+1"/>
+        <source>Board menu</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスメニュー</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back up or restore the whole board, and About</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイス全体のバックアップと復元、およびバージョン情報</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未読込</translation>
     </message>
     <message>
-        <location line="+126" />
+        <location line="+133"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル %1：%2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21" />
+        <location filename="../ui/profile_files.cpp" line="+21"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルをこのファイルに保存できませんでした。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルを開けませんでした。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This file is too short to be a profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルが短すぎるため、プロファイルファイルではありません。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">これは Korvo のプロファイルファイルではありません。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイルに、このデバイスが認識できないボタン機能が含まれています。</translation>
     </message>
     <message>
-        <location filename="../ui/remap_screen.cpp" line="-10" />
+        <location filename="../ui/remap_screen.cpp" line="-10"/>
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -498,26 +600,26 @@ Console</source>
 2. 割り当てる機能をクリックします。</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location filename="../ui/turbo_screen.cpp" line="-9" />
+        <location line="+5"/>
+        <location filename="../ui/turbo_screen.cpp" line="-9"/>
         <source>Save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Function: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能：%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">初期設定</translation>
     </message>
     <message>
-        <location filename="../ui/turbo_screen.cpp" line="-5" />
+        <location filename="../ui/turbo_screen.cpp" line="-5"/>
         <source>1.Click the button to turn on or off the turbo function.
 2.Adjust the turbo speed of the buttons.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -525,65 +627,72 @@ Console</source>
 2. ボタンの連射速度を調整します。</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>All Clean</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">すべてオフ</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-9"/>
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">注意：</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn Off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">オフ</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn On</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">オン</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Speed Select</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">速度選択</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Hit/Sec.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Turbo speed up</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">連射を速く</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Faster turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">連射を速くします</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turbo speed down</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">連射を遅く</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Slower turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">連射を遅くします</translation>
+    </message>
+    <message>
+        <location filename="../app/game_switch.cpp" line="+18"/>
+        <source>%1 while %2 runs</source>
+        <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1（%2 実行中）</translation>
     </message>
 </context>
 </TS>

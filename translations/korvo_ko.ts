@@ -4,15 +4,39 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+17" />
+        <location filename="../app/failures.cpp" line="+19"/>
         <source>Profile %2 of %1 could not be read from the board.
-Check that the board is in configuration mode, then unplug it and plug it in again.</source>
+Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치에서 %1의 프로필 %2을(를) 읽을 수 없습니다.
-장치가 설정 모드인지 확인한 뒤 분리했다가 다시 연결하십시오.</translation>
+장치가 연결되어 설정 모드인지 확인한 뒤 프로필을 다시 선택하십시오. 그래도 읽을 수 없으면 장치를 분리했다가 다시 연결하십시오.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the change was not saved; your edits are kept.
+Check the connection, then save again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치에서 %1의 프로필 %2을(를) 읽을 수 없어 변경이 저장되지 않았습니다. 편집한 내용은 그대로 남아 있습니다.
+연결을 확인한 뒤 다시 저장하십시오. 그래도 읽을 수 없으면 장치를 분리했다가 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Profile %2 of %1 could not be read from the board, so the new name was not saved.
+Check the connection, then choose the profile and rename it again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치에서 %1의 프로필 %2을(를) 읽을 수 없어 새 이름이 저장되지 않았습니다.
+연결을 확인한 뒤 프로필을 선택하고 이름을 다시 바꾸십시오. 그래도 읽을 수 없으면 장치를 분리했다가 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the file was not written to it.
+Check the connection, then choose the profile and import the file again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치에서 %1의 프로필 %2을(를) 읽을 수 없어 파일이 기록되지 않았습니다.
+연결을 확인한 뒤 프로필을 선택하고 파일을 다시 가져오십시오. 그래도 읽을 수 없으면 장치를 분리했다가 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The board did not take the change.
 Check the connection, then save again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -20,7 +44,23 @@ Check the connection, then save again.</source>
 연결을 확인한 뒤 다시 저장하십시오.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3"/>
+        <source>The board did not take the new name.
+Check the connection, then choose the profile and rename it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 새 이름을 받아들이지 않았습니다.
+연결을 확인한 뒤 프로필을 선택하고 이름을 다시 바꾸십시오.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board did not take the imported profile.
+Check the connection, then choose the profile and import the file again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 가져온 프로필을 받아들이지 않았습니다.
+연결을 확인한 뒤 프로필을 선택하고 파일을 다시 가져오십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The board did not switch to profile %2 of %1.
 Check the connection, then choose the profile again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -28,7 +68,7 @@ Check the connection, then choose the profile again.</source>
 연결을 확인한 뒤 프로필을 다시 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The settings could not be saved to %1: %2.
 Your choice stays in effect until the tool is closed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -36,49 +76,49 @@ Your choice stays in effect until the tool is closed.</source>
 도구를 닫을 때까지 선택은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+18" />
+        <location filename="../app/qt_dialogs.cpp" line="+17"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board backup (*.json)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치 전체 백업 (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32" />
+        <location filename="../ui/board_files.cpp" line="+32"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치 전체 백업…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치 전체 복원…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">정보</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The backup could not be saved to this file: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">백업을 이 파일에 저장할 수 없습니다: %1.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일을 열 수 없습니다: %1.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This backup cannot be used: %1.
 Nothing was written to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -86,13 +126,13 @@ Nothing was written to the board.</source>
 장치에는 아무것도 기록되지 않았습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board already holds this backup.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치의 내용이 이미 이 백업과 같습니다.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The backup differs from the board in %1 profile(s):
 %2
 Write them to the board?</source>
@@ -102,7 +142,7 @@ Write them to the board?</source>
 장치에 기록하시겠습니까?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board did not take the restore.
 Written: %1
 Not written: %2
@@ -114,13 +154,13 @@ Check the connection, then restore again.</source>
 연결을 확인한 뒤 다시 복원하십시오.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korvo Arcade Configuration Tool %1
 
 Settings file: %2
@@ -132,63 +172,75 @@ Settings file: %2
 %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치: %1</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>No board is held. When the board cannot be opened, see "Permissions" in the README.</source>
+        <location line="+1"/>
+        <source>No board is held. When the board cannot be opened, see &quot;Permissions&quot; in the README.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">연결된 장치가 없습니다. 장치를 열 수 없으면 README의 "Permissions" 절을 참조하십시오.</translation>
+        <translation type="unfinished">연결된 장치가 없습니다. 장치를 열 수 없으면 README의 &quot;Permissions&quot; 절을 참조하십시오.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 profile %2</source>
-        <extracomment>A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.</extracomment>
+        <extracomment>A profile as the user knows it, &quot;Xbox 360 profile 2&quot;: %1 the console, %2 the profile number.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 프로필 %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>, </source>
-        <extracomment>Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".</extracomment>
+        <extracomment>Between the profiles of a list, &quot;Xbox 360 profile 1, Xbox One profile 2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">, </translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+63" />
+        <location line="+2"/>
+        <source>The restore was cut short when the board was unplugged.
+Written: %1
+Not written: %2
+Restore again to write the rest.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 분리되어 복원이 중간에 끝났습니다.
+기록됨: %1
+기록되지 않음: %2
+나머지를 기록하려면 다시 복원하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../ui/console_select_screen.cpp" line="+60"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">콘솔과 패널 배치 종류 선택</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Choose a game console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">게임기 선택</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Select the type of direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">방향 조작 방식 선택</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Xbox Original</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox Original</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox 360</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox 360</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox One
 Series X|S</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -196,57 +248,65 @@ Series X|S</source>
 Series X|S</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Stick</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">스틱</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Button</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">버튼</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ui/form2.cpp" line="+24" />
-        <location filename="../ui/layout_screen.cpp" line="+120" />
+        <location line="+1"/>
+        <location filename="../ui/layout_screen.cpp" line="+116"/>
+        <location filename="../ui/name_dialog.cpp" line="+28"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">확인</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+16" />
+        <location filename="../ui/editing_kit.cpp" line="+16"/>
         <source>no function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기능 없음</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Key %1: sends %2, turbo %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">버튼 %1: %2 전송, 연사 %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>on</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">켜짐</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">꺼짐</translation>
     </message>
     <message>
-        <location filename="../ui/form2.cpp" line="-2" />
+        <location filename="../ui/name_dialog.cpp" line="-6"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 이름 편집</translation>
     </message>
     <message>
-        <location filename="../ui/interlude_screen.cpp" line="+27" />
+        <location line="+4"/>
+        <source>A profile name on the board cannot hold these characters: %1
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치의 프로필 이름에는 다음 문자를 쓸 수 없습니다: %1
+이름을 바꾼 뒤 다시 확인하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../ui/interlude_screen.cpp" line="+25"/>
         <source>Device connection instructions
 
     Please follow the steps below to enter the function setting mode:
@@ -262,37 +322,37 @@ Series X|S</translation>
 	2단계. 아케이드 스틱을 PC에 연결합니다.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Loading   ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">불러오는 중 ......</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Saving    ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">저장 중 ......</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Saving    %1 / %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">저장 중 %1 / %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No permission to open the board at %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 의 장치를 열 권한이 없습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev 규칙 %1 설치됨. 적용 명령:</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The udev rule %1 is not installed.
 Install the korvo-arcade package (or copy the rule file
 to /etc/udev/rules.d), then run</source>
@@ -302,33 +362,63 @@ korvo-arcade 패키지를 설치한 뒤(또는 규칙 파일을
 /etc/udev/rules.d 에 복사한 뒤) 다음을 실행하십시오:</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>or unplug and replug the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">또는 장치를 다시 연결하십시오.</translation>
     </message>
     <message>
-        <location filename="../ui/layout_screen.cpp" line="-19" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="+74" />
-        <location line="+6" />
-        <location filename="../ui/turbo_screen.cpp" line="+73" />
-        <location line="+11" />
+        <location line="+3"/>
+        <source>The board is in use by %1.
+
+The tool reads the board as soon as that program ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치를 %1에서 사용 중입니다.
+
+그 프로그램이 끝나면 이 도구가 장치를 읽습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">다른 프로그램</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board at %1 cannot be locked (%2),
+so the tool does not use it. It tries again shortly.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 의 장치를 잠글 수 없어(%2)
+이 도구는 사용하지 않습니다. 잠시 후 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loading   %1 / %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">불러오는 중 %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/layout_screen.cpp" line="-19"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="+68"/>
+        <location line="+6"/>
+        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">홈</translation>
     </message>
     <message>
-        <location line="-15" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="-5" />
-        <location line="+6" />
+        <location line="-15"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="-5"/>
+        <location line="+6"/>
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">모두 기본값</translation>
     </message>
     <message>
-        <location line="-5" />
+        <location line="-5"/>
         <source>1. Press and hold the button to move and adjust the layout.
 2. Overlapping buttons can swap layout positions.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -336,13 +426,13 @@ korvo-arcade 패키지를 설치한 뒤(또는 규칙 파일을
 2. 버튼을 겹치면 위치를 서로 바꿀 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Swappable</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">교체 가능</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+104" />
+        <location filename="../ui/main_screen.cpp" line="+108"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -352,145 +442,157 @@ korvo-arcade 패키지를 설치한 뒤(또는 규칙 파일을
 3. 기능 설정.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>Remap</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">버튼 매핑</translation>
     </message>
     <message>
-        <location line="-10" />
-        <location line="+12" />
+        <location line="-10"/>
+        <location line="+12"/>
         <source>Turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">연사 설정</translation>
     </message>
     <message>
-        <location line="-11" />
-        <location line="+13" />
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Export</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">내보내기</translation>
     </message>
     <message>
-        <location line="-12" />
-        <location line="+14" />
+        <location line="-12"/>
+        <location line="+14"/>
         <source>Import</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">가져오기</translation>
     </message>
     <message>
-        <location line="-13" />
-        <location line="+14" />
+        <location line="-13"/>
+        <location line="+14"/>
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">버튼 배치</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>Choose
 Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">콘솔 선택</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Change the function each key sends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">각 버튼이 보내는 기능을 변경합니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Turn turbo on or off per key and choose its speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">버튼별로 연사를 켜거나 끄고 속도를 선택합니다</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save the current profile to a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">현재 프로필을 파일로 저장합니다</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Load a profile from a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일에서 프로필을 불러옵니다</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arrange the key pictures</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">버튼 그림의 배치를 조정합니다</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">콘솔 선택</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose the console and the direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">콘솔과 방향 조작 방식을 선택합니다</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 이름 편집</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit the profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 이름을 편집합니다</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+1"/>
+        <source>Board menu</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치 메뉴</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back up or restore the whole board, and About</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치 전체 백업 또는 복원, 그리고 정보</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">읽지 않음</translation>
     </message>
     <message>
-        <location line="+126" />
+        <location line="+133"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21" />
+        <location filename="../ui/profile_files.cpp" line="+21"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필을 이 파일에 저장할 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일을 열 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This file is too short to be a profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 너무 짧아 프로필 파일이 아닙니다.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo 프로필 파일이 아닙니다.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일에 이 장치가 알지 못하는 버튼 기능이 있습니다.</translation>
     </message>
     <message>
-        <location filename="../ui/remap_screen.cpp" line="-10" />
+        <location filename="../ui/remap_screen.cpp" line="-10"/>
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -498,26 +600,26 @@ Console</source>
 2. 지정할 기능을 클릭합니다.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location filename="../ui/turbo_screen.cpp" line="-9" />
+        <location line="+5"/>
+        <location filename="../ui/turbo_screen.cpp" line="-9"/>
         <source>Save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">저장</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Function: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기능: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기본 설정</translation>
     </message>
     <message>
-        <location filename="../ui/turbo_screen.cpp" line="-5" />
+        <location filename="../ui/turbo_screen.cpp" line="-5"/>
         <source>1.Click the button to turn on or off the turbo function.
 2.Adjust the turbo speed of the buttons.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -525,65 +627,72 @@ Console</source>
 2. 버튼의 연사 속도를 조정합니다.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>All Clean</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">모두 끄기</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-9"/>
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">참고:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn Off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">끄기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn On</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">켜기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Speed Select</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">속도 선택</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Hit/Sec.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Turbo speed up</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">연사 속도 올리기</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Faster turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">연사 속도를 올립니다</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turbo speed down</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">연사 속도 내리기</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Slower turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">연사 속도를 내립니다</translation>
+    </message>
+    <message>
+        <location filename="../app/game_switch.cpp" line="+18"/>
+        <source>%1 while %2 runs</source>
+        <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 (%2 실행 중)</translation>
     </message>
 </context>
 </TS>

@@ -4,15 +4,39 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+17" />
+        <location filename="../app/failures.cpp" line="+19"/>
         <source>Profile %2 of %1 could not be read from the board.
-Check that the board is in configuration mode, then unplug it and plug it in again.</source>
+Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível ler da placa o perfil %2 de %1.
-Verifique se a placa está no modo de configuração; depois desconecte-a e conecte-a novamente.</translation>
+Verifique se a placa está conectada e no modo de configuração e escolha o perfil novamente. Se ainda não for possível lê-lo, desconecte a placa e conecte-a novamente.</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the change was not saved; your edits are kept.
+Check the connection, then save again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não foi possível ler da placa o perfil %2 de %1, por isso a alteração não foi salva; suas edições foram mantidas.
+Verifique a conexão e salve novamente. Se ainda não for possível lê-lo, desconecte a placa e conecte-a novamente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Profile %2 of %1 could not be read from the board, so the new name was not saved.
+Check the connection, then choose the profile and rename it again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não foi possível ler da placa o perfil %2 de %1, por isso o novo nome não foi salvo.
+Verifique a conexão, escolha o perfil e renomeie-o novamente. Se ainda não for possível lê-lo, desconecte a placa e conecte-a novamente.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the file was not written to it.
+Check the connection, then choose the profile and import the file again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não foi possível ler da placa o perfil %2 de %1, por isso o arquivo não foi gravado nele.
+Verifique a conexão, escolha o perfil e importe o arquivo novamente. Se ainda não for possível lê-lo, desconecte a placa e conecte-a novamente.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The board did not take the change.
 Check the connection, then save again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -20,7 +44,23 @@ Check the connection, then save again.</source>
 Verifique a conexão e salve novamente.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3"/>
+        <source>The board did not take the new name.
+Check the connection, then choose the profile and rename it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A placa não aceitou o novo nome.
+Verifique a conexão, escolha o perfil e renomeie-o novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board did not take the imported profile.
+Check the connection, then choose the profile and import the file again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A placa não aceitou o perfil importado.
+Verifique a conexão, escolha o perfil e importe o arquivo novamente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The board did not switch to profile %2 of %1.
 Check the connection, then choose the profile again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -28,7 +68,7 @@ Check the connection, then choose the profile again.</source>
 Verifique a conexão e escolha o perfil novamente.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The settings could not be saved to %1: %2.
 Your choice stays in effect until the tool is closed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -36,49 +76,49 @@ Your choice stays in effect until the tool is closed.</source>
 Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+18" />
+        <location filename="../app/qt_dialogs.cpp" line="+17"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board backup (*.json)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Backup da placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32" />
+        <location filename="../ui/board_files.cpp" line="+32"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Fazer backup da placa inteira…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar a placa inteira…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sobre</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The backup could not be saved to this file: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível salvar o backup neste arquivo: %1.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível abrir o arquivo: %1.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This backup cannot be used: %1.
 Nothing was written to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -86,13 +126,13 @@ Nothing was written to the board.</source>
 Nada foi gravado na placa.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board already holds this backup.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">A placa já contém este backup.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The backup differs from the board in %1 profile(s):
 %2
 Write them to the board?</source>
@@ -102,7 +142,7 @@ Write them to the board?</source>
 Gravá-los na placa?</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board did not take the restore.
 Written: %1
 Not written: %2
@@ -114,13 +154,13 @@ Não gravados: %2
 Verifique a conexão e restaure novamente.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhum</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korvo Arcade Configuration Tool %1
 
 Settings file: %2
@@ -132,63 +172,75 @@ Arquivo de configurações: %2
 %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Placa: %1</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>No board is held. When the board cannot be opened, see "Permissions" in the README.</source>
+        <location line="+1"/>
+        <source>No board is held. When the board cannot be opened, see &quot;Permissions&quot; in the README.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Nenhuma placa está aberta. Se a placa não puder ser aberta, consulte "Permissions" no README.</translation>
+        <translation type="unfinished">Nenhuma placa está aberta. Se a placa não puder ser aberta, consulte &quot;Permissions&quot; no README.</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 profile %2</source>
-        <extracomment>A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.</extracomment>
+        <extracomment>A profile as the user knows it, &quot;Xbox 360 profile 2&quot;: %1 the console, %2 the profile number.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 perfil %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>, </source>
-        <extracomment>Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".</extracomment>
+        <extracomment>Between the profiles of a list, &quot;Xbox 360 profile 1, Xbox One profile 2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">, </translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+63" />
+        <location line="+2"/>
+        <source>The restore was cut short when the board was unplugged.
+Written: %1
+Not written: %2
+Restore again to write the rest.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A restauração foi interrompida quando a placa foi desconectada.
+Gravados: %1
+Não gravados: %2
+Restaure novamente para gravar o restante.</translation>
+    </message>
+    <message>
+        <location filename="../ui/console_select_screen.cpp" line="+60"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha o console e o layout do painel</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Choose a game console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha um console</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Select the type of direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha o controle de direção</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Xbox Original</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox Original</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox 360</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox 360</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox One
 Series X|S</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -196,57 +248,65 @@ Series X|S</source>
 Series X|S</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Stick</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Alavanca</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Button</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botões</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ui/form2.cpp" line="+24" />
-        <location filename="../ui/layout_screen.cpp" line="+120" />
+        <location line="+1"/>
+        <location filename="../ui/layout_screen.cpp" line="+116"/>
+        <location filename="../ui/name_dialog.cpp" line="+28"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Aplicar</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+16" />
+        <location filename="../ui/editing_kit.cpp" line="+16"/>
         <source>no function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma função</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Key %1: sends %2, turbo %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botão %1: envia %2, turbo %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>on</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ligado</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">desligado</translation>
     </message>
     <message>
-        <location filename="../ui/form2.cpp" line="-2" />
+        <location filename="../ui/name_dialog.cpp" line="-6"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar nome</translation>
     </message>
     <message>
-        <location filename="../ui/interlude_screen.cpp" line="+27" />
+        <location line="+4"/>
+        <source>A profile name on the board cannot hold these characters: %1
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Um nome de perfil na placa não pode conter estes caracteres: %1
+Altere o nome e confirme novamente.</translation>
+    </message>
+    <message>
+        <location filename="../ui/interlude_screen.cpp" line="+25"/>
         <source>Device connection instructions
 
     Please follow the steps below to enter the function setting mode:
@@ -262,37 +322,37 @@ Series X|S</translation>
 	Passo 2. Conecte seu controle arcade ao PC.</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Loading   ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Carregando ......</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Saving    ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salvando  ......</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Saving    %1 / %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salvando  %1 / %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No permission to open the board at %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sem permissão para abrir a placa em %1.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">A regra udev %1 está instalada; aplique-a com</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The udev rule %1 is not installed.
 Install the korvo-arcade package (or copy the rule file
 to /etc/udev/rules.d), then run</source>
@@ -302,33 +362,63 @@ Instale o pacote korvo-arcade (ou copie o arquivo da regra
 para /etc/udev/rules.d) e execute</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>or unplug and replug the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ou desconecte e reconecte a placa.</translation>
     </message>
     <message>
-        <location filename="../ui/layout_screen.cpp" line="-19" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="+74" />
-        <location line="+6" />
-        <location filename="../ui/turbo_screen.cpp" line="+73" />
-        <location line="+11" />
+        <location line="+3"/>
+        <source>The board is in use by %1.
+
+The tool reads the board as soon as that program ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A placa está em uso por %1.
+
+A ferramenta lerá a placa assim que esse programa terminar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">outro programa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board at %1 cannot be locked (%2),
+so the tool does not use it. It tries again shortly.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não é possível bloquear a placa em %1 (%2),
+por isso a ferramenta não a usa. Ela tentará de novo em breve.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loading   %1 / %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Carregando %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/layout_screen.cpp" line="-19"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="+68"/>
+        <location line="+6"/>
+        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Início</translation>
     </message>
     <message>
-        <location line="-15" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="-5" />
-        <location line="+6" />
+        <location line="-15"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="-5"/>
+        <location line="+6"/>
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar</translation>
     </message>
     <message>
-        <location line="-5" />
+        <location line="-5"/>
         <source>1. Press and hold the button to move and adjust the layout.
 2. Overlapping buttons can swap layout positions.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -336,13 +426,13 @@ para /etc/udev/rules.d) e execute</translation>
 2. Sobrepor dois botões troca suas posições.</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Swappable</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Trocar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+104" />
+        <location filename="../ui/main_screen.cpp" line="+108"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -352,42 +442,42 @@ para /etc/udev/rules.d) e execute</translation>
 3. Configure as funções dos botões.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>Remap</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Mapear</translation>
     </message>
     <message>
-        <location line="-10" />
-        <location line="+12" />
+        <location line="-10"/>
+        <location line="+12"/>
         <source>Turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo</translation>
     </message>
     <message>
-        <location line="-11" />
-        <location line="+13" />
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Export</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Exportar</translation>
     </message>
     <message>
-        <location line="-12" />
-        <location line="+14" />
+        <location line="-12"/>
+        <location line="+14"/>
         <source>Import</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Importar</translation>
     </message>
     <message>
-        <location line="-13" />
-        <location line="+14" />
+        <location line="-13"/>
+        <location line="+14"/>
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Layout</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>Choose
 Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -395,103 +485,115 @@ Console</source>
 console</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Change the function each key sends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Muda a função que cada botão envia</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Turn turbo on or off per key and choose its speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Liga ou desliga o turbo de cada botão e escolhe a velocidade</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save the current profile to a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salva o perfil atual em um arquivo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Load a profile from a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Carrega um perfil de um arquivo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arrange the key pictures</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Organiza as imagens dos botões</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolher console</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose the console and the direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolhe o console e o controle de direção</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar o nome do perfil</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit the profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Edita o nome do perfil</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+1"/>
+        <source>Board menu</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Menu da placa</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back up or restore the whole board, and About</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Fazer backup ou restaurar a placa inteira, e Sobre</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não lido</translation>
     </message>
     <message>
-        <location line="+126" />
+        <location line="+133"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21" />
+        <location filename="../ui/profile_files.cpp" line="+21"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível salvar o perfil neste arquivo.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível abrir o arquivo.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This file is too short to be a profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este arquivo é curto demais para ser um arquivo de perfil.</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este não é um arquivo de perfil Korvo.</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">O arquivo de perfil contém uma função de botão que esta placa não conhece.</translation>
     </message>
     <message>
-        <location filename="../ui/remap_screen.cpp" line="-10" />
+        <location filename="../ui/remap_screen.cpp" line="-10"/>
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -499,26 +601,26 @@ console</translation>
 2. Clique na função que deseja atribuir.</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location filename="../ui/turbo_screen.cpp" line="-9" />
+        <location line="+5"/>
+        <location filename="../ui/turbo_screen.cpp" line="-9"/>
         <source>Save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Salvar</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Function: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Função: %1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">padrão</translation>
     </message>
     <message>
-        <location filename="../ui/turbo_screen.cpp" line="-5" />
+        <location filename="../ui/turbo_screen.cpp" line="-5"/>
         <source>1.Click the button to turn on or off the turbo function.
 2.Adjust the turbo speed of the buttons.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -526,65 +628,72 @@ console</translation>
 2. Ajuste a velocidade do turbo dos botões.</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>All Clean</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Limpar</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-9"/>
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Nota:</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn Off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Inativo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn On</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Ativo</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Speed Select</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Velocidade</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Hit/Sec.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Turbo speed up</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais rápido</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Faster turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais rápido</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turbo speed down</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais lento</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Slower turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Turbo mais lento</translation>
+    </message>
+    <message>
+        <location filename="../app/game_switch.cpp" line="+18"/>
+        <source>%1 while %2 runs</source>
+        <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 enquanto %2 está em execução</translation>
     </message>
 </context>
 </TS>

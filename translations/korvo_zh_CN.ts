@@ -4,15 +4,39 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+17" />
+        <location filename="../app/failures.cpp" line="+19"/>
         <source>Profile %2 of %1 could not be read from the board.
-Check that the board is in configuration mode, then unplug it and plug it in again.</source>
+Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法从设备读取 %1 的配置 %2。
-请确认设备处于设置模式，然后拔下设备再重新插上。</translation>
+请确认设备已连接并处于设置模式，然后再选择一次该配置。若仍无法读取，请拔下设备再重新插上。</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the change was not saved; your edits are kept.
+Check the connection, then save again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法从设备读取 %1 的配置 %2，因此更改尚未保存，您的编辑仍然保留。
+请检查连接，然后再保存一次。若仍无法读取，请拔下设备再重新插上。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Profile %2 of %1 could not be read from the board, so the new name was not saved.
+Check the connection, then choose the profile and rename it again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法从设备读取 %1 的配置 %2，因此新名称尚未保存。
+请检查连接，然后选择该配置并再重新命名一次。若仍无法读取，请拔下设备再重新插上。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Profile %2 of %1 could not be read from the board, so the file was not written to it.
+Check the connection, then choose the profile and import the file again. If it still cannot be read, unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法从设备读取 %1 的配置 %2，因此文件尚未写入。
+请检查连接，然后选择该配置并再导入一次文件。若仍无法读取，请拔下设备再重新插上。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The board did not take the change.
 Check the connection, then save again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -20,7 +44,23 @@ Check the connection, then save again.</source>
 请检查连接，然后再保存一次。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+3"/>
+        <source>The board did not take the new name.
+Check the connection, then choose the profile and rename it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备没有接受新名称。
+请检查连接，然后选择该配置并再重新命名一次。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board did not take the imported profile.
+Check the connection, then choose the profile and import the file again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备没有接受导入的配置。
+请检查连接，然后选择该配置并再导入一次文件。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>The board did not switch to profile %2 of %1.
 Check the connection, then choose the profile again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -28,7 +68,7 @@ Check the connection, then choose the profile again.</source>
 请检查连接，然后再选择一次。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>The settings could not be saved to %1: %2.
 Your choice stays in effect until the tool is closed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -36,49 +76,49 @@ Your choice stays in effect until the tool is closed.</source>
 在关闭本工具之前，您的选择仍然有效。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+18" />
+        <location filename="../app/qt_dialogs.cpp" line="+17"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board backup (*.json)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">整个设备的备份 (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32" />
+        <location filename="../ui/board_files.cpp" line="+32"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">备份整个设备…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">还原整个设备…</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">关于</translation>
     </message>
     <message>
-        <location line="+4" />
+        <location line="+4"/>
         <source>The backup could not be saved to this file: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法将备份保存到此文件：%1。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法打开文件：%1。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>This backup cannot be used: %1.
 Nothing was written to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -86,13 +126,13 @@ Nothing was written to the board.</source>
 设备上的内容没有任何更改。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board already holds this backup.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设备上的内容已与此备份相同。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The backup differs from the board in %1 profile(s):
 %2
 Write them to the board?</source>
@@ -102,7 +142,7 @@ Write them to the board?</source>
 要将它们写入设备吗？</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The board did not take the restore.
 Written: %1
 Not written: %2
@@ -114,13 +154,13 @@ Check the connection, then restore again.</source>
 请检查连接，然后再还原一次。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Korvo Arcade Configuration Tool %1
 
 Settings file: %2
@@ -132,63 +172,75 @@ Settings file: %2
 %3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Board: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设备：%1</translation>
     </message>
     <message>
-        <location line="+1" />
-        <source>No board is held. When the board cannot be opened, see "Permissions" in the README.</source>
+        <location line="+1"/>
+        <source>No board is held. When the board cannot be opened, see &quot;Permissions&quot; in the README.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未连接设备。无法打开设备时，请参阅 README 的“Permissions”一节。</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>%1 profile %2</source>
-        <extracomment>A profile as the user knows it, "Xbox 360 profile 2": %1 the console, %2 the profile number.</extracomment>
+        <extracomment>A profile as the user knows it, &quot;Xbox 360 profile 2&quot;: %1 the console, %2 the profile number.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 配置 %2</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>, </source>
-        <extracomment>Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".</extracomment>
+        <extracomment>Between the profiles of a list, &quot;Xbox 360 profile 1, Xbox One profile 2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">、</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+63" />
+        <location line="+2"/>
+        <source>The restore was cut short when the board was unplugged.
+Written: %1
+Not written: %2
+Restore again to write the rest.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">还原因设备被拔除而中断。
+已写入：%1
+未写入：%2
+请再还原一次以写入其余配置。</translation>
+    </message>
+    <message>
+        <location filename="../ui/console_select_screen.cpp" line="+60"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">选择主机与面板布局类型</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Choose a game console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">选择一个游戏机</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Select the type of direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">选择方向控制类型</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Xbox Original</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox Original</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox 360</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Xbox 360</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Xbox One
 Series X|S</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -196,57 +248,65 @@ Series X|S</source>
 Series X|S</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Stick</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以摇杆操控方向</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Button</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以按键操控方向</translation>
     </message>
     <message>
-        <location line="+1" />
-        <location filename="../ui/form2.cpp" line="+24" />
-        <location filename="../ui/layout_screen.cpp" line="+120" />
+        <location line="+1"/>
+        <location filename="../ui/layout_screen.cpp" line="+116"/>
+        <location filename="../ui/name_dialog.cpp" line="+28"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">确认</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+16" />
+        <location filename="../ui/editing_kit.cpp" line="+16"/>
         <source>no function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无功能</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Key %1: sends %2, turbo %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键 %1：发送 %2，连发%3</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>on</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">开启</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">关闭</translation>
     </message>
     <message>
-        <location filename="../ui/form2.cpp" line="-2" />
+        <location filename="../ui/name_dialog.cpp" line="-6"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">编辑配置名称</translation>
     </message>
     <message>
-        <location filename="../ui/interlude_screen.cpp" line="+27" />
+        <location line="+4"/>
+        <source>A profile name on the board cannot hold these characters: %1
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备上的配置名称不能包含这些字符：%1
+请修改名称，然后再确认一次。</translation>
+    </message>
+    <message>
+        <location filename="../ui/interlude_screen.cpp" line="+25"/>
         <source>Device connection instructions
 
     Please follow the steps below to enter the function setting mode:
@@ -262,37 +322,37 @@ Series X|S</translation>
 	步骤2.将您的摇杆连接至PC。</translation>
     </message>
     <message>
-        <location line="+10" />
+        <location line="+10"/>
         <source>Loading   ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">加载中  ......</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>Saving    ......</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存中  ......</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+5"/>
         <source>Saving    %1 / %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存中  %1 / %2</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>No permission to open the board at %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无权打开位于 %1 的设备。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev 规则 %1 已安装，请运行以下命令应用：</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The udev rule %1 is not installed.
 Install the korvo-arcade package (or copy the rule file
 to /etc/udev/rules.d), then run</source>
@@ -302,33 +362,63 @@ to /etc/udev/rules.d), then run</source>
 /etc/udev/rules.d），然后运行：</translation>
     </message>
     <message>
-        <location line="+3" />
+        <location line="+3"/>
         <source>or unplug and replug the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">或重新插拔设备。</translation>
     </message>
     <message>
-        <location filename="../ui/layout_screen.cpp" line="-19" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="+74" />
-        <location line="+6" />
-        <location filename="../ui/turbo_screen.cpp" line="+73" />
-        <location line="+11" />
+        <location line="+3"/>
+        <source>The board is in use by %1.
+
+The tool reads the board as soon as that program ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备正由 %1 使用中。
+
+该程序结束后，本工具会自动读取设备。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">另一个程序</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The board at %1 cannot be locked (%2),
+so the tool does not use it. It tries again shortly.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法锁定位于 %1 的设备（%2），
+因此本工具不使用它。稍后会再试一次。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loading   %1 / %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">加载中  %1 / %2</translation>
+    </message>
+    <message>
+        <location filename="../ui/layout_screen.cpp" line="-19"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="+68"/>
+        <location line="+6"/>
+        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">返回主页</translation>
     </message>
     <message>
-        <location line="-15" />
-        <location line="+16" />
-        <location filename="../ui/remap_screen.cpp" line="-5" />
-        <location line="+6" />
+        <location line="-15"/>
+        <location line="+16"/>
+        <location filename="../ui/remap_screen.cpp" line="-5"/>
+        <location line="+6"/>
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">全部默认</translation>
     </message>
     <message>
-        <location line="-5" />
+        <location line="-5"/>
         <source>1. Press and hold the button to move and adjust the layout.
 2. Overlapping buttons can swap layout positions.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -336,13 +426,13 @@ to /etc/udev/rules.d), then run</source>
 2.重叠按键可以交换布局位置。</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Swappable</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">可交换</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+104" />
+        <location filename="../ui/main_screen.cpp" line="+108"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -352,145 +442,157 @@ to /etc/udev/rules.d), then run</source>
 3. 进行功能设置操作。</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>Remap</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键定义</translation>
     </message>
     <message>
-        <location line="-10" />
-        <location line="+12" />
+        <location line="-10"/>
+        <location line="+12"/>
         <source>Turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">连发设置</translation>
     </message>
     <message>
-        <location line="-11" />
-        <location line="+13" />
+        <location line="-11"/>
+        <location line="+13"/>
         <source>Export</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">数据导出</translation>
     </message>
     <message>
-        <location line="-12" />
-        <location line="+14" />
+        <location line="-12"/>
+        <location line="+14"/>
         <source>Import</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">数据导入</translation>
     </message>
     <message>
-        <location line="-13" />
-        <location line="+14" />
+        <location line="-13"/>
+        <location line="+14"/>
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键布局</translation>
     </message>
     <message>
-        <location line="-13" />
+        <location line="-13"/>
         <source>Choose
 Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">选择主机</translation>
     </message>
     <message>
-        <location line="+7" />
+        <location line="+7"/>
         <source>Change the function each key sends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">更改每个按键发送的功能</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Turn turbo on or off per key and choose its speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">开关各按键的连发并选择连发速度</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>Save the current profile to a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将当前配置保存为文件</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Load a profile from a file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">从文件读入配置</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Arrange the key pictures</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">调整按键图标的布局</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">选择主机</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Choose the console and the direction control</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">选择主机与方向控制类型</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">编辑配置名称</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Edit the profile name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">编辑配置名称</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+1"/>
+        <source>Board menu</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备菜单</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Back up or restore the whole board, and About</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">备份或还原整个设备，以及关于本工具</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未读取</translation>
     </message>
     <message>
-        <location line="+126" />
+        <location line="+133"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置 %1：%2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21" />
+        <location filename="../ui/profile_files.cpp" line="+21"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法将配置保存到此文件。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>The file could not be opened.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法打开文件。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This file is too short to be a profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件太短，不是有效的配置文件。</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">这不是 Korvo 配置文件。</translation>
     </message>
     <message>
-        <location line="+2" />
+        <location line="+2"/>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置文件含有此设备无法识别的按键功能。</translation>
     </message>
     <message>
-        <location filename="../ui/remap_screen.cpp" line="-10" />
+        <location filename="../ui/remap_screen.cpp" line="-10"/>
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -498,26 +600,26 @@ Console</source>
 2.点击要更改的按键功能。</translation>
     </message>
     <message>
-        <location line="+5" />
-        <location filename="../ui/turbo_screen.cpp" line="-9" />
+        <location line="+5"/>
+        <location filename="../ui/turbo_screen.cpp" line="-9"/>
         <source>Save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存</translation>
     </message>
     <message>
-        <location line="+8" />
+        <location line="+8"/>
         <source>Function: %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">功能：%1</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">默认设置</translation>
     </message>
     <message>
-        <location filename="../ui/turbo_screen.cpp" line="-5" />
+        <location filename="../ui/turbo_screen.cpp" line="-5"/>
         <source>1.Click the button to turn on or off the turbo function.
 2.Adjust the turbo speed of the buttons.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -525,65 +627,72 @@ Console</source>
 2.调整按键的连发速度。</translation>
     </message>
     <message>
-        <location line="+4" />
-        <location line="+11" />
+        <location line="+4"/>
+        <location line="+11"/>
         <source>All Clean</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">全部关闭</translation>
     </message>
     <message>
-        <location line="-9" />
+        <location line="-9"/>
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">注意：</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn Off</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">关闭</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turn On</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">开启</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Speed Select</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">速度选择</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Hit/Sec.</translation>
     </message>
     <message>
-        <location line="+6" />
+        <location line="+6"/>
         <source>Turbo speed up</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">加快连发速度</translation>
     </message>
     <message>
-        <location line="+0" />
+        <location line="+0"/>
         <source>Faster turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">加快连发速度</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Turbo speed down</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">减慢连发速度</translation>
     </message>
     <message>
-        <location line="+1" />
+        <location line="+1"/>
         <source>Slower turbo</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">减慢连发速度</translation>
+    </message>
+    <message>
+        <location filename="../app/game_switch.cpp" line="+18"/>
+        <source>%1 while %2 runs</source>
+        <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1（%2 运行中）</translation>
     </message>
 </context>
 </TS>

@@ -11,6 +11,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 #include "config/file_io.h"
 #include "config/tables.h"
@@ -52,6 +54,10 @@ const char* const kNoBoard = QT_TRANSLATE_NOOP(
 const char* const kSlotTitle = QT_TRANSLATE_NOOP("Korvo", "%1 profile %2");
 //: Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".
 const char* const kListSeparator = QT_TRANSLATE_NOOP("Korvo", ", ");
+const char* const kRestoreInterrupted =
+    QT_TRANSLATE_NOOP("Korvo",
+                      "The restore was cut short when the board was unplugged.\nWritten: %1\nNot written: %2\n"
+                      "Restore again to write the rest.");
 
 QString SlotTitle(int slot) {
   const std::string_view family = ConsoleNames[slot / kProfileCount];
@@ -63,6 +69,14 @@ QString SlotList(const std::vector<int>& list) {
   QStringList titles;
   for (int slot : list) titles << SlotTitle(slot);
   return titles.join(Tr(kListSeparator));
+}
+
+// The slots of a restore that differed and were not written.
+std::vector<int> NotWritten(const RestoreResult& result) {
+  std::vector<int> not_written;
+  for (const SlotRestoreResult& entry : result.entries)
+    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
+  return not_written;
 }
 
 // The first slot the last load did not read, or -1 when every slot was read.
@@ -133,11 +147,15 @@ void RunBackupDialog(ScreenHost& host) {
   const std::optional<QString> chosen =
       host.dialogs().SaveFile(host.dialog_owner(), DocumentsFolder(), offered, FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
+  host.RequestBackup(*chosen);
+}
+
+void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles& board) {
   Backup backup;
   backup.tool_version = KORVO_VERSION;
   backup.date = BackupDateNow();
-  for (int slot = 0; slot < kSlotCount; ++slot) backup.profiles[slot] = host.model().SlotProfile(slot);
-  if (!ReplaceFileAtomically(FileSystemPath(*chosen), WriteBackupText(backup, host.language()))) {
+  backup.profiles = board;
+  if (!ReplaceFileAtomically(FileSystemPath(path), WriteBackupText(backup, host.language()))) {
     host.dialogs().Message(host.dialog_owner(), Tr(kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
 }
@@ -157,9 +175,13 @@ void RunRestoreDialog(ScreenHost& host) {
     host.dialogs().Message(host.dialog_owner(), Tr(kRejected).arg(QString::fromStdString(error)));
     return;
   }
+  host.RequestRestoreCheck(std::move(backup));  // the board is compared as it is now
+}
+
+void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board) {
   std::vector<int> differing;
   for (int slot = 0; slot < kSlotCount; ++slot)
-    if (!SameSlot(backup.profiles[slot], host.model().SlotProfile(slot))) differing.push_back(slot);  // model = board
+    if (!BoardHolds(slot, backup.profiles[slot], board[slot])) differing.push_back(slot);
   if (differing.empty()) {
     host.dialogs().Message(host.dialog_owner(), Tr(kNothingDiffers));
     return;
@@ -172,10 +194,13 @@ void RunRestoreDialog(ScreenHost& host) {
 
 void TellRestoreResult(ScreenHost& host, const RestoreResult& result) {
   if (result.outcome == Outcome::Answered) return;
-  std::vector<int> not_written;  // of the slots that differed
-  for (const SlotRestoreResult& entry : result.entries)
-    if (entry.state != SlotRestore::Written && entry.state != SlotRestore::Unchanged) not_written.push_back(entry.slot);
-  host.dialogs().Message(host.dialog_owner(), Tr(kRestoreFailed).arg(SlotList(result.written), SlotList(not_written)));
+  host.dialogs().Message(host.dialog_owner(),
+                         Tr(kRestoreFailed).arg(SlotList(result.written), SlotList(NotWritten(result))));
+}
+
+void TellInterruptedRestore(ScreenHost& host, const RestoreResult& result) {
+  host.dialogs().Message(host.dialog_owner(),
+                         Tr(kRestoreInterrupted).arg(SlotList(result.written), SlotList(NotWritten(result))));
 }
 
 void ShowAbout(ScreenHost& host) {

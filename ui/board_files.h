@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QPoint>
+#include <QString>
+
+#include "config/backup_file.h"
 
 class QMenu;
 class QWidget;
@@ -19,10 +22,16 @@ void PopupBoardMenu(ScreenHost& host, QMenu& menu, QPoint global);
 // Texts of the menu in the interface language.
 void ApplyBoardMenuLanguage(QMenu& menu);
 
+// The save dialog; arms the backup job, which reads the whole board and then calls WriteBoardBackup.
 void RunBackupDialog(ScreenHost& host);
-// The open dialog, the file's check and the confirmation; arms the restore job when confirmed.
+void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles& board);
+// The open dialog and the file's check; arms the job that reads the whole board and then calls
+// ConfirmRestore, which compares the file with that read and asks before it arms the restore job.
 void RunRestoreDialog(ScreenHost& host);
+void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board);
 void ShowAbout(ScreenHost& host);
 
 // After the restore job: what it wrote and what it did not, when it did not write all.
 void TellRestoreResult(ScreenHost& host, const RestoreResult& result);
+// Once the board is back after a restore its removal cut short: what was written and what not.
+void TellInterruptedRestore(ScreenHost& host, const RestoreResult& result);

@@ -50,6 +50,16 @@ const char* const kRuleMissing =
                       "The udev rule %1 is not installed.\nInstall the korvo-arcade package (or copy the rule "
                       "file\nto /etc/udev/rules.d), then run");
 const char* const kOrReplug = QT_TRANSLATE_NOOP("Korvo", "or unplug and replug the board.");
+// While another program holds the board: %1 names it ("korvo-tavrel-cli backup - (pid 4242)").
+const char* const kBoardInUse =
+    QT_TRANSLATE_NOOP("Korvo", "The board is in use by %1.\n\nThe tool reads the board as soon as that program ends.");
+const char* const kUnknownHolder = QT_TRANSLATE_NOOP("Korvo", "another program");
+// The board's node could not be locked: %1 the node, %2 the system's reason.
+const char* const kBoardNotLocked =
+    QT_TRANSLATE_NOOP("Korvo", "The board at %1 cannot be locked (%2),\nso the tool does not use it. It tries again shortly.");
+// Loading, while the whole board is read: the profile being read and the number of them.
+const char* const kLoadingProgress = QT_TRANSLATE_NOOP("Korvo", "Loading   %1 / %2");
+
 // The command, indented, on two lines: one line is wider than the page in the hint's font.
 QString ApplyCommandLines() {
   return "    " + QString::fromUtf8(kUdevApplyCommand).replace("&& ", "&&\n    ");
@@ -75,6 +85,12 @@ QString PermissionNote(const std::string& node, const std::string& rule_path) {
          ApplyCommandLines() + "\n" + Tr(kOrReplug);
 }
 
+QString BoardLockNote(const std::string& node, const std::string& holder, const std::string& error) {
+  if (!error.empty()) return Tr(kBoardNotLocked).arg(QString::fromStdString(node), QString::fromStdString(error));
+  const QString who = holder.empty() ? Tr(kUnknownHolder) : QString::fromStdString(holder);
+  return Tr(kBoardInUse).arg(who);
+}
+
 InterludeScreen::InterludeScreen(ScreenHost& host, QWidget* page) : host_(host), page_(page) {
   Interlude_Image_BKG = AddPicture(page, "Interlude_Image_BKG", 0, 0, "PNG_INTERLUDE_BKG");
   Interlude_Label_Hint =
@@ -87,17 +103,21 @@ void InterludeScreen::SetUp(int mode) {
   if (mode >= 0 && mode < int(kModeTexts.size())) ShowHint(mode);
 }
 
-void InterludeScreen::ShowProgress(int index, int count) {
-  ShowHint(Saving);
-  Interlude_Label_Hint->SetText(Tr(kSavingProgress).arg(index).arg(count));
+void InterludeScreen::ShowProgress(int mode, int index, int count) {
+  ShowHint(mode);
+  Interlude_Label_Hint->SetText(Tr(mode == Loading ? kLoadingProgress : kSavingProgress).arg(index).arg(count));
   Interlude_Label_Hint->repaint();
 }
 
 void InterludeScreen::ShowHint(int mode) {
   const InterludeText& hint = kModeTexts[mode];
   ApplyLabelText(Interlude_Label_Hint, host_.language(), hint.text);
+  const QString waiting = mode == Instructions ? host_.BoardLockWaitNote() : QString();
   const QString note = mode == Instructions ? host_.AccessNote() : QString();
-  if (!note.isEmpty()) Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" + note);
+  if (!waiting.isEmpty())
+    Interlude_Label_Hint->SetText(waiting);  // the instructions give way to who holds the board
+  else if (!note.isEmpty())
+    Interlude_Label_Hint->SetText(Interlude_Label_Hint->text() + "\n\n" + note);
   const bool cjk = IsCjkLanguage(host_.language());
   Interlude_Label_Hint->setGeometry(HintBox(cjk ? hint.cjk_left : hint.latin_left, *Interlude_Label_Hint));
 }

@@ -15,13 +15,17 @@ class LabelControl;
 // message box.
 QString PermissionNote(const std::string& node, const std::string& rule_path);
 
+// What the window says instead of the connection instructions while it cannot lock the board:
+// who holds it (empty: unknown), or why its node could not be locked (error).
+QString BoardLockNote(const std::string& node, const std::string& holder, const std::string& error);
+
 class InterludeScreen {
  public:
   InterludeScreen(ScreenHost& host, QWidget* page);  // builds Interlude_Image_BKG and Interlude_Label_Hint
   void SetUp(int mode);  // ShowInterlude: 0 instructions, 1 loading, 2 saving
-  // The saving hint with the step of a longer write ("Saving    3 / 5"), painted at once: the
-  // write that follows keeps the event loop from painting it.
-  void ShowProgress(int index, int count);
+  // The loading or saving hint with the step of a longer read or write ("Saving    3 / 5"),
+  // painted at once: the exchange that follows keeps the event loop from painting it.
+  void ShowProgress(int mode, int index, int count);
 
  private:
   void ShowHint(int mode);  // text, font and left edge of the hint for mode 0..2

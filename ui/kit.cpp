@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTextDocument>
 #include <QTextOption>
 #include <algorithm>
 #include <array>
@@ -405,12 +406,16 @@ void SetAccessibleNameOnce(QWidget* control, const QString& name) {
   if (control->accessibleName() != name) control->setAccessibleName(name);
 }
 
+void SetToolTipText(QWidget* control, const QString& text) {
+  control->setToolTip(Qt::mightBeRichText(text) ? Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal) : text);
+}
+
 void ApplyControlTexts(QWidget* page, std::span<const ControlText> texts) {
   for (const ControlText& text : texts) {
     auto* control = page->findChild<QWidget*>(QString::fromUtf8(text.name));
     if (!control) continue;
     SetAccessibleNameOnce(control, Tr(text.accessible));
-    if (text.tooltip) control->setToolTip(Tr(text.tooltip));
+    if (text.tooltip) SetToolTipText(control, Tr(text.tooltip));
   }
 }
 

@@ -197,6 +197,9 @@ struct ControlText {
 };
 // Sets the translated accessible name and tooltip of each named control on the page.
 void ApplyControlTexts(QWidget* page, std::span<const ControlText> texts);
+// Every tooltip goes through here: the text is shown as it is, never read as markup (Qt guesses a
+// tooltip's format, and a name such as "<img src=...>" would be loaded as a picture).
+void SetToolTipText(QWidget* control, const QString& text);
 // Sets the accessible name only when it differs, so that a screen reader hears no change
 // that is none.
 void SetAccessibleNameOnce(QWidget* control, const QString& name);

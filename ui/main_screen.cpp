@@ -37,6 +37,10 @@ const std::array<FunctionButton, 7> kButtons = {{
     {"Main_Image_Edit", 652, 48, "PNG_BUTTON_EDIT", "PNG_BUTTON_EDIT_MARK", EditProfileName},
 }};
 
+// The board menu's button, under the pencil: the same menu as a right click or the Menu key.
+constexpr const char* kMenuButtonName = "Main_Image_Menu";
+constexpr QPoint kMenuButtonAt(652, 92);
+
 struct KeyPictureDesign {
   const char* name;
   ButtonCode code;  // own code of the key the picture stands for
@@ -89,6 +93,8 @@ const LabelDesign kProfileNameLabel = {"Main_Label_ProfileName", {380, 54, 270, 
                                        kHighlightText, "Arial Black", 16};
 const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 27}, Qt::AlignLeft | Qt::AlignTop,
                                        kHighlightText, "Arial Black", 19};
+// Under the profiles: which game holds the shown profile.
+const LabelDesign kGameLabel = {"Main_Label_Game", {712, 486, 266, 40}, Qt::AlignCenter, kHighlightText, "Arial Black", 15};
 const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
                                 kHighlightText, "Arial", 12};
 
@@ -113,7 +119,7 @@ const std::array<LabelText, 7> kTexts = {{
 }};
 
 // Names and tooltips of the buttons; the console button is the label over its picture.
-const std::array<ControlText, 7> kControlTexts = {{
+const std::array<ControlText, 8> kControlTexts = {{
     {"Main_Image_Remap", QT_TRANSLATE_NOOP("Korvo", "Remap"),
      QT_TRANSLATE_NOOP("Korvo", "Change the function each key sends")},
     {"Main_Image_Turbo", QT_TRANSLATE_NOOP("Korvo", "Turbo"),
@@ -126,6 +132,8 @@ const std::array<ControlText, 7> kControlTexts = {{
      QT_TRANSLATE_NOOP("Korvo", "Choose the console and the direction control")},
     {"Main_Image_Edit", QT_TRANSLATE_NOOP("Korvo", "Edit profile name"),
      QT_TRANSLATE_NOOP("Korvo", "Edit the profile name")},
+    {kMenuButtonName, QT_TRANSLATE_NOOP("Korvo", "Board menu"),
+     QT_TRANSLATE_NOOP("Korvo", "Back up or restore the whole board, and About")},
 }};
 
 QString DisplayName(const std::string& bytes, int ui_language) {
@@ -204,20 +212,25 @@ MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(pag
   QObject::connect(choose_console, &LabelControl::clicked, choose_console,
                    [this] { OnChooseConsoleClicked(); });
 
-  make_button(Edit);
+  PictureControl* edit = make_button(Edit);
+  PictureControl* menu = AddPicture(page, kMenuButtonName, kMenuButtonAt.x(), kMenuButtonAt.y(), "PNG_BUTTON_MENU");
+  QObject::connect(menu, &PictureControl::clicked, menu,
+                   [this, menu] { host_.OpenBoardMenu(menu->mapToGlobal(QPoint(0, menu->height()))); });
 
   Main_Label_ProfileName = AddLabel(page, kProfileNameLabel);
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
+  Main_Label_Game = AddLabel(page, kGameLabel);
   AddLabel(page, kHintLabel);
 
   std::vector<KitControl*> buttons;
   for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
   const std::vector<KitControl*> profiles(profile_pictures_.begin(), profile_pictures_.end());
-  SetReadingOrder({{page->findChild<PictureControl*>(kButtons[Edit].name)}, profiles, buttons, {choose_console}});
+  SetReadingOrder({{edit, menu}, profiles, buttons, {choose_console}});
   tab_stops_ = profiles;
   tab_stops_.insert(tab_stops_.end(), buttons.begin(), buttons.end());
   tab_stops_.push_back(choose_console);
-  tab_stops_.push_back(page->findChild<PictureControl*>(kButtons[Edit].name));
+  tab_stops_.push_back(edit);
+  tab_stops_.push_back(menu);
   KeysOf(page)->groups = {profiles, buttons};
 
   // Topmost: while shown it takes every click on the page.
@@ -241,10 +254,18 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     // The list shortens long names; the tooltip gives the whole one.
     const QString whole = ProfileAccessibleName(console, n);
     SetAccessibleNameOnce(profile_pictures_[n], whole);
-    profile_pictures_[n]->setToolTip(whole);
-    profile_labels_[n]->setToolTip(whole);
+    SetToolTipText(profile_pictures_[n], whole);
+    SetToolTipText(profile_labels_[n], whole);
   }
   ApplyLanguage();
+  ShowGameCaption();
+}
+
+void MainScreen::ShowGameCaption() {
+  const QString caption = host_.GameCaption();
+  Main_Label_Game->SetText(caption);
+  Main_Label_Game->setToolTip(caption);  // a long program name overflows the panel
+  Main_Label_Game->setAccessibleName(caption);
 }
 
 // "Profile 2: Tekken" with the whole name, or with the not-read mark the list shows.
@@ -256,19 +277,19 @@ QString MainScreen::ProfileAccessibleName(int console, int profile) const {
   return Tr(QT_TRANSLATE_NOOP("Korvo", "Profile %1: %2")).arg(profile + 1).arg(shown);
 }
 
-void MainScreen::ChooseProfile(int profile) {
+void MainScreen::ChooseProfile(int profile, bool by_user) {
   // Tags and the model keep the index within 0..3; anything else would select no profile at all.
   if (profile < 0 || profile >= kProfileCount) return;
   Tavrel_Key_Data& model = host_.model();
   model.profile_index = profile;
-  host_.CheckSettingsWrite(model.WriteProfileIndex());
+  host_.ProfileChosen(by_user);
   for (int n = 0; n < kProfileCount; ++n) {
     SetNamedPicture(profile_pictures_[n], n == profile ? "PNG_PROFILE_MARK" : "PNG_PROFILE");
     profile_pictures_[n]->SetChosen(n == profile);
   }
   ShowProfileName(Main_Label_ProfileName, model, model.console_type, profile, host_.language(), false,
                   kProfileNameLabel.color);
-  Main_Label_ProfileName->setToolTip(Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
+  SetToolTipText(Main_Label_ProfileName, Main_Label_ProfileName->text().trimmed());  // a long name overflows the header
   // Keys of a profile that was not read are not shown: the model holds no truth about them.
   const bool read = model.CurrentProfileRead();
   for (size_t i = 0; i < kKeyPictures.size(); ++i) {
@@ -326,6 +347,6 @@ void MainScreen::OnChooseConsoleClicked() {
 void MainScreen::OnProfileClicked(int profile) {
   if (host_.ActionUnderWay()) return;
   host_.StopLivePoll();
-  ChooseProfile(profile);
+  ChooseProfile(profile, true);
   host_.RequestAction(SelectProfile, nullptr, {});
 }

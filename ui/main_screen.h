@@ -15,7 +15,10 @@ class MainScreen {
  public:
   MainScreen(ScreenHost& host, QWidget* page);  // builds the page's controls, button pictures included
   void SetUp(int console, int profile, int direction);  // ShowMainScreen
-  void ChooseProfile(int profile);
+  // Highlights the profile; by_user for a click, which makes it the user's choice.
+  void ChooseProfile(int profile, bool by_user = false);
+  // The game whose slot is shown, from the window (Main_Label_Game).
+  void ShowGameCaption();
   void RefreshLiveKeyPictures();
   void SetMaskVisible(bool visible);  // Main_Image_Mask, shown while the name dialog is open
 
@@ -37,6 +40,7 @@ class MainScreen {
   PictureControl* Main_Image_Mask = nullptr;
   LabelControl* Main_Label_ProfileName = nullptr;
   LabelControl* Main_Label_ConsoleName = nullptr;
+  LabelControl* Main_Label_Game = nullptr;
   std::array<PictureControl*, 4> profile_pictures_{};  // Main_Image_Profile1..4
   std::array<LabelControl*, 4> profile_labels_{};      // Main_Label_Profile1..4
   std::array<PictureControl*, 14> key_pictures_{};     // in the order of the key table

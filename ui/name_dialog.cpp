@@ -21,6 +21,10 @@ const QColor kGrey(128, 128, 128);
 
 const LabelText kTitle = {"Label2", QT_TRANSLATE_NOOP("Korvo", "Edit config name"), {"微軟正黑體", 24, true},
                           {"Arial Black", 24, false}};
+// A name with characters the board cannot hold in one: %1 lists them, each in quotes.
+constexpr const char* kRefusedCharacters =
+    QT_TRANSLATE_NOOP("Korvo", "A profile name on the board cannot hold these characters: %1\n"
+                               "Change the name, then confirm again.");
 const LabelText kConfirm = {"Label1", QT_TRANSLATE_NOOP("Korvo", "Confirm"), {"微軟正黑體", 24, true},
                             {"Arial Black", 24, false}};
 
@@ -102,7 +106,14 @@ void NameDialog::OnConfirmClicked() {
 void NameDialog::OnConfirmTick() {
   confirm_timer->stop();
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");
-  host_.model().edit_name = Utf8ToNarrow(Edit1->text().toStdString(), host_.language());
+  const NameBytes name = NameToBytes(Edit1->text().toStdString(), host_.language());
+  if (!name.refused.empty()) {  // never written changed: the dialog stays open to correct it
+    QStringList quoted;
+    for (const std::string& character : name.refused) quoted << "\"" + QString::fromStdString(character) + "\"";
+    host_.dialogs().Message(this, Tr(kRefusedCharacters).arg(quoted.join(' ')));
+    return;
+  }
+  host_.model().edit_name = name.bytes;
   main_screen_.SetMaskVisible(false);
   host_.RequestJob(WriteName, Saving);
   hide();

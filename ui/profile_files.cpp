@@ -60,14 +60,14 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 void RunExportDialog(ScreenHost& host) {
   const std::optional<QString> chosen = host.dialogs().SaveFile(host.dialog_owner(), host.start_directory(), OfferedFileName(host));
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = host.model().WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)));
+  const ProfileFileResult result = host.model().WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)), host.language());
   if (result != ProfileFileResult::Written) Report(host, result);
 }
 
 void RunImportDialog(ScreenHost& host) {
   const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), host.start_directory());
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = host.model().ReadProfileFileForWrite(FileSystemPath(*chosen));
+  const ProfileFileResult result = host.model().ReadProfileFileForWrite(FileSystemPath(*chosen), host.language());
   if (result == ProfileFileResult::Accepted) {
     host.RequestJob(WriteImported, Saving);
   } else {

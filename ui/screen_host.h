@@ -3,6 +3,7 @@
 // state. The window turns the pages and runs the timers.
 #pragma once
 
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -28,6 +29,8 @@ enum DeviceJob : int32_t {
   WriteName = 6,
   SelectSlot = 7,
   RestoreWholeBoard = 8,
+  BackUpWholeBoard = 9,
+  ReadForRestore = 10,
 };
 
 // What a button asks for, run once on the window's action timer after the press feedback.
@@ -59,8 +62,13 @@ enum InterludeMode { Instructions = 0, Loading = 1, Saving = 2 };
 
 // What the user is told when the board or the settings file lets them down.
 enum class Failure {
-  ProfileNotRead,      // a load did not read the slot; editing it is refused until a load does
-  ChangeNotTaken,      // a write or the closing slot selection was not acknowledged
+  ProfileNotRead,      // a load or a choice did not read the slot; editing it is refused until one does
+  SaveNotRead,         // a remap or turbo save found the slot unread and could not read it
+  NameNotRead,         // the same for a rename
+  ImportNotRead,       // the same for an import
+  ChangeNotTaken,      // a remap or turbo write, or the closing slot selection, was not acknowledged
+  NameNotTaken,        // the same for a rename
+  ImportNotTaken,      // the same for an import
   SwitchNotTaken,      // the slot selection after a profile click was not acknowledged
   SettingsNotWritten,  // setting.ini could not be written
 };
@@ -94,11 +102,18 @@ class ScreenHost {
   // Shows the interlude in the mode and arms the job.
   virtual void RequestJob(DeviceJob job, int interlude_mode) = 0;
   virtual bool JobUnderWay() const = 0;
+  // Arms the job that reads the whole board and then backs it up to `path` (WriteBoardBackup).
+  virtual void RequestBackup(QString path) = 0;
+  // Arms the job that reads the whole board and then compares it with the checked backup
+  // (ConfirmRestore).
+  virtual void RequestRestoreCheck(Backup backup) = 0;
   // Arms the restore job with what the user confirmed.
   virtual void RequestRestore(PendingRestore restore) = 0;
   // A click that leaves the main screen stops its live poll at once.
   virtual void StopLivePoll() = 0;
   virtual bool MainScreenShown() const = 0;
+  // Opens the whole-board menu at the point, when it is available (BoardMenuAvailable).
+  virtual void OpenBoardMenu(QPoint global) = 0;
 
   // The dialogs, and the window they open over.
   virtual Dialogs& dialogs() = 0;
@@ -107,6 +122,11 @@ class ScreenHost {
   virtual void TellFailure(Failure failure, int slot = -1) = 0;
   // After a settings write: a failure is told once, and again only after a write succeeded.
   virtual void CheckSettingsWrite(bool written) = 0;
+  // The main screen shows the model's profile, clicked by the user or set up by the window. The
+  // window stores it as the user's choice unless it is a game's slot it set up.
+  virtual void ProfileChosen(bool by_user) = 0;
+  // "og/2 while SF6.exe runs" while a game's slot is shown; empty otherwise.
+  virtual QString GameCaption() const = 0;
 
   // The folder the tool started in, where profile files are offered first.
   virtual QString start_directory() const = 0;
@@ -115,4 +135,6 @@ class ScreenHost {
   virtual std::optional<std::string> HeldBoardPath() const = 0;
   // The permission note while the board is present but refused; empty otherwise.
   virtual QString AccessNote() const = 0;
+  // What replaces the instructions while another program holds the board's lock; empty otherwise.
+  virtual QString BoardLockWaitNote() const = 0;
 };

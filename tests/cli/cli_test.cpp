@@ -2,6 +2,14 @@
 // output out, and the bytes the board holds afterwards.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -40,20 +48,25 @@ class CliTest : public TempFolderTest {
   void SetUp() override {
     TempFolderTest::SetUp();
     FillDemoBoard(board, 2);
+    board.node_path = PathOf("hidraw0");  // a file stands for the board's device node
+    WriteBytes(board.node_path, "");
   }
 
-  CliRun Cli(std::vector<std::string> args, const std::string& input = {}, int watch_polls = 3) {
+  CliRun Cli(std::vector<std::string> args, const std::string& input = {}, int watch_polls = 3,
+             std::streambuf* out_buffer = nullptr) {
     std::vector<const char*> argv{"korvo-tavrel-cli"};
     for (const std::string& arg : args) argv.push_back(arg.c_str());
     std::ostringstream out, err;
+    std::ostream elsewhere(out_buffer);  // standard output somewhere else, when given
     std::istringstream in(input);
     CliContext context;
     context.transport = transport.get();
     context.clock = &clock;
-    context.out = &out;
+    context.out = out_buffer ? &elsewhere : &out;
     context.err = &err;
     context.in = &in;
-    context.lock_path = PathOf("board.lock");
+    context.lock_board = true;
+    context.demo_board_path = PathOf("demo.board");
     context.backup_date = "2026-01-02T03:04:05Z";
     context.watch_poll_limit = watch_polls;
     context.ui_language = language;
@@ -110,7 +123,7 @@ TEST_F(CliTest, DryRunTellsTheChangesAndWritesNothing) {
 
   const CliRun run = Cli({"restore", "--dry-run", PathOf("board.json")});
   EXPECT_EQ(run.code, 0) << run.err;
-  EXPECT_NE(run.out.find("og/1   would change\n    key A: function LB -> A, turbo on -> off, speed 50 -> 20\n"),
+  EXPECT_NE(run.out.find("og/1   would change\n    key A: function LB -> A, turbo on -> off, speed 10 hits/s -> 25 hits/s\n"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("nothing was written"), std::string::npos);
@@ -149,6 +162,18 @@ TEST_F(CliTest, RejectedFilesWriteNothingAndExitWithTwo) {
        "slot og/4: the name is 33 bytes, longer than 32"},
       {"name ends early", edited([](auto& j) { j["slots"][11]["name_hex"] = "41ff42"; }),
        "slot og/4: the name holds the byte 0xff"},
+      {"speed 101", edited([](auto& j) { j["slots"][5]["keys"][7]["speed"] = 101; }),
+       "slot 360/2, key 7 (D-LEFT): speed 101 is outside 20..100"},
+      {"version 0", edited([](auto& j) { j["version"] = 0; }), "the file has version 0, which does not exist"},
+      {"missing last key", edited([](auto& j) { j["slots"][5]["keys"].erase(23); }),
+       "slot 360/2, key 23 (KEY23) is missing"},
+      {"name edited by hand", edited([](auto& j) { j["slots"][8]["name"] = "Strete"; }),
+       "slot og/1: \"name\" does not match \"name_hex\", which holds \"Street\""},
+      {"name the board cannot hold", edited([](auto& j) {
+         j["slots"][8].erase("name_hex");
+         j["slots"][8]["name"] = "Stre\u00ffet";
+       }),
+       "slot og/1: the name holds characters a board name cannot hold in code page WINDOWS-1252: \"\u00ff\""},
       {"no function with turbo", edited([](auto& j) {
          j["slots"][2]["keys"][4]["function"] = "NONE";
          j["slots"][2]["keys"][4]["turbo"] = true;
@@ -170,22 +195,36 @@ TEST_F(CliTest, RejectedFilesWriteNothingAndExitWithTwo) {
   }
 }
 
-TEST_F(CliTest, RestoreWhoseWritesStopBeingAcknowledgedNamesTheSlotsWritten) {
+// A restore stops at the first slot the board does not take: a write cut short (the slot is read
+// again), or writes acknowledged while the slot keeps its old content (the read-back catches it).
+TEST_F(CliTest, RestoreThatStopsNamesTheSlotWhatItHoldsAndTheSlotsWritten) {
   WriteBytes(PathOf("board.json"), Backup());
-  board.SetKey(0, 14, 10, true, 50);  // one/1 and 360/1 differ in their keys
-  board.SetKey(4, 14, 10, true, 50);
-  // The restore reads 12 slots (4 requests each), then writes one/1's three key pages and reads it
-  // back (4 requests); the first page write of 360/1 is cut short.
-  board.short_write_after = 12 * 4 + 3 + 4;
-
-  const CliRun run = Cli({"restore", PathOf("board.json")});
-  EXPECT_EQ(run.code, 1);
-  EXPECT_NE(run.out.find("one/1  written"), std::string::npos) << run.out;
-  EXPECT_NE(run.out.find("360/1  failed"), std::string::npos) << run.out;
-  EXPECT_NE(run.err.find("restore stopped: the board did not take the change to profile 1 of Xbox 360 (360/1); "
-                         "nothing it did not acknowledge counts as written; slots written before it: one/1."),
-            std::string::npos)
-      << run.err;
+  struct Case {
+    std::function<void(SimulatedBoard&)> fault;
+    const char* said;
+  };
+  const Case cases[] = {
+      // The restore reads 12 slots (4 requests each), then writes one/1's three key pages and
+      // reads it back (4 requests); the first page write of 360/1 is cut short.
+      {[](SimulatedBoard& b) { b.short_write_after = 12 * 4 + 3 + 4; },
+       "restore stopped: the board did not take the change to profile 1 of Xbox 360 (360/1); read again, it holds "
+       "what it held before; slots written before it: one/1.\n"},
+      {[](SimulatedBoard& b) { b.forgetful_slots = {4}; },
+       "restore stopped: the board took the change to profile 1 of Xbox 360 (360/1) but reads back something else; "
+       "slots written before it: one/1.\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    board.SetKey(0, 14, 10, true, 50);  // one/1 and 360/1 differ in their keys
+    board.SetKey(4, 14, 10, true, 50);
+    c.fault(board);
+    const CliRun run = Cli({"restore", PathOf("board.json")});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.out.find("one/1  written"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("360/1  failed"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err, std::string("korvo-tavrel-cli: ") + c.said);
+    board.forgetful_slots.clear();
+  }
 }
 
 TEST_F(CliTest, SingleEditsLeaveExactlyTheExpectedBytes) {
@@ -205,7 +244,7 @@ TEST_F(CliTest, SingleEditsLeaveExactlyTheExpectedBytes) {
        [](BoardBytes& b) {
          for (auto& record : b.records[5]) record[3] = 50;
        },
-       "360/2: key KEY0: speed 20 -> 50"},
+       "360/2: speed 25 hits/s -> 10 hits/s"},
       {{"rename", "360/2", "Tekken 8"}, [](BoardBytes& b) { b.names[5] = NameField("Tekken 8"); },
        "360/2: name (no name) -> \"Tekken 8\""},
       {{"copy", "og/1", "one/2"},
@@ -261,7 +300,8 @@ TEST_F(CliTest, NamesTravelInTheCodePageOfTheLanguage) {
 
     WriteBytes(PathOf("board.json"), backup);
     board.SetName(8, "Other");
-    ASSERT_EQ(Cli({"restore", PathOf("board.json")}).code, 0);
+    const CliRun restored = Cli({"restore", PathOf("board.json")});
+    ASSERT_EQ(restored.code, 0) << restored.err;
     EXPECT_EQ(board.names[8], NameField(c.bytes));
   }
 }
@@ -288,17 +328,37 @@ TEST_F(CliTest, ExportThenImportCopiesTheSlotInTheWindowsFileFormat) {
   EXPECT_EQ(board.requests.size(), from);
 }
 
-TEST_F(CliTest, RefusesWhileTheWindowHoldsTheLock) {
-  BoardLock window(PathOf("board.lock"));
-  ASSERT_TRUE(window.TryAcquire("the configuration window (pid 7)"));
+// The lock is the board's device node's own: a command started without the window's environment
+// (cron, sudo, su) is refused all the same, and told who holds the board, on one line.
+TEST_F(CliTest, RefusesWhileAnotherProgramHoldsTheBoardWhateverTheEnvironment) {
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  const std::string saved = runtime ? runtime : "";
+  ::setenv("XDG_RUNTIME_DIR", PathOf("").c_str(), 1);
+  BoardLock window;
+  ASSERT_TRUE(window.TryAcquire(board.node_path));
+  ::unsetenv("XDG_RUNTIME_DIR");
   const CliRun run = Cli({"backup", "-"});
+  if (runtime) ::setenv("XDG_RUNTIME_DIR", saved.c_str(), 1);
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(run.out, "");
-  EXPECT_NE(run.err.find("the board is in use by the configuration window (pid 7)"), std::string::npos) << run.err;
+  const std::string holder = "(pid " + std::to_string(::getpid()) + ")";
+  EXPECT_NE(run.err.find("the board at " + board.node_path + " is in use by "), std::string::npos) << run.err;
+  EXPECT_NE(run.err.find(holder + "; close the configuration window"), std::string::npos) << run.err;
+  EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
   EXPECT_TRUE(board.requests.empty());
 
   window.Release();
   EXPECT_EQ(Cli({"backup", "-"}).code, 0);
+}
+
+TEST_F(CliTest, ABoardWhoseNodeCannotBeLockedIsNotUsed) {
+  board.node_path = PathOf("hidraw-gone");
+  const CliRun run = Cli({"show", "og/1"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("the board at " + board.node_path + " cannot be locked (No such file or directory)"),
+            std::string::npos)
+      << run.err;
+  EXPECT_TRUE(board.requests.empty());
 }
 
 TEST_F(CliTest, DemoBackupPrintsTheTwelveDemoProfiles) {
@@ -320,6 +380,63 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
     EXPECT_EQ(Cli(args).code, 2);
   }
   EXPECT_TRUE(board.requests.empty());
+}
+
+// Speeds read as the turbo screen shows them; a save lists the keys whose function or turbo the
+// user changed, and the slot's speed once, not the speed it stamps on every key.
+TEST_F(CliTest, EditsListWhatTheUserChangedInHitsASecond) {
+  const CliRun set = Cli({"set", "og/1", "a", "lb", "--turbo", "on"});  // keys 0, 1 and 6 hold speed 50
+  EXPECT_EQ(set.code, 0) << set.err;
+  EXPECT_EQ(set.out, "og/1: key A: function A -> LB, turbo off -> on\n");
+
+  const CliRun speed = Cli({"speed", "og/1", "15"});
+  EXPECT_EQ(speed.code, 0) << speed.err;
+  EXPECT_EQ(speed.out, "og/1: speed 25 hits/s -> 15 hits/s\n");
+  EXPECT_EQ(board.Key(8, 0).turbo_speed, 33) << "the board keeps its own value";
+
+  board.SetKey(8, 23, kNoFunction, false, 40);  // a value off the screen's scale
+  const CliRun show = Cli({"show", "og/1", "--all"});  // KEY0 and KEY23 are keys no screen shows
+  EXPECT_EQ(show.code, 0) << show.err;
+  EXPECT_NE(show.out.find("  KEY0     KEY0      on     15 hits/s\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("  KEY23    NONE      off    board value 40\n"), std::string::npos) << show.out;
+}
+
+TEST_F(CliTest, MistakesAreNamedWithWhatWouldBeRight) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* said;
+  };
+  const Case cases[] = {
+      {{"shwo", "og/1"}, "\"shwo\" is not a command; did you mean \"show\"?"},
+      {{"--demo", "bakcup", "-"}, "\"bakcup\" is not a command; did you mean \"backup\"?"},
+      {{"frobnicate"}, "\"frobnicate\" is not a command. The commands are list, show, backup, restore,"},
+      {{"set", "og/1", "Q", "A"}, "\"Q\" is not a key; keys are KEY0, LSB, RSB, KEY3, D-UP, D-RIGHT,"},
+      {{"set", "og/1", "A", "JUMP"}, "\"JUMP\" is not a function; functions are KEY0, LSB, RSB,"},
+      {{"set", "og/1", "A", "JUMP"}, "KEY23 and DEFAULT (the key's own)."},
+      {{"speed", "og/1", "50"}, "\"50\" is not a turbo speed; speeds are 5, 10, 15, 20 or 25 hits a second."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.front());
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
+  EXPECT_TRUE(board.requests.empty());
+}
+
+// --demo keeps its board between commands until --demo-reset.
+TEST_F(CliTest, DemoBoardLastsBetweenCommands) {
+  transport.reset();
+  ASSERT_EQ(Cli({"--demo", "set", "og/1", "A", "LB"}).code, 0);
+  const CliRun shown = Cli({"--demo", "show", "og/1"});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("  A        LB "), std::string::npos) << shown.out;
+
+  const CliRun fresh = Cli({"--demo", "--demo-reset", "show", "og/1"});
+  EXPECT_EQ(fresh.code, 0) << fresh.err;
+  EXPECT_NE(fresh.out.find("  A        A "), std::string::npos) << fresh.out;
+  EXPECT_NE(Cli({"--demo", "show", "og/1"}).out.find("  A        A "), std::string::npos) << "the reset is kept";
+  EXPECT_EQ(Cli({"--demo-reset", "show"}).code, 2) << "only with --demo";
 }
 
 TEST_F(CliTest, WatchPrintsHeldKeysAndTheFunctionsSent) {
@@ -346,8 +463,8 @@ TEST_F(CliTest, BoardFailuresNameTheProfileAndExitWithOne) {
        "profile 1 of Xbox One/Series X|S (one/1) could not be read from the board"},
       {{"set", "og/1", "A", "LB"},
        [](SimulatedBoard& b) { b.ignores = [](const Frame& f) { return f[2] == kDirWrite; }; },
-       "the board did not take the change to profile 1 of Xbox Original (og/1); nothing it did not acknowledge "
-       "counts as written"},
+       "the board did not take the change to profile 1 of Xbox Original (og/1); read again, it holds what it held "
+       "before; check the connection"},
       {{"select", "og/1"}, [](SimulatedBoard& b) { b.silent = true; },
        "the board did not switch to profile 1 of Xbox Original (og/1)"},
       {{"backup", "-"}, [](SimulatedBoard& b) { b.Unplug(); }, "no Korvo board (0c12:0bf7) was found"},
@@ -364,4 +481,180 @@ TEST_F(CliTest, BoardFailuresNameTheProfileAndExitWithOne) {
     board.ignores = nullptr;
     if (!board.present()) board.Plug();
   }
+}
+
+namespace {
+
+// An output that takes nothing, as a full disk or a closed pipe does.
+class FullBuffer final : public std::streambuf {
+ protected:
+  int_type overflow(int_type) override { return traits_type::eof(); }
+  std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+}  // namespace
+
+TEST_F(CliTest, OutputThatCannotBeWrittenIsAFailureWithOneLine) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"backup", "-"}, {"show", "--json"}, {"show", "og/1"}, {"export", "og/1", "-"}, {"select", "og/1"}}) {
+    SCOPED_TRACE(args.front());
+    FullBuffer full;
+    const CliRun run = Cli(args, {}, 3, &full);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "korvo-tavrel-cli: the output could not be written; the command's result is lost.\n");
+  }
+}
+
+// The program itself: standard output on /dev/full, and a pipe whose reader has gone. A closed
+// pipe ends the program by SIGPIPE, as it ends cat or ls; where SIGPIPE is ignored, the write
+// fails and the program says so and exits with 1. Never 0.
+TEST(CliProgram, StandardOutputFailuresAreNeverASuccess) {
+  struct Case {
+    const char* what;
+    bool full_disk;
+    bool ignore_sigpipe;
+    const char* said;
+  };
+  for (const Case& c : {Case{"full disk", true, false, "(No space left on device)"},
+                        Case{"closed pipe, SIGPIPE ignored", false, true, "(Broken pipe)"},
+                        Case{"closed pipe", false, false, nullptr}}) {
+    SCOPED_TRACE(c.what);
+    int out[2], err[2];
+    ASSERT_EQ(::pipe(out), 0);
+    ASSERT_EQ(::pipe(err), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      if (c.ignore_sigpipe) std::signal(SIGPIPE, SIG_IGN);
+      ::close(out[0]);
+      const int target = c.full_disk ? ::open("/dev/full", O_WRONLY) : out[1];
+      ::dup2(target, STDOUT_FILENO);
+      ::dup2(err[1], STDERR_FILENO);
+      ::execl(KORVO_CLI_PROGRAM, KORVO_CLI_PROGRAM, "--demo", "show", "og/1", "--json", static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(out[0]);  // nobody reads standard output
+    ::close(out[1]);
+    ::close(err[1]);
+    std::string said;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(err[0], buffer, sizeof buffer)) > 0;) said.append(buffer, static_cast<size_t>(n));
+    ::close(err[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (c.said) {
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_EQ(WEXITSTATUS(status), 1);
+      EXPECT_EQ(said, std::string("korvo-tavrel-cli: the output could not be written ") + c.said +
+                          "; the command's result is lost.\n");
+    } else {
+      ASSERT_TRUE(WIFSIGNALED(status)) << said;
+      EXPECT_EQ(WTERMSIG(status), SIGPIPE);
+      EXPECT_EQ(said, "");
+    }
+  }
+}
+
+TEST_F(CliTest, ExportAndImportUseStandardOutputAndInput) {
+  const CliRun exported = Cli({"export", "og/1", "-"});
+  ASSERT_EQ(exported.code, 0) << exported.err;
+  ASSERT_EQ(Cli({"export", "og/1", PathOf("street.bin")}).code, 0);
+  EXPECT_EQ(exported.out, ReadBytes(PathOf("street.bin")));
+
+  const CliRun imported = Cli({"import", "360/1", "-"}, exported.out);
+  EXPECT_EQ(imported.code, 0) << imported.err;
+  EXPECT_EQ(board.records[4], board.records[8]);
+  EXPECT_EQ(board.names[4], board.names[8]);
+
+  const size_t from = board.requests.size();
+  const CliRun rejected = Cli({"import", "360/1", "-"}, "Korvo");
+  EXPECT_EQ(rejected.code, 2);
+  EXPECT_NE(rejected.err.find("- is not a profile file, nothing was written"), std::string::npos) << rejected.err;
+  EXPECT_EQ(board.requests.size(), from);
+}
+
+// Names and values from outside reach the terminal with their control characters escaped;
+// JSON escapes them by its own rules.
+TEST_F(CliTest, ControlCharactersNeverReachTheTerminal) {
+  board.SetName(8, "\x1b[31mRed\x07");
+  const CliRun show = Cli({"show", "og/1"});
+  EXPECT_EQ(show.code, 0) << show.err;
+  EXPECT_NE(show.out.find("og/1  \"\\x1b[31mRed\\x07\"\n"), std::string::npos) << show.out;
+  const CliRun json = Cli({"show", "og/1", "--json"});
+  EXPECT_NE(json.out.find("\"name\": \"\\u001b[31mRed\\u0007\""), std::string::npos) << json.out;
+
+  const CliRun renamed = Cli({"rename", "og/2", "Blue\x1b]0;title\x07"});
+  EXPECT_EQ(renamed.code, 0) << renamed.err;
+  EXPECT_NE(renamed.out.find("og/2: name \"Tekken 8\" -> \"Blue\\x1b]0;title\\x07\""), std::string::npos)
+      << renamed.out;
+
+  auto json_file = nlohmann::ordered_json::parse(Backup());
+  json_file["slots"][0]["keys"][3]["function"] = "\x1b[2J\xc2\x9b" "1m";
+  WriteBytes(PathOf("bad.json"), json_file.dump());
+  const CliRun rejected = Cli({"restore", PathOf("bad.json")});
+  EXPECT_EQ(rejected.code, 2);
+  EXPECT_NE(rejected.err.find("function \"\\x1b[2J\\u009b1m\" is unknown"), std::string::npos) << rejected.err;
+  for (const CliRun* run : {&show, &renamed, &rejected}) {
+    EXPECT_EQ(run->out.find('\x1b'), std::string::npos);
+    EXPECT_EQ(run->err.find('\x1b'), std::string::npos);
+  }
+}
+
+// Names the board cannot hold are refused, naming the characters, and nothing is written.
+TEST_F(CliTest, RenameRefusesNamesTheBoardCannotHold) {
+  struct Case {
+    const char* name;
+    const char* said;
+  };
+  for (const Case& c : {Case{"Caf\u00ff", "code page WINDOWS-1252: \"\u00ff\""},
+                        Case{"\u683c\u9b25", "code page WINDOWS-1252: \"\u683c\" \"\u9b25\""},
+                        Case{"ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456", "the name is 33 bytes, longer than 32"}}) {
+    SCOPED_TRACE(c.name);
+    const size_t from = board.requests.size();
+    const CliRun run = Cli({"rename", "og/1", c.name});
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+    EXPECT_EQ(WritesSince(from), 0);
+  }
+  const CliRun longest = Cli({"rename", "og/1", "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345"});
+  EXPECT_EQ(longest.code, 0) << longest.err;
+  EXPECT_EQ(board.Name(8), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+}
+
+TEST_F(CliTest, RestoreAcceptsTheBoundariesAndRestoresASlotGivenTwiceOnce) {
+  auto json = nlohmann::ordered_json::parse(Backup());
+  json["slots"][8]["name"] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";  // 32 bytes
+  json["slots"][8]["name_hex"] = "4142434445464748494A4B4C4D4E4F505152535455565758595A303132333435";  // uppercase
+  json["slots"][8]["keys"][4]["speed"] = 100;
+  WriteBytes(PathOf("edge.json"), json.dump(2));
+  const size_t from = board.requests.size();
+  const CliRun run = Cli({"restore", PathOf("edge.json"), "--slot", "og/1", "--slot", "9"});
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.out.find("og/1   written"), run.out.rfind("og/1")) << run.out;
+  EXPECT_NE(run.out.find("1 of 1 slots written"), std::string::npos) << run.out;
+  EXPECT_EQ(WritesSince(from), 4) << "three key pages and the name, once";
+  EXPECT_EQ(board.Name(8), "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
+  EXPECT_EQ(board.Key(8, 4).turbo_speed, 100);
+}
+
+TEST_F(CliTest, ABackupFileThatCannotBeReadExitsWithOne) {
+  std::filesystem::create_directory(PathOf("folder.json"));
+  for (const std::string& path : {PathOf("missing.json"), PathOf("folder.json")}) {
+    SCOPED_TRACE(path);
+    const CliRun run = Cli({"restore", path});
+    EXPECT_EQ(run.code, 1);
+    EXPECT_EQ(run.err, "korvo-tavrel-cli: cannot read the backup file " + path + ".\n");
+  }
+}
+
+// Pages acknowledged before a write failed stay written: the slot is read again and told.
+TEST_F(CliTest, AWriteThatFailsHalfWayTellsWhatTheSlotNowHolds) {
+  board.short_write_after = 4 + 1;  // the slot's read (4 requests), key page 0, then page 1 is cut short
+  const CliRun run = Cli({"set", "og/1", "A", "LB"});
+  EXPECT_EQ(run.code, 1);
+  EXPECT_NE(run.err.find("the board did not take the change to profile 1 of Xbox Original (og/1); read again, it "
+                         "now holds: key KEY0: speed "),
+            std::string::npos)
+      << run.err;
+  EXPECT_EQ(board.Key(8, 14).mapped_code, 14) << "page 1 was not written";
 }

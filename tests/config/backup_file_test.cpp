@@ -59,16 +59,51 @@ TEST_F(BackupFileTest, ReadsBackWhatItWroteInBothCodePages) {
   EXPECT_NE(chinese.find("\"name_hex\": \"aee6b0ab\""), std::string::npos);
 }
 
-TEST_F(BackupFileTest, NameBytesWinOverTextAndTextServesWithoutThem) {
+TEST_F(BackupFileTest, NameTextServesWithoutItsBytesAndMustAgreeWithThem) {
   auto json = nlohmann::ordered_json::parse(WriteBackupText(Sample(2), 2));
-  json["slots"][8]["name"] = "ignored";
   json["slots"][9].erase("name_hex");
   json["slots"][9]["name"] = "Café";
+  json["slots"][10]["name_hex"] = "5A59";  // uppercase hex digits read as lowercase ones
+  json["slots"][10]["name"] = "ZY";
+  json["slots"][11]["name_hex"] = "aee6b0ab";  // a backup made in Chinese keeps its bytes
+  json["slots"][11]["name"] = "格鬥";
   Backup read;
   std::string error;
   ASSERT_TRUE(ReadBackupText(json.dump(), 2, read, error)) << error;
-  EXPECT_EQ(read.profiles[8].profile_name, "Versus");
   EXPECT_EQ(read.profiles[9].profile_name, "Caf\xE9");  // Windows-1252
+  EXPECT_EQ(read.profiles[10].profile_name, "ZY");
+  EXPECT_EQ(read.profiles[11].profile_name, "\xAE\xE6\xB0\xAB");
+
+  json["slots"][8]["name"] = "edited by hand";  // its name_hex still says "Versus"
+  EXPECT_FALSE(ReadBackupText(json.dump(), 2, read, error));
+  EXPECT_EQ(error, "slot og/1: \"name\" does not match \"name_hex\", which holds \"Versus\"; correct one of them, "
+                   "or remove \"name_hex\"");
+  EXPECT_EQ(read.profiles[10].profile_name, "ZY") << "a rejected file leaves the backup alone";
+}
+
+// Names given as text alone that the board cannot hold are refused, never changed.
+TEST_F(BackupFileTest, NamesTheBoardCannotHoldAreRefusedNamingTheCharacters) {
+  struct Case {
+    int language;
+    const char* name;
+    const char* refused;
+  };
+  const Case cases[] = {
+      {2, "Caf\u00ff", "code page WINDOWS-1252: \"\u00ff\""},  // 0xFF ends a name on the board
+      {2, "\u683c\u9b25 \u00ff", "code page WINDOWS-1252: \"\u683c\" \"\u9b25\" \"\u00ff\""},
+      {1, "Caf\u00e9", "code page CP950: \"\u00e9\""},
+      {2, "snow\u2603man\u2603", "code page WINDOWS-1252: \"\u2603\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto json = nlohmann::ordered_json::parse(WriteBackupText(Sample(c.language), c.language));
+    json["slots"][3].erase("name_hex");
+    json["slots"][3]["name"] = c.name;
+    Backup read;
+    std::string error;
+    EXPECT_FALSE(ReadBackupText(json.dump(), c.language, read, error));
+    EXPECT_EQ(error, std::string("slot one/4: the name holds characters a board name cannot hold in ") + c.refused);
+  }
 }
 
 TEST_F(BackupFileTest, SlotsAndKeysMayComeInAnyOrderButNotTwice) {

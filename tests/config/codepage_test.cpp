@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "config/codepage.h"
 #include "config/ui_language.h"
 
@@ -87,4 +89,29 @@ TEST(ShortName, CutsLongNamesAtACharacterBoundary) {
     EXPECT_EQ(ShortProfileName(c.name, c.language), c.shown);
   }
   EXPECT_EQ(NarrowToUtf8(ShortProfileName(Utf8ToNarrow("中文名稱測", kChinese), kChinese), kChinese), "中文名稱...");
+}
+
+TEST(CodePage, NameToBytesKeepsWhatTheBoardHoldsAndNamesTheRest) {
+  struct Case {
+    int language;
+    std::string utf8;
+    std::string bytes;
+    std::vector<std::string> refused;
+  };
+  const Case cases[] = {
+      {kEnglish, "Café €5", "Caf\xE9 \x80\x35", {}},
+      {kChinese, "設定一", "\xB3\x5D\xA9\x77\xA4\x40", {}},
+      {kEnglish, "\x1b[31mRed", "\x1b[31mRed", {}},  // control characters are bytes like any other
+      {kEnglish, "ÿ", "", {"ÿ"}},                   // 0xFF ends a name on the board
+      {kEnglish, std::string("a\0b", 3), "ab", {std::string(1, '\0')}},
+      {kEnglish, "格ÿ格", "", {"格", "ÿ"}},          // each character once, in order
+      {kChinese, "Café", "Caf", {"é"}},
+      {kEnglish, "bad \xC3 utf8", "bad  utf8", {"\xEF\xBF\xBD"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.utf8);
+    const NameBytes name = NameToBytes(c.utf8, c.language);
+    EXPECT_EQ(name.bytes, c.bytes);
+    EXPECT_EQ(name.refused, c.refused);
+  }
 }

@@ -22,9 +22,9 @@ class ProfileFile : public TempFolderTest {
     EXPECT_EQ(Tavrel_Key_Data().WriteProfileFile(path_), ProfileFileResult::Written);
     return ReadBytes(path_);
   }
-  ProfileFileResult Import(const std::string& bytes) {
+  ProfileFileResult Import(const std::string& bytes, int ui_language = 2) {
     WriteBytes(path_, bytes);
-    return model_.ReadProfileFile(path_);
+    return model_.ReadProfileFile(path_, ui_language);
   }
 
   std::string path_;
@@ -52,7 +52,7 @@ TEST_F(ProfileFile, ExportLaysOutMagicNameAndKeys) {
   EXPECT_EQ(CountEntries(), 1);
 }
 
-// The name field is 32 bytes from offset 5, but offset 36 is key 0's mapped code.
+// The name field runs from offset 5 to key 0's mapped code at offset 36: 31 bytes.
 TEST_F(ProfileFile, LongNamesKeepThirtyOneBytes) {
   struct Case {
     size_t length;
@@ -64,7 +64,8 @@ TEST_F(ProfileFile, LongNamesKeepThirtyOneBytes) {
       {31, 0, name40.substr(0, 31)},
       {32, 0, name40.substr(0, 31)},
       {40, 0, name40.substr(0, 31)},
-      {40, 7, name40.substr(0, 31) + "\x07"},  // key 0's code reads as the 32nd name byte
+      {40, 7, name40.substr(0, 31)},  // key 0's code is not a 32nd name byte
+      {31, 7, name40.substr(0, 31)},
       {30, 7, name40.substr(0, 30)},
   };
   for (const Case& c : cases) {
@@ -78,6 +79,57 @@ TEST_F(ProfileFile, LongNamesKeepThirtyOneBytes) {
     EXPECT_EQ(ReadBytes(path_).substr(5, 31), field);
     ASSERT_EQ(model_.ReadProfileFile(path_), ProfileFileResult::Accepted);
     EXPECT_EQ(Profile().profile_name, c.imported);
+  }
+}
+
+// A name the file cannot hold whole is cut at a character boundary of the interface language's
+// code page; an import drops a character an older file cut in half.
+TEST_F(ProfileFile, NamesAreCutAtACharacterBoundary) {
+  constexpr int kChinese = 1, kEnglish = 2;
+  const std::string zhong = "\xA4\xA4";  // one double-byte character in code page 950
+  auto times = [](const std::string& text, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += text;
+    return out;
+  };
+  struct Case {
+    const char* what;
+    int language;
+    std::string name;      // the profile's name bytes
+    std::string exported;  // the name in the file
+  };
+  const Case cases[] = {
+      {"16 characters of 950", kChinese, times(zhong, 16), times(zhong, 15)},
+      {"a letter and 15 characters of 950", kChinese, "a" + times(zhong, 15), "a" + times(zhong, 15)},
+      {"two letters and 15 characters of 950", kChinese, "ab" + times(zhong, 15), "ab" + times(zhong, 14)},
+      {"32 letters of 1252", kEnglish, times("\xE9", 32), times("\xE9", 31)},
+      {"the same bytes in 1252", kEnglish, times(zhong, 16), times(zhong, 15) + "\xA4"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Tavrel_Key_Data source;
+    source.console_status[0].profile_status[0].profile_name = c.name;
+    ASSERT_EQ(source.WriteProfileFile(path_, c.language), ProfileFileResult::Written);
+    std::string field = c.exported;
+    field.resize(31, '\0');
+    EXPECT_EQ(ReadBytes(path_).substr(5, 31), field);
+    ASSERT_EQ(model_.ReadProfileFile(path_, c.language), ProfileFileResult::Accepted);
+    EXPECT_EQ(Profile().profile_name, c.exported);
+  }
+
+  struct HalfCase {
+    int language;
+    std::string imported;
+  };
+  const HalfCase halves[] = {{kChinese, times(zhong, 15)}, {kEnglish, times(zhong, 15) + "\xA4"}};
+  for (const HalfCase& c : halves) {
+    SCOPED_TRACE(c.language);
+    std::string bytes = ValidFile();
+    bytes.replace(5, 31, times(zhong, 15) + "\xA4");  // a file that kept half of the 16th character
+    ASSERT_EQ(Import(bytes, c.language), ProfileFileResult::Accepted);
+    EXPECT_EQ(Profile().profile_name, c.imported);
+    ASSERT_EQ(model_.ReadProfileFileForWrite(path_, c.language), ProfileFileResult::Accepted);
+    EXPECT_EQ(model_.edit_name, c.imported);
   }
 }
 

@@ -44,6 +44,7 @@ expected_files() {
   echo "bin/korvo-tavrel-cli"
   echo "share/man/man1/korvo-tavrel-cli.1.gz"
   echo "lib/udev/rules.d/70-korvo-arcade.rules"
+  echo "lib/systemd/user/korvo-arcade-autoswitch.service"
   echo "share/applications/$app_id.desktop"
   echo "share/metainfo/$app_id.metainfo.xml"
   echo "share/doc/korvo-arcade/README.md"
@@ -142,6 +143,10 @@ install)
   desktop="$prefix/share/applications/$app_id.desktop"
   exec_cmd=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop")
   [ -x "$prefix/bin/$exec_cmd" ] || fail "the desktop entry runs '$exec_cmd', which is not installed"
+  unit="$prefix/lib/systemd/user/korvo-arcade-autoswitch.service"
+  unit_cmd=$(sed -n 's/^ExecStart=\([^ ]*\).*/\1/p' "$unit")
+  [ -x "$prefix/bin/$unit_cmd" ] || fail "the autoswitch service runs '$unit_cmd', which is not installed"
+  grep -q '^WantedBy=default.target$' "$unit" || fail "the autoswitch service cannot be enabled for the user session"
   grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry's icon is not $app_id"
   grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" \
     "$prefix/share/metainfo/$app_id.metainfo.xml" || fail "the metainfo does not launch $app_id.desktop"
@@ -207,7 +212,7 @@ deb)
     [ "$found" -eq 1 ] || fail "Depends lacks the package of $lib ($(echo $holders)): $depends"
   done
   recommends=$(dpkg-deb -f "$deb" Recommends)
-  for p in fonts-liberation2 fonts-noto-cjk; do
+  for p in fonts-liberation2 fonts-noto-cjk qt6-translations-l10n; do
     re="(^|[ ,])$p([ ,(]|\$)"
     [[ $recommends =~ $re ]] || fail "Recommends lacks $p: $recommends"
   done

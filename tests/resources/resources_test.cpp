@@ -14,7 +14,7 @@ struct Named {
     QSize size;
 };
 
-const QSize kScreen(1024, 768), kKey(76, 78), kSquare(117, 117), kChoice(150, 140), kRemapChoice(120, 38);
+const QSize kScreen(1031, 779), kKey(76, 78), kSquare(117, 117), kChoice(150, 140), kRemapChoice(120, 38);
 
 // Pictures with a pressed or highlighted form: {normal, pressed}.
 struct Pair {
@@ -37,6 +37,7 @@ const Pair kPairs[] = {
     {"PNG_BUTTON_EXPRO", "PNG_BUTTON_EXPRO_MARK", kSquare},
     {"PNG_BUTTON_LAYOUT", "PNG_BUTTON_LAYOUT_MARK", kSquare},
     {"PNG_BUTTON_EDIT", "PNG_BUTTON_EDIT_MARK", {35, 35}},
+    {"PNG_BUTTON_MENU", "PNG_BUTTON_MENU_MARK", {35, 35}},
     {"PNG_BUTTON_SAVE", "PNG_BUTTON_SAVE_MARK", {230, 90}},
     {"PNG_REMAP_HOME", "PNG_REMAP_HOME_MARK", kSquare},
     {"PNG_REMAP_ALL_DEFAULT", "PNG_REMAP_ALL_DEFAULT_MARK", kSquare},

@@ -4,10 +4,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QImage>
 #include <QTest>
+#include <QTranslator>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/application.h"
 #include "app/single_instance.h"
 #include "device/commands.h"
 #include "ui/interlude_screen.h"
@@ -93,6 +97,21 @@ TEST_F(AppCoreTest, WindowIsFixedSizeWithSixPagesAndIdleTimers) {
 }
 
 // --- user flows ---
+
+// The pages are laid out on 1024 x 768, but every screen's background reaches the window's right
+// and bottom edges: no strip of the window's own grey shows beside them.
+TEST_F(AppCoreTest, EveryScreenFillsTheWindow) {
+  StartOnMainScreen();
+  const QPoint edges[] = {{1024, 5}, {1030, 400}, {1030, 778}, {5, 768}, {600, 778}};
+  for (int page = 0; page < probe().pages()->count(); ++page) {
+    probe().pages()->setCurrentIndex(page);
+    const QImage shot = form->grab().toImage();
+    ASSERT_EQ(shot.size(), QSize(1031, 779));
+    for (const QPoint& at : edges) {
+      EXPECT_LT(qGray(shot.pixel(at)), 64) << "page " << page << " at " << at.x() << "," << at.y();
+    }
+  }
+}
 
 TEST_F(AppCoreTest, FirstRunConsoleConfirmLoadsEverythingAndShowsTheMainScreen) {
   board.SetName(8, "Street");
@@ -403,4 +422,19 @@ TEST(UiLanguageTest, ChineseAsUsedInTaiwanAndHongKongGivesTraditionalChinese) {
       {"zh_CN.UTF-8", 3}, {"zh_HK.UTF-8", 1}, {"zh", 2},    {"en_US.UTF-8", 2}, {"", 2},
   };
   for (auto [name, expected] : cases) EXPECT_EQ(UiLanguageFromLocaleName(name), expected) << name;
+}
+
+// Message boxes and file dialogs take their buttons from Qt's own catalogue: under the Chinese
+// interface it is loaded, so "OK", "Yes" and "No" speak Chinese too.
+TEST(UiLanguageTest, QtsOwnTextsFollowTheInterfaceLanguage) {
+  EXPECT_EQ(InstallQtTranslations(2), nullptr) << "English needs no catalogue";
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+  std::unique_ptr<QTranslator> chinese(InstallQtTranslations(1));
+  ASSERT_NE(chinese, nullptr) << "Qt's catalogue (qt6-translations-l10n, installed by scripts/setup) was not found";
+  for (const char* text : {"OK", "&Yes", "&No", "Cancel"}) {  // the message boxes' buttons
+    EXPECT_NE(QCoreApplication::translate("QPlatformTheme", text), text) << text;
+  }
+  EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:") << "the file dialogs";
+  chinese.reset();  // the other tests read English again
+  EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
 }

@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 #include "cli/cli.h"
 #include "config/backup_file.h"
+#include "ui/kit.h"
 #include "window_fixture.h"
 
 namespace {
@@ -28,12 +30,42 @@ std::array<int, kSlotCount> WritesPerSlot(const SimulatedBoard& board, size_t fr
   return writes;
 }
 
+void WriteBytes(const QString& path, const std::string& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(QByteArray::fromStdString(bytes));
+}
+
 void Fill(SimulatedBoard& board) {
   for (int slot = 0; slot < kSlotCount; ++slot) {
     board.SetName(slot, "Slot " + std::to_string(slot));
     board.SetKey(slot, 4, (slot + 5) % 22, slot % 3 == 0, 40 + slot);
   }
 }
+
+
+// The command line against a board, in the window's test: the exit code and what it printed.
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+CliRun RunCommand(SimulatedBoard& board, CountingClock& clock, std::vector<std::string> args) {
+  auto transport = board.MakeTransport();
+  std::ostringstream out, err;
+  CliContext cli;
+  cli.transport = transport.get();
+  cli.clock = &clock;
+  cli.out = &out;
+  cli.err = &err;
+  cli.backup_date = "2026-01-02T03:04:05Z";
+  std::vector<const char*> argv{"korvo-tavrel-cli"};
+  for (const std::string& arg : args) argv.push_back(arg.c_str());
+  const int code = RunCli(static_cast<int>(argv.size()), argv.data(), cli);
+  return {code, out.str(), err.str()};
+}
+
+// The slots of a backup file, without the date and version it was written with.
+nlohmann::json SlotsOf(const QByteArray& text) { return nlohmann::json::parse(text.toStdString())["slots"]; }
 
 }  // namespace
 
@@ -52,6 +84,14 @@ class BoardBackupTest : public WindowFixture {
     const QString path = folder.path() + "/" + name;
     dialogs.save_answers.push_back(path);
     Choose("Main_Menu_Backup");
+    return path;
+  }
+  // A backup of the board, then profiles one/2, 360/3 and og/2 renamed "Changed" and read.
+  QString BackUpThenRenameThree() {
+    StartOnMainScreen();
+    const QString path = Backup("whole.json");
+    for (int slot : {1, 6, 9}) board.SetName(slot, "Changed");
+    StartOnMainScreen();
     return path;
   }
   void Restore(const QString& path, bool confirm) {
@@ -92,7 +132,9 @@ TEST_F(BoardBackupTest, BackupChangeRestoreWritesOnlyTheChangedSlotsAndTheBoardE
     EXPECT_EQ(writes[slot], slot == 5 ? 3 : slot == 11 ? 1 : 0) << "slot " << slot;
   const std::vector<Frame> sent = ConfigFrames(board, from);
   const auto reads = std::count_if(sent.begin(), sent.end(), [](const Frame& f) { return f[2] == kDirRead; });
-  EXPECT_EQ(reads, 2 * 4 + 2 * 4 + 1) << "each changed slot read, written and read back once; then the slot selection";
+  EXPECT_EQ(reads, 12 * 4 + 1 + 2 * 4 + 2 * 4 + 1)
+      << "the whole board read and the slot selected again; each changed slot read, written and read back once; "
+         "then the slot selection";
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(form->model().console_status[2].profile_status[3].profile_name, "Slot 11") << "the model is the board";
 }
@@ -105,7 +147,7 @@ TEST_F(BoardBackupTest, ADeclinedConfirmationWritesNothing) {
   const size_t from = board.requests.size();
   Restore(path, false);
   EXPECT_EQ(dialogs.questions.size(), 1);
-  EXPECT_EQ(board.requests.size(), from);
+  EXPECT_EQ(WritesPerSlot(board, from), (std::array<int, kSlotCount>{})) << "the board is read, never written";
   EXPECT_EQ(board.Name(3), "Changed");
 }
 
@@ -136,10 +178,7 @@ TEST_F(BoardBackupTest, ARejectedFileWritesNothingAndSaysWhere) {
 }
 
 TEST_F(BoardBackupTest, WritesThatStopBeingAcknowledgedHalfWayNameTheSlotsWritten) {
-  StartOnMainScreen();
-  const QString path = Backup("whole.json");
-  for (int slot : {1, 6, 9}) board.SetName(slot, "Changed");
-  StartOnMainScreen();
+  const QString path = BackUpThenRenameThree();
   int name_writes = 0;
   board.ignores = [&name_writes](const Frame& f) { return f[2] == kDirWrite && ++name_writes > 1; };
   Restore(path, true);
@@ -161,23 +200,14 @@ TEST_F(BoardBackupTest, BackupsOfTheWindowAndTheCommandLineRestoreThroughEachOth
 
   // The command line restores the window's file onto a second board ...
   SimulatedBoard second;
-  auto second_transport = second.MakeTransport();
-  std::ostringstream out, err;
-  CliContext cli;
-  cli.transport = second_transport.get();
-  cli.clock = &clock;
-  cli.out = &out;
-  cli.err = &err;
-  cli.lock_path = (folder.path() + "/board.lock").toStdString();
-  const std::string window_file = from_window.toStdString();
-  const char* restore[] = {"korvo-tavrel-cli", "restore", window_file.c_str()};
-  ASSERT_EQ(RunCli(3, restore, cli), 0) << err.str();
+  const CliRun restored = RunCommand(second, clock, {"restore", from_window.toStdString()});
+  ASSERT_EQ(restored.code, 0) << restored.err;
   EXPECT_EQ(second.records, board.records);
 
   // ... and backs it up, and the window restores that file onto its own board, changed meanwhile.
   const std::string cli_file = (folder.path() + "/cli.json").toStdString();
-  const char* backup[] = {"korvo-tavrel-cli", "backup", cli_file.c_str()};
-  ASSERT_EQ(RunCli(3, backup, cli), 0) << err.str();
+  const CliRun backed_up = RunCommand(second, clock, {"backup", cli_file});
+  ASSERT_EQ(backed_up.code, 0) << backed_up.err;
   board.SetKey(0, 4, 1, false, 20);
   board.SetName(7, "Changed");
   StartOnMainScreen();
@@ -209,4 +239,110 @@ TEST_F(BoardBackupTest, AboutTellsTheVersionTheSettingsFileAndTheBoard) {
   board.Unplug();
   Choose("Main_Menu_About");
   EXPECT_TRUE(dialogs.messages[1].contains("Permissions")) << qPrintable(dialogs.messages[1]);
+}
+
+
+// Slots without a name on the board: both programs write the same file, and a dry run of either
+// onto the board it came from changes nothing. The window's earlier files, with "Config N" for
+// those slots, restore without writing a name the board never held.
+TEST_F(BoardBackupTest, BothProgramsBackUpTheBoardAsItIsAndItsOwnBackupChangesNothing) {
+  for (int slot : {0, 5, 9}) board.SetName(slot, "");
+  StartOnMainScreen();
+  const QByteArray from_window = ReadAll(Backup("window.json"));
+  const CliRun cli = RunCommand(board, clock, {"backup", "-"});
+  ASSERT_EQ(cli.code, 0) << cli.err;
+  EXPECT_EQ(SlotsOf(from_window), SlotsOf(QByteArray::fromStdString(cli.out)));
+  EXPECT_EQ(SlotsOf(from_window)[5]["name"], "");
+
+  const CliRun dry = RunCommand(board, clock, {"restore", "--dry-run", (folder.path() + "/window.json").toStdString()});
+  ASSERT_EQ(dry.code, 0) << dry.err;
+  EXPECT_EQ(std::count_if(dry.out.begin(), dry.out.end(), [](char c) { return c == '\n'; }), 13) << dry.out;
+  EXPECT_EQ(dry.out.find("would change"), std::string::npos) << dry.out;
+
+  QFile cli_file(folder.path() + "/cli.json");
+  ASSERT_TRUE(cli_file.open(QIODevice::WriteOnly));
+  cli_file.write(QByteArray::fromStdString(cli.out));
+  cli_file.close();
+  Restore(cli_file.fileName(), true);
+  EXPECT_TRUE(dialogs.questions.isEmpty());
+  EXPECT_EQ(dialogs.messages, QStringList{"The board already holds this backup."});
+
+  nlohmann::ordered_json old_file = nlohmann::ordered_json::parse(cli.out);  // as the window wrote it before
+  old_file["slots"][5]["name"] = "Config 2";
+  old_file["slots"][5]["name_hex"] = "436f6e6669672032";
+  old_file["slots"][5]["keys"][4]["speed"] = 100;
+  WriteBytes(folder.path() + "/old.json", old_file.dump(2));
+  const size_t from = board.requests.size();
+  Restore(folder.path() + "/old.json", true);
+  const std::array<int, kSlotCount> writes = WritesPerSlot(board, from);
+  for (int slot = 0; slot < kSlotCount; ++slot) EXPECT_EQ(writes[slot], slot == 5 ? 3 : 0) << "slot " << slot;
+  EXPECT_EQ(board.Name(5), "") << "no name the board never held";
+  EXPECT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('|'));
+}
+
+// The board changed behind the window (by a command, or by the board's own turbo buttons): the
+// restore reads it first, with progress, and compares with what it holds now.
+TEST_F(BoardBackupTest, ARestoreComparesWithTheBoardReadNotWithWhatTheWindowReadEarlier) {
+  StartOnMainScreen();
+  const auto original = Content();
+  const QString path = Backup("whole.json");
+  board.SetKey(3, 4, 1, true, 60);  // one/4, behind the window's back
+  board.SetName(10, "Other");
+  QStringList shown;
+  board.ignores = [this, &shown](const Frame&) {
+    shown << Find<LabelControl>("Interlude_Label_Hint")->text();
+    return false;
+  };
+  Restore(path, true);
+  board.ignores = nullptr;
+  EXPECT_TRUE(shown.contains("Loading   1 / 12")) << qPrintable(shown.join('|'));
+  EXPECT_TRUE(shown.contains("Loading   12 / 12"));
+  ASSERT_EQ(dialogs.questions.size(), 1) << qPrintable(dialogs.messages.join('|'));
+  EXPECT_TRUE(dialogs.questions[0].contains("2 profile(s)")) << qPrintable(dialogs.questions[0]);
+  EXPECT_TRUE(dialogs.questions[0].contains("Xbox One/Series X|S profile 4"));
+  EXPECT_TRUE(dialogs.questions[0].contains("Xbox Original profile 3"));
+  EXPECT_EQ(Content(), original);
+  EXPECT_EQ(Page(), 2);
+}
+
+// A board that acknowledges every write but keeps its old content: the read-back names the slot.
+TEST_F(BoardBackupTest, ARestoreTheBoardAcknowledgesButDoesNotKeepIsToldNamingTheSlot) {
+  StartOnMainScreen();
+  const QString path = Backup("whole.json");
+  board.SetName(6, "Changed");
+  board.forgetful_slots = {6};
+  Restore(path, true);
+  ASSERT_EQ(dialogs.messages.size(), 1) << qPrintable(dialogs.messages.join('|'));
+  EXPECT_EQ(dialogs.messages[0],
+            "The board did not take the restore.\nWritten: none\nNot written: Xbox 360 profile 3\n"
+            "Check the connection, then restore again.");
+  EXPECT_EQ(form->model().console_status[1].profile_status[2].profile_name, "Changed") << "the model is the board";
+}
+
+// Unplugged in the middle of a restore: the instructions at once, and when the board is back
+// and loaded, which profiles were written and which were not.
+TEST_F(BoardBackupTest, ARestoreCutShortByAnUnplugIsToldWhenTheBoardIsBack) {
+  const QString path = BackUpThenRenameThree();
+  int name_writes = 0;
+  board.ignores = [this, &name_writes](const Frame& f) {
+    if (f[2] != kDirWrite || ++name_writes != 2) return false;
+    auto deliver = board.on_hotplug;  // the removal reaches the window after the job, as udev's would
+    board.on_hotplug = nullptr;
+    board.Unplug();
+    board.on_hotplug = deliver;
+    return true;
+  };
+  Restore(path, true);
+  board.ignores = nullptr;
+  EXPECT_EQ(Page(), 0);
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('|'));
+
+  board.Plug();
+  Settle();
+  EXPECT_EQ(Page(), 2);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0],
+            "The restore was cut short when the board was unplugged.\nWritten: Xbox One/Series X|S profile 2\n"
+            "Not written: Xbox 360 profile 3, Xbox Original profile 2\nRestore again to write the rest.");
+  EXPECT_EQ(board.Name(1), "Slot 1");
 }

@@ -160,3 +160,25 @@ TEST_F(ExportImportTest, RejectedImportIsExplainedInChinese) {
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], QString::fromUtf8("無法開啟檔案。"));
 }
+
+// The load may fail while the file dialog is open (the board unplugged and plugged in again, the
+// new load unanswered): a file confirmed then goes to no profile that was not read.
+TEST_F(ExportImportTest, AnImportConfirmedAfterAReloadFailedWritesNothing) {
+  StartOnProfile(2);
+  ASSERT_TRUE(form->model().CurrentProfile().profile_name.size() > 0);
+  Tavrel_Key_Data source;
+  source.CurrentProfile().profile_name = "Imported";
+  ASSERT_EQ(source.WriteProfileFile(InFolder("in.bin").toStdString()), ProfileFileResult::Written);
+  // As a failed reload leaves it: the slot unread and the board not answering, so the read the
+  // import tries first fails too.
+  dialogs.while_open = [this] {
+    form->model().slot_read[9] = false;
+    board.silent = true;
+  };
+  const size_t from = board.requests.size();
+  Import(InFolder("in.bin"));
+  for (const Frame& f : ConfigFrames(board, from)) EXPECT_NE(f[2], kDirWrite) << "slot " << int(f[3]);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].contains("Xbox Original")) << qPrintable(dialogs.messages[0]);
+  EXPECT_EQ(board.Name(9), Utf8ToNarrow("格鬥 Pro", 2));
+}

@@ -173,7 +173,8 @@ TEST_F(FaultTest, ASilentBoardEndsTheLoadAfterOneExchangesAttemptsAndIsTold) {
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0],
             "Profile 1 of Xbox One/Series X|S could not be read from the board.\n"
-            "Check that the board is in configuration mode, then unplug it and plug it in again.");
+            "Check that the board is connected and in configuration mode, then choose the profile again. "
+            "If it still cannot be read, unplug the board and plug it in again.");
   for (int n = 1; n <= 4; ++n)
     EXPECT_EQ(Find<LabelControl>(qPrintable(QString("Main_Label_Profile%1").arg(n)))->text(), "Not read");
   EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), "Not read");
@@ -196,9 +197,12 @@ TEST_F(FaultTest, AProfileNotReadIsMarkedAndRefusedForEditingButCanBeChosen) {
   const KeyRecord answered = board.Key(2, 0);
   EXPECT_EQ(ProfileOf(form->model(), 2).keys[0].mapped_code, answered.mapped_code) << "page 0 was answered";
 
-  Click("Main_Image_Profile3");  // choosing it is allowed
+  Click("Main_Image_Profile3");  // choosing it is allowed, and reads it again: still refused
   Settle();
   EXPECT_EQ(form->model().profile_index, 2);
+  EXPECT_FALSE(form->model().slot_read[2]);
+  ASSERT_EQ(dialogs.messages.size(), 2);
+  EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]);
   const size_t sent = board.requests.size();
   for (const char* edit : {"Main_Image_Remap", "Main_Image_Turbo", "Main_Image_Edit", "Main_Image_Expro",
                            "Main_Image_Import"}) {
@@ -206,7 +210,7 @@ TEST_F(FaultTest, AProfileNotReadIsMarkedAndRefusedForEditingButCanBeChosen) {
     Settle();
     EXPECT_EQ(Page(), 2) << edit;
   }
-  EXPECT_EQ(dialogs.messages.size(), 1 + 5);
+  EXPECT_EQ(dialogs.messages.size(), 2 + 5);
   EXPECT_EQ(dialogs.messages.last(), dialogs.messages.first());
   EXPECT_TRUE(dialogs.save_offers.empty());
   EXPECT_TRUE(dialogs.open_folders.isEmpty());
@@ -279,6 +283,23 @@ TEST_F(FaultTest, AShortWriteDuringASaveKeepsTheEditsAndOnlyTheAcknowledgedPage)
   EXPECT_EQ(dialogs.messages[0], "The board did not take the change.\nCheck the connection, then save again.");
 }
 
+// The name dialog's confirmation of "Renamed".
+void RenameAsTheDialogDoes(FaultTest& t) {
+  t.form->model().edit_name = "Renamed";
+  t.form->RequestJob(WriteName, Saving);
+}
+
+// An import, through the open dialog, of a file named "Imported" whose key 3 sends code 12.
+void ImportAFile(FaultTest& t) {
+  Tavrel_Key_Data other;
+  other.CurrentProfile().profile_name = "Imported";
+  other.CurrentProfile().keys[3].mapped_code = 12;
+  const QString path = t.folder.path() + "/in.bin";
+  ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
+  t.dialogs.open_answers.push_back(path);
+  t.Click("Main_Image_Import");
+}
+
 // How each save is reached, and the change it makes to slot 0.
 struct SaveCase {
   const char* name;
@@ -300,7 +321,7 @@ TEST_P(UnacknowledgedSave, IsToldKeepsTheModelAsTheBoardAndARetrySaves) {
 
   EXPECT_EQ(Page(), c.stays_on_page);
   ASSERT_EQ(dialogs.messages.size(), 1);
-  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the change."));
+  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the")) << qPrintable(dialogs.messages[0]);
   EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
   EXPECT_EQ(board.Name(0), "Slot 0");
 
@@ -330,20 +351,9 @@ INSTANTIATE_TEST_SUITE_P(
                    test.Click("Turbo_Label_Save");
                  }},
         SaveCase{"rename", 2,
-                 [](FaultTest& test) {
-                   test.form->model().edit_name = "Renamed";
-                   test.form->RequestJob(WriteName, Saving);
-                 }},
+                 RenameAsTheDialogDoes},
         SaveCase{"import", 2,
-                 [](FaultTest& test) {
-                   Tavrel_Key_Data other;
-                   other.CurrentProfile().profile_name = "Imported";
-                   other.CurrentProfile().keys[3].mapped_code = 12;
-                   const QString path = test.folder.path() + "/in.bin";
-                   ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
-                   test.dialogs.open_answers.push_back(path);
-                   test.Click("Main_Image_Import");
-                 }}),
+                 ImportAFile}),
     [](const ::testing::TestParamInfo<SaveCase>& param) { return std::string(param.param.name); });
 
 TEST_F(FaultTest, UnpluggedDuringASaveShowsTheInstructionsWithoutAMessage) {
@@ -404,25 +414,97 @@ TEST_F(FaultTest, ASettingsFileThatCannotBeWrittenIsToldOnceWithItsPathAndReason
   EXPECT_EQ(dialogs.messages.size(), 1);
 }
 
-TEST_F(FaultTest, ASlotThatAnswersNothingAfterAFailedSaveIsUnknownAndNotWrittenAgain) {
+TEST_F(FaultTest, ChoosingAProfileNotReadReadsItAgain) {
+  board.ignores = [](const Frame& f) { return f[2] == kDirRead && f[3] == 2 && f[4] == 1; };  // slot 2, page 1
   Start();
   Settle();
-  EditOnRemapScreen();
-  board.silent = true;  // neither the writes nor the read after them are answered
-  Click("Remap_Label_Save");
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  ASSERT_FALSE(form->model().slot_read[2]);
+
+  board.ignores = nullptr;  // the board answers again
+  Click("Main_Image_Profile3");
+  Settle();
+  EXPECT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(form->model().slot_read[2]);
+  EXPECT_EQ(ProfileOf(form->model(), 2), FromBoard(2));
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile3")->text(), "Slot 2");
+  EXPECT_EQ(board.active_slot, 2);
+  Click("Main_Image_Remap");
   Settle();
   EXPECT_EQ(Page(), 3);
+}
+
+// A save whose writes and the read after them go unanswered leaves the slot unknown. Saving
+// again while the board is still silent reads first and writes nothing; once it answers, the
+// same save reads the slot and writes the edits that waited.
+struct RetryCase {
+  const char* name;
+  int stays_on_page;
+  std::function<void(FaultTest&)> edit;   // from the main screen up to the click that saves
+  std::function<void(FaultTest&)> retry;  // the same save once more, with the edits kept
+  std::function<bool(const SimulatedBoard&)> saved;
+};
+
+class SilentSave : public FaultTest, public ::testing::WithParamInterface<RetryCase> {};
+
+TEST_P(SilentSave, CanBeRetriedOnceTheBoardAnswers) {
+  Start();
+  Settle();
+  const RetryCase& c = GetParam();
+  c.edit(*this);
+  board.ignores = [](const Frame& f) { return f[1] == ConfigCommand; };  // writes and reads go unanswered
+  Settle();
+  EXPECT_EQ(Page(), c.stays_on_page);
   EXPECT_FALSE(form->model().slot_read[0]) << "the board may hold the edit or not";
   ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].startsWith("The board did not take the")) << qPrintable(dialogs.messages[0]);
 
-  board.silent = false;
   const size_t sent = board.requests.size();
-  Click("Remap_Label_Save");
+  c.retry(*this);
   Settle();
-  EXPECT_EQ(board.requests.size(), sent) << "nothing written to a slot not known";
+  ASSERT_EQ(board.requests.size(), sent + 1) << "one read, not answered";
+  EXPECT_EQ(board.requests.back()[2], kDirRead) << "nothing is written";
+  EXPECT_EQ(Page(), c.stays_on_page) << "the edits stay on their screen";
   ASSERT_EQ(dialogs.messages.size(), 2);
-  EXPECT_TRUE(dialogs.messages[1].startsWith("Profile 1 of Xbox One/Series X|S could not be read"));
-  Click("Remap_Image_Home");
+  EXPECT_TRUE(dialogs.messages[1].startsWith("Profile 1 of Xbox One/Series X|S could not be read from the board, so"))
+      << qPrintable(dialogs.messages[1]);
+  EXPECT_FALSE(c.saved(board));
+
+  board.ignores = nullptr;
+  c.retry(*this);
   Settle();
-  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile1")->text(), "Not read");
+  EXPECT_EQ(dialogs.messages.size(), 2) << qPrintable(dialogs.messages.last());
+  EXPECT_EQ(Page(), 2);
+  EXPECT_TRUE(c.saved(board));
+  EXPECT_TRUE(form->model().slot_read[0]);
+  EXPECT_EQ(ProfileOf(form->model(), 0), FromBoard(0));
+  EXPECT_FALSE(probe().edit().changes_pending);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, SilentSave,
+    ::testing::Values(
+        RetryCase{"remap", 3, [](FaultTest& test) { test.EditOnRemapScreen(); test.Click("Remap_Label_Save"); },
+                  [](FaultTest& test) {
+                    EXPECT_EQ(test.form->model().edit_keys[6].mapped_code, 14) << "the edit is still there";
+                    test.Click("Remap_Label_Save");
+                  },
+                  [](const SimulatedBoard& b) { return b.Key(0, 6).mapped_code == 14; }},
+        RetryCase{"turbo", 4,
+                  [](FaultTest& test) {
+                    test.Click("Main_Image_Turbo");
+                    test.Settle();
+                    test.Click("Turbo_Image_DUp");
+                    test.Click("Turbo_Label_Save");
+                  },
+                  [](FaultTest& test) { test.Click("Turbo_Label_Save"); },
+                  [](const SimulatedBoard& b) { return b.Key(0, 4).turbo_on; }},
+        RetryCase{"rename", 2,
+                  RenameAsTheDialogDoes,
+                  [](FaultTest& test) { test.form->RequestJob(WriteName, Saving); },  // the dialog confirmed again
+                  [](const SimulatedBoard& b) { return b.Name(0) == "Renamed"; }},
+        RetryCase{"import", 2,
+                  ImportAFile,
+                  [](FaultTest& test) { test.form->RequestJob(WriteImported, Saving); },  // the file already read
+                  [](const SimulatedBoard& b) { return b.Name(0) == "Imported" && b.Key(0, 3).mapped_code == 12; }}),
+    [](const ::testing::TestParamInfo<RetryCase>& retry) { return std::string(retry.param.name); });

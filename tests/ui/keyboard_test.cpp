@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTimer>
 #include <QTest>
 #include <span>
@@ -102,7 +103,7 @@ TEST_F(KeyboardTest, RemapWithTheKeyboardAloneSavesTheNewRecord) {
 TEST_F(KeyboardTest, TabFollowsTheReadingOrderPanelByPanel) {
   StartOnMainScreen();
   UseKeyboard();
-  const QStringList main_order = {"Main_Image_Edit",  "Main_Image_Profile1", "Main_Image_Profile2",
+  const QStringList main_order = {"Main_Image_Edit",  "Main_Image_Menu", "Main_Image_Profile1", "Main_Image_Profile2",
                                   "Main_Image_Profile3", "Main_Image_Profile4", "Main_Image_Remap",
                                   "Main_Image_Turbo", "Main_Image_Expro",    "Main_Image_Import",
                                   "Main_Image_Layout", "Main_Label_ChooseConsole"};
@@ -244,6 +245,7 @@ const NameRow kConsoleSelectNames[] = {
 
 const NameRow kMainNames[] = {
     {"Main_Image_Edit", QAccessible::Button, "Edit profile name", "編輯配置名稱"},
+    {"Main_Image_Menu", QAccessible::Button, "Board menu", "設備選單"},
     {"Main_Image_Profile2", QAccessible::Button, "Profile 2: Tekken", "配置 2：Tekken"},
     {"Main_Image_Remap", QAccessible::Button, "Remap", "按鈕定義"},
     {"Main_Image_Turbo", QAccessible::Button, "Turbo", "連發設定"},
@@ -324,6 +326,7 @@ TEST_F(AccessibleNamesTest, TooltipsInBothLanguages) {
   };
   const Row main_rows[] = {
       {"Main_Image_Edit", "Edit the profile name", "編輯配置名稱"},
+      {"Main_Image_Menu", "Back up or restore the whole board, and About", "備份或還原整個設備，以及關於本工具"},
       {"Main_Image_Remap", "Change the function each key sends", "更改每個按鍵送出的功能"},
       {"Main_Label_ChooseConsole", "Choose the console and the direction control", "選擇主機與方向控制類型"},
   };
@@ -484,4 +487,18 @@ TEST_F(KeyboardTest, NameDialogByKeyboardAndTheMainScreenStaysInertBeneathIt) {
   EXPECT_FALSE(probe().name_dialog()->isVisible());
   EXPECT_EQ(board.Name(0), "Ryu");
   EXPECT_TRUE(Find<QWidget>("Main_Image_Remap")->isEnabled());
+}
+
+// The board menu has a button of its own beside the pencil, which the keyboard reaches too.
+TEST_F(KeyboardTest, TheBoardMenuOpensFromItsButton) {
+  StartOnMainScreen();
+  UseKeyboard();
+  TabTo("Main_Image_Menu");
+  KeyClick(Qt::Key_Space);
+  ASSERT_TRUE(probe().board_menu()->isVisible());
+  probe().board_menu()->close();
+
+  Click("Main_Image_Menu");
+  EXPECT_TRUE(probe().board_menu()->isVisible()) << "a click opens it as well";
+  probe().board_menu()->close();
 }

@@ -65,7 +65,7 @@ TEST_F(KitTest, NamedPictureIsDecodedOnceAndKeyPicturesWithRingAreCached) {
 TEST_F(KitTest, FormPicturesComeFromTheFormFolder) {
   const QPixmap mask = FormPicture("Main_Image_Mask");
   ASSERT_FALSE(mask.isNull());
-  EXPECT_EQ(mask.deviceIndependentSize(), QSizeF(1024, 768));
+  EXPECT_EQ(mask.deviceIndependentSize(), QSizeF(1031, 779)) << "the mask covers the whole window";
 }
 
 TEST_F(KitTest, PictureControlTakesThePictureSizeAndReportsClicks) {

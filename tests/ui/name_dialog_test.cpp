@@ -175,3 +175,29 @@ TEST_F(NameDialogTest, DialogAndMessageBoxesShowTheWindowTitle) {
   }
   QApplication::setApplicationName(application_name);
 }
+
+// A character the board cannot hold in a name is never replaced or cut short: the dialog stays
+// open with a message naming it, and nothing is written.
+TEST_F(NameDialogTest, NamesTheBoardCannotHoldAreRefusedNamingTheCharacters) {
+  struct Case {
+    int ui_language;
+    const char* name;
+    const char* said;
+  };
+  for (const Case& c : {Case{2, "Caf\u00ff", "cannot hold these characters: \"\u00ff\""},
+                        Case{2, "\u683c\u9b25", "cannot hold these characters: \"\u683c\" \"\u9b25\""},
+                        Case{1, "Caf\u00e9", "不能包含這些字元：\"\u00e9\""}}) {
+    SCOPED_TRACE(c.name);
+    OpenDialog(c.ui_language);
+    dialog->Edit1->setText(QString::fromUtf8(c.name));
+    QTest::keyClick(dialog->Edit1, Qt::Key_Return);
+    TickDialog();
+    Settle();
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].contains(QString::fromUtf8(c.said))) << qPrintable(dialogs.messages[0]);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(board.requests.size(), sent_before);
+    dialog->hide();
+    dialogs.messages.clear();
+  }
+}

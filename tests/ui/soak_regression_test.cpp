@@ -37,8 +37,8 @@ class SoakRegression : public WindowFixture {
 };
 
 // The name dialog stayed open while the board was unplugged and plugged in again, and the new
-// load was not answered. Confirming it wrote the name over a profile not read; now it is refused
-// with the message of a profile not read.
+// load was not answered. Confirming it wrote the name over a profile not read; now it reads the
+// profile first and, the board still silent, is refused with the message of a profile not read.
 TEST_F(SoakRegression, ANameConfirmedAfterAFailedReloadIsNotWrittenToTheUnreadProfile) {
   StartOnMainScreen();
   Click("Main_Image_Edit");
@@ -56,7 +56,8 @@ TEST_F(SoakRegression, ANameConfirmedAfterAFailedReloadIsNotWrittenToTheUnreadPr
   for (const Frame& f : ConfigFrames(board, sent)) EXPECT_FALSE(IsNameWrite(f)) << "slot " << int(f[3]);
   EXPECT_EQ(Page(), 2);
   ASSERT_EQ(dialogs.messages.size(), 2);
-  EXPECT_EQ(dialogs.messages[1], dialogs.messages[0]) << "the message of a profile not read";
+  EXPECT_TRUE(dialogs.messages[1].startsWith("Profile 1 of Xbox One/Series X|S could not be read from the board"))
+      << "the message of a profile not read: " << qPrintable(dialogs.messages[1]);
   EXPECT_FALSE(probe().name_dialog()->isVisible());
 }
 

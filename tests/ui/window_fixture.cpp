@@ -29,6 +29,7 @@ std::optional<QString> ScriptedDialogs::SaveFile(QWidget*, const QString& folder
 std::optional<QString> ScriptedDialogs::OpenFile(QWidget*, const QString& folder, FileKind kind) {
   open_folders << folder;
   open_kinds.push_back(kind);
+  if (while_open) while_open();
   return TakeAnswer(open_answers);
 }
 
@@ -69,7 +70,7 @@ void WindowFixture::Start(int ui_language) {
   env.dialogs = &dialogs;
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
-  env.board_lock_path = board_lock_path;
+  env.lock_board = lock_board;
   env.udev_rule_folders = udev_rule_folders;
   form = std::make_unique<MainWindow>(env);
   board.on_hotplug = [this](const HotplugEvent& e) { form->OnDeviceChange(e.event, e.device_type); };

@@ -22,7 +22,7 @@
 //                 confirm_answers (No when empty) and recorded in questions
 //   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
-//   board_lock_path  the board lock the window takes (set before Start); empty: none
+//   lock_board    the window locks the board's node (set before Start, with board.node_path a file)
 // Helpers:
 //   Find<T>(name)        a control by objectName anywhere in the window (nullptr when missing)
 //   Click(name)          mouse click on the control's centre; where a label lies over a picture,
@@ -74,6 +74,7 @@ class ScriptedDialogs final : public Dialogs {
 
   std::deque<std::optional<QString>> save_answers;  // an empty queue answers Cancel
   std::deque<std::optional<QString>> open_answers;
+  std::function<void()> while_open;  // runs while an open dialog is shown (the window's events go on)
   std::vector<SaveOffer> save_offers;
   QStringList open_folders;
   std::vector<FileKind> open_kinds;
@@ -121,7 +122,7 @@ class WindowFixture : public ::testing::Test {
   std::unique_ptr<Transport> transport;
   CountingClock clock;
   ScriptedDialogs dialogs;
-  std::string board_lock_path;  // empty: the window takes no board lock
+  bool lock_board = false;  // the window takes no board lock unless set
   std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
   std::unique_ptr<MainWindow> form;
 };

@@ -1,0 +1,166 @@
+// autoswitch: while a game that games.conf names runs, its slot is active; when the last one
+// ends, the user's chosen profile is active again. Runs in the foreground until SIGTERM or Ctrl+C.
+#include <poll.h>
+#include <sys/stat.h>
+
+#include <CLI/CLI.hpp>
+#include <cerrno>
+
+#include "cli/game_switch.h"
+#include "config/games_rules.h"
+#include "config/names.h"
+#include "config/user_folder.h"
+#include "device/hotplug.h"
+#include "device/process_scan.h"
+
+namespace {
+
+// Processes are looked at once a second, so a game's start and end take effect within about 2 s.
+constexpr int kScanPeriodMs = 1000;
+
+std::string RulesFault(const std::string& path, const GameRules& rules) {
+  if (rules.error_line == 0) return "cannot read " + path + ": " + rules.error + ".";
+  return path + ", line " + std::to_string(rules.error_line) + ": " + rules.error + ".";
+}
+
+// The file's change time, to read it again only when it changed; 0 when it does not exist.
+int64_t ChangeStamp(const std::string& path) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return 0;
+  return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec + info.st_size;
+}
+
+class Autoswitch {
+ public:
+  explicit Autoswitch(Cli& cli)
+      : cli_(cli),
+        rules_path_(cli.context().config_folder + "/" + kGameRulesFileName),
+        hotplug_(cli.context().make_hotplug ? cli.context().make_hotplug() : nullptr),
+        scanner_(cli.context().proc_root) {}
+
+  // False after saying what is wrong with the rules file.
+  bool Start() {
+    stamp_ = ChangeStamp(rules_path_);
+    GameRules read = ReadGameRules(rules_path_);
+    if (!read.ok()) {
+      cli_.Fail(CliResult::FileRejected, RulesFault(rules_path_, read));
+      return false;
+    }
+    rules_ = std::move(read.rules);
+    cli_.out() << "Watching for " << rules_.size() << (rules_.size() == 1 ? " game" : " games") << " of "
+               << rules_path_ << ".\n" << std::flush;
+    return true;
+  }
+
+  void Step() {
+    ReloadRules();
+    const bool arrived = BoardArrived();
+    const RunningGame latest = LatestGame(scanner_.Scan(), rules_);
+    std::optional<WindowRequest> now = wanted_;
+    if (latest.rule) {
+      now = WindowRequest{WindowRequestKind::Game, latest.rule->slot, latest.rule->name};
+    } else if (wanted_ && wanted_->kind == WindowRequestKind::Game) {
+      now = WindowRequest{WindowRequestKind::End, -1, wanted_->game};
+    }
+    if (now != wanted_) {
+      wanted_ = now;
+      made_ = false;
+      told_ = false;
+    } else if (arrived && wanted_ && wanted_->kind == WindowRequestKind::Game) {
+      made_ = false;  // a board plugged in during a game gets the game's slot
+    }
+    if (wanted_ && !made_) Apply();
+  }
+
+  // Waits for the next scan; false when autoswitch is to end.
+  bool Wait() {
+    const CliContext& context = cli_.context();
+    if (context.autoswitch_wait) return context.autoswitch_wait() && !Stopped();
+    pollfd arrival{hotplug_ ? hotplug_->fd() : -1, POLLIN, 0};
+    ::poll(&arrival, 1, kScanPeriodMs);  // a signal cuts it short
+    return !Stopped();
+  }
+
+  bool Stopped() const { return cli_.context().stop != nullptr && *cli_.context().stop != 0; }
+
+ private:
+  void ReloadRules() {
+    const int64_t stamp = ChangeStamp(rules_path_);
+    if (stamp == stamp_) return;
+    stamp_ = stamp;
+    GameRules read = ReadGameRules(rules_path_);
+    if (!read.ok()) {
+      cli_.err() << "korvo-tavrel-cli: " << RulesFault(rules_path_, read) << " The rules read before stay.\n";
+      return;
+    }
+    rules_ = std::move(read.rules);
+    cli_.out() << "Read " << rules_path_ << " again: " << rules_.size() << (rules_.size() == 1 ? " game" : " games")
+               << ".\n" << std::flush;
+  }
+
+  bool BoardArrived() {
+    if (!hotplug_) return false;
+    bool arrived = false;
+    for (const HotplugEvent& event : hotplug_->Drain()) arrived = arrived || event.event == kDeviceArrival;
+    return arrived;
+  }
+
+  void Apply() {
+    const int users_slot = ChosenSlot(SettingsFilePath(cli_));
+    const SwitchOutcome outcome = SwitchSlot(cli_, *wanted_, users_slot);
+    made_ = outcome.status != SwitchOutcome::Failed;
+    const bool game = wanted_->kind == WindowRequestKind::Game;
+    const std::string slot = outcome.slot >= 0 ? SlotName(outcome.slot) : "the chosen profile";
+    if (made_) {
+      cli_.out() << wanted_->game << (game ? " runs: " : " ended: ") << slot
+                 << (outcome.status == SwitchOutcome::Held ? " becomes active when the window is back on its main screen"
+                                                           : game ? " is active" : " is active again")
+                 << ".\n" << std::flush;
+    } else if (!told_) {
+      cli_.err() << "korvo-tavrel-cli: " << wanted_->game << (game ? " runs" : " ended") << ", but " << slot
+                 << " was not made active: " << outcome.why << " It is tried again.\n" << std::flush;
+      told_ = true;
+    }
+  }
+
+  Cli& cli_;
+  std::string rules_path_;
+  std::unique_ptr<HotplugSource> hotplug_;
+  ProcessScanner scanner_;
+  int64_t stamp_ = 0;
+  std::vector<GameRule> rules_;
+  std::optional<WindowRequest> wanted_;  // the switch the running games call for
+  bool made_ = true;
+  bool told_ = false;  // its failure was told
+};
+
+CliResult RunAutoswitch(Cli& cli) {
+  Autoswitch autoswitch(cli);
+  if (!autoswitch.Start()) return CliResult::FileRejected;
+  if (cli.context().catch_interrupt) cli.context().catch_interrupt();
+  do {
+    autoswitch.Step();
+  } while (autoswitch.Wait());
+  return CliResult::Done;
+}
+
+}  // namespace
+
+void AddAutoswitch(CLI::App& app, Cli& cli) {
+  CLI::App* autoswitch = app.add_subcommand("autoswitch", "make a game's slot active while the game runs (games.conf)");
+  autoswitch->footer(
+      "Rules are read from games.conf in $XDG_CONFIG_HOME/korvo-arcade (~/.config/korvo-arcade), one a\n"
+      "line, \"process name = slot\"; lines starting with # are comments. A name matches a process's own\n"
+      "name, its program's file name, or the .exe its command line runs (Wine, Proton), in any case.\n"
+      "While a game runs its slot is active (the game started last wins); when the last one ends, the\n"
+      "profile chosen in the window is active again. The file is read again when it changes. Runs until\n"
+      "SIGTERM or Ctrl+C (exit 0); the user service korvo-arcade-autoswitch.service runs it.\n"
+      "\n"
+      "Example games.conf:\n"
+      "  SF6.exe = og/2\n"
+      "  tekken8 = one/1\n"
+      "\n"
+      "Example:\n"
+      "  systemctl --user enable --now korvo-arcade-autoswitch.service");
+  autoswitch->callback([&cli] { cli.action = [&cli] { return RunAutoswitch(cli); }; });
+}

@@ -1,0 +1,184 @@
+#include "device/process_scan.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <tuple>
+
+#include "config/names.h"
+
+namespace {
+
+// A command line longer than this is read only this far; a game's own path comes early in it.
+constexpr size_t kCommandLineLimit = 8192;
+constexpr int kStartTimeField = 22;  // stat's fields are counted from 1, comm being field 2
+
+std::string ReadSmallFile(const std::string& path, size_t limit) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string bytes(limit, '\0');
+  size_t filled = 0;
+  while (filled < limit) {
+    const ssize_t n = ::read(fd, bytes.data() + filled, limit - filled);
+    if (n <= 0) break;
+    filled += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  bytes.resize(filled);
+  return bytes;
+}
+
+// The base name under both separators: Wine command lines carry Windows paths.
+std::string_view BaseName(std::string_view path) {
+  const size_t slash = path.find_last_of("/\\");
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+bool EndsWithExe(std::string_view name) {
+  constexpr std::string_view kExe = ".exe";
+  return name.size() > kExe.size() && SameText(name.substr(name.size() - kExe.size()), kExe);
+}
+
+std::optional<int> PidOf(std::string_view entry) {
+  int pid = 0;
+  const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), pid);
+  if (error != std::errc() || end != entry.data() + entry.size() || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// "pid (comm) state ppid ...": comm may hold blanks and parentheses, so it ends at the last ')'.
+bool ParseStat(std::string_view stat, ProcessInfo& process) {
+  const size_t open = stat.find('(');
+  const size_t close = stat.rfind(')');
+  if (open == std::string_view::npos || close == std::string_view::npos || close < open) return false;
+  process.comm = std::string(stat.substr(open + 1, close - open - 1));
+  std::string_view rest = stat.substr(close + 1);
+  for (int field = 3; field <= kStartTimeField; ++field) {
+    const size_t start = rest.find_first_not_of(' ');
+    if (start == std::string_view::npos) return false;
+    rest = rest.substr(start);
+    const size_t end = std::min(rest.find(' '), rest.size());
+    if (field == kStartTimeField) {
+      const auto [ptr, error] = std::from_chars(rest.data(), rest.data() + end, process.start_ticks);
+      return error == std::errc() && ptr == rest.data() + end;
+    }
+    rest = rest.substr(end);
+  }
+  return false;
+}
+
+std::string LinkTarget(const std::string& link) {
+  char target[4096];
+  const ssize_t n = ::readlink(link.c_str(), target, sizeof target);
+  return n > 0 ? std::string(target, static_cast<size_t>(n)) : std::string();
+}
+
+std::string ExecutableName(std::string_view target) {
+  constexpr std::string_view kDeleted = " (deleted)";  // an executable replaced while it runs
+  if (target.ends_with(kDeleted)) target.remove_suffix(kDeleted.size());
+  return std::string(BaseName(target));
+}
+
+std::vector<std::string> CommandExes(std::string_view command_line) {
+  std::vector<std::string> exes;
+  while (!command_line.empty()) {
+    const size_t end = std::min(command_line.find('\0'), command_line.size());
+    std::string exe = ExeBaseName(command_line.substr(0, end));
+    if (!exe.empty()) exes.push_back(std::move(exe));
+    command_line = command_line.substr(std::min(end + 1, command_line.size()));
+  }
+  return exes;
+}
+
+// The first number of the root's uptime file: seconds since boot.
+std::optional<double> UptimeSeconds(const std::string& proc_root) {
+  const std::string text = ReadSmallFile(proc_root + "/uptime", 64);
+  double seconds = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+  if (error != std::errc() || end == text.data()) return std::nullopt;
+  return seconds;
+}
+
+}  // namespace
+
+std::string ExeBaseName(std::string_view path) {
+  const std::string_view name = BaseName(path);
+  return EndsWithExe(name) ? std::string(name) : std::string();
+}
+
+ProcessScanner::ProcessScanner(std::string proc_root)
+    : root_(std::move(proc_root)), ticks_per_second_(static_cast<uint64_t>(std::max(1L, ::sysconf(_SC_CLK_TCK)))) {}
+
+const std::vector<ProcessInfo>& ProcessScanner::Scan() {
+  // Processes started after this tick are young; 0 when the uptime is not known.
+  const std::optional<double> uptime = UptimeSeconds(root_);
+  const uint64_t young_after =
+      uptime && *uptime > kFreshSeconds ? static_cast<uint64_t>((*uptime - kFreshSeconds) * ticks_per_second_) : 0;
+  std::unordered_map<int, Known> now;
+  now.reserve(known_.size() + 16);
+  running_.clear();
+  DIR* folder = ::opendir(root_.c_str());
+  if (folder == nullptr) return running_;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::optional<int> pid = PidOf(entry->d_name);
+    if (!pid) continue;
+    const auto seen = known_.find(*pid);
+    std::optional<Known> current = seen == known_.end() ? Read(*pid, 0) : Follow(*pid, std::move(seen->second), young_after);
+    if (!current) continue;
+    ++current->scans;
+    running_.push_back(current->info);
+    now.emplace(*pid, std::move(*current));
+  }
+  ::closedir(folder);
+  known_ = std::move(now);
+  return running_;
+}
+
+std::optional<ProcessScanner::Known> ProcessScanner::Follow(int pid, Known known, uint64_t young_after) const {
+  const bool young = young_after > 0 ? known.info.start_ticks > young_after : known.scans < kFreshScans;
+  // An old process's executable is looked at in turn, a third of them each scan.
+  if (!young && (known.scans + pid) % kExecCheckScans != 0) return known;
+  if (!young && LinkTarget(Folder(pid) + "/exe") == known.exe_target) return known;
+  return Read(pid, known.scans);
+}
+
+std::optional<ProcessScanner::Known> ProcessScanner::Read(int pid, int scans) const {
+  const std::string folder = Folder(pid);
+  Known known;
+  known.scans = scans;
+  known.info.pid = pid;
+  if (!ParseStat(ReadSmallFile(folder + "/stat", 1024), known.info)) return std::nullopt;
+  known.exe_target = LinkTarget(folder + "/exe");
+  known.info.exe_name = ExecutableName(known.exe_target);
+  known.info.command_exes = CommandExes(ReadSmallFile(folder + "/cmdline", kCommandLineLimit));
+  return known;
+}
+
+std::string ProcessScanner::Folder(int pid) const { return root_ + "/" + std::to_string(pid); }
+
+std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root) {
+  ProcessScanner scanner(proc_root);
+  return scanner.Scan();
+}
+
+bool ProcessAnswersTo(const ProcessInfo& process, std::string_view name) {
+  if (SameText(process.comm, name) || SameText(process.exe_name, name)) return true;
+  return std::any_of(process.command_exes.begin(), process.command_exes.end(),
+                     [name](const std::string& exe) { return SameText(exe, name); });
+}
+
+RunningGame LatestGame(const std::vector<ProcessInfo>& processes, const std::vector<GameRule>& rules) {
+  RunningGame latest;
+  for (const ProcessInfo& process : processes) {
+    const auto rule = std::find_if(rules.begin(), rules.end(),
+                                   [&process](const GameRule& r) { return ProcessAnswersTo(process, r.name); });
+    if (rule == rules.end()) continue;
+    if (latest.rule && std::tie(process.start_ticks, process.pid) < std::tie(latest.start_ticks, latest.pid)) continue;
+    latest = {&*rule, process.start_ticks, process.pid};
+  }
+  return latest;
+}

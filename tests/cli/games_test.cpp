@@ -1,0 +1,238 @@
+// Per-game profiles from the command line against the simulated board: run and autoswitch, with
+// and without a window, with the switch observed as the board's active slot.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+
+#include "../config/temp_folder.h"
+#include "../device/fake_proc.h"
+#include "../device/fake_window.h"
+#include "cli/cli.h"
+#include "device/board_lock.h"
+#include "device/hotplug.h"
+#include "device/sim_board.h"
+
+namespace {
+
+// The board's arrivals and removals, as the udev monitor gives them.
+class FakeHotplug : public HotplugSource {
+ public:
+  explicit FakeHotplug(std::shared_ptr<std::deque<HotplugEvent>> events) : events_(std::move(events)) {}
+  int fd() const override { return -1; }
+  std::vector<HotplugEvent> Drain() override {
+    std::vector<HotplugEvent> drained(events_->begin(), events_->end());
+    events_->clear();
+    return drained;
+  }
+
+ private:
+  std::shared_ptr<std::deque<HotplugEvent>> events_;
+};
+
+struct CliRun {
+  int code;
+  std::string out;
+  std::string err;
+};
+
+constexpr char kUsersChoice[] = "[ConsoleSelect]\nconsole_type=1\nbutton_layout_type=0\nprofile_Index=2\n";
+constexpr int kUsersSlot = 6;  // 360/3
+constexpr int kSf6Slot = 9;    // og/2
+constexpr int kTekkenSlot = 0;  // one/1
+
+class GamesTest : public TempFolderTest {
+ protected:
+  void SetUp() override {
+    TempFolderTest::SetUp();
+    WriteBytes(PathOf("setting.ini"), kUsersChoice);
+    proc = std::make_unique<FakeProc>(folder_ / "proc");
+    board.node_path = PathOf("hidraw0");  // a file stands for the board's device node
+    WriteBytes(board.node_path, "");
+    board.on_hotplug = [this](const HotplugEvent& event) { events->push_back(event); };
+  }
+
+  // Runs the command line; with autoswitch, `ticks` runs between scans until it returns false.
+  CliRun Cli(std::vector<std::string> args, std::function<bool(int)> ticks = {}) {
+    std::vector<const char*> argv{"korvo-tavrel-cli"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    CliContext context;
+    context.transport = transport.get();
+    context.clock = &clock;
+    context.out = &out;
+    context.err = &err;
+    context.lock_board = true;
+    context.config_folder = folder_.string();
+    context.window_socket = window_socket;
+    context.proc_root = proc->root().string();
+    context.make_hotplug = [this] { return std::make_unique<FakeHotplug>(events); };
+    int tick = 0;
+    context.autoswitch_wait = [&] { return ticks && ticks(tick++); };
+    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), context);
+    return {code, out.str(), err.str()};
+  }
+
+  // The slots the board was switched to since request `from` (a page 0 read selects its slot).
+  std::vector<int> SwitchesSince(size_t from) const {
+    std::vector<int> slots;
+    for (size_t i = from; i < board.requests.size(); ++i) {
+      if (board.requests[i][2] == kDirRead && board.requests[i][4] == 0) slots.push_back(board.requests[i][3]);
+    }
+    return slots;
+  }
+
+  SimulatedBoard board;
+  std::unique_ptr<Transport> transport = board.MakeTransport();
+  CountingClock clock;
+  std::unique_ptr<FakeProc> proc;
+  std::shared_ptr<std::deque<HotplugEvent>> events = std::make_shared<std::deque<HotplugEvent>>();
+  std::string window_socket = "korvo-test-no-window-here";
+};
+
+TEST_F(GamesTest, RunSwitchesForTheGameAndBackAndExitsWithItsStatus) {
+  struct Case {
+    std::vector<std::string> args;
+    int code;
+    std::vector<int> switches;
+  };
+  const Case cases[] = {
+      {{"run", "og/2", "--", "sh", "-c", "exit 3"}, 3, {kSf6Slot, kUsersSlot}},
+      {{"run", "og/2", "--", "sh", "-c", "kill -KILL $$"}, 128 + 9, {kSf6Slot, kUsersSlot}},
+      {{"run", "og/2", "--back", "one/3", "--", "true"}, 0, {kSf6Slot, 2}},
+      {{"run", "og/2", "--", "/nonexistent/game"}, 127, {kSf6Slot, kUsersSlot}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args.back());
+    const size_t from = board.requests.size();
+    const CliRun run = Cli(c.args);
+    EXPECT_EQ(run.code, c.code) << run.err;
+    EXPECT_EQ(SwitchesSince(from), c.switches);
+    EXPECT_EQ(board.active_slot, c.switches.back());
+  }
+  EXPECT_EQ(ReadBytes(PathOf("setting.ini")), kUsersChoice);  // the game's slot is never the user's choice
+}
+
+TEST_F(GamesTest, RunPassesOnSignalsSentToIt) {
+  // The command asks for a SIGTERM to its parent, which is run here; passed on, it ends the wait.
+  const CliRun run = Cli({"run", "og/2", "--", "sh", "-c", "trap 'exit 7' TERM; kill -TERM $PPID; sleep 30 & wait"});
+  EXPECT_EQ(run.code, 7) << run.err;
+}
+
+TEST_F(GamesTest, TheGameStartsWhateverTheBoardDoes) {
+  struct Case {
+    const char* what;
+    std::function<void()> fault;
+    std::string said;
+  };
+  BoardLock other;
+  const Case cases[] = {
+      {"no board", [this] { board.Unplug(); }, "no Korvo board (0c12:0bf7) was found"},
+      {"silent board", [this] { board.silent = true; }, "the board did not switch to profile 2 of Xbox Original (og/2)"},
+      {"board held", [&] { other.TryAcquire(board.node_path); }, "the board at " + board.node_path + " is in use by "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.fault();
+    const CliRun run = Cli({"run", "og/2", "--", "sh", "-c", "echo started >" + PathOf("started") + "; exit 5"});
+    EXPECT_EQ(run.code, 5);
+    EXPECT_EQ(ReadBytes(PathOf("started")), "started\n");
+    EXPECT_EQ(run.err.rfind(std::string("korvo-tavrel-cli: the game runs without og/2: ") + c.said, 0), 0u) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    std::filesystem::remove(PathOf("started"));
+    if (!board.present()) board.Plug();
+    board.silent = false;
+    other.Release();
+  }
+}
+
+TEST_F(GamesTest, WithTheWindowOpenRunAndSelectAskTheWindow) {
+  FakeWindow window("done");
+  window_socket = window.name();
+  WriteBytes(PathOf("tekken8"), "#!/bin/sh\nexit 0\n");
+  std::filesystem::permissions(PathOf("tekken8"), std::filesystem::perms::owner_all);
+  const size_t from = board.requests.size();
+  EXPECT_EQ(Cli({"run", "og/2", "--", "sh", "-c", "exit 0", "C:\\Games\\SF6.exe"}).code, 0);
+  EXPECT_EQ(Cli({"run", "one/1", "--back", "og/1", "--", PathOf("tekken8"), "-fullscreen"}).code, 0);
+  const CliRun select = Cli({"select", "og/3"});
+  EXPECT_EQ(select.out, "og/3 is now the active slot.\n");
+  EXPECT_EQ(window.lines(), (std::vector<std::string>{"game og/2 SF6.exe", "end - SF6.exe", "game one/1 tekken8",
+                                                      "end og/1 tekken8", "select og/3"}));
+  EXPECT_EQ(board.requests.size(), from);  // the window holds the board
+
+  FakeWindow busy("held");
+  window_socket = busy.name();
+  EXPECT_EQ(Cli({"select", "og/3"}).out, "og/3 becomes the active slot when the window is back on its main screen.\n");
+  FakeWindow failing("failed the board did not switch to profile 3 of Xbox Original (og/3).");
+  window_socket = failing.name();
+  const CliRun failed = Cli({"select", "og/3"});
+  EXPECT_EQ(failed.code, 1);
+  EXPECT_EQ(failed.err, "korvo-tavrel-cli: the board did not switch to profile 3 of Xbox Original (og/3).\n");
+}
+
+TEST_F(GamesTest, AutoswitchFollowsTheGamesThatRun) {
+  WriteBytes(PathOf("games.conf"), "# process name = slot\nSF6.exe = og/2\ntekken8 = one/1\n");
+  proc->Start(10, 100, "bash", "/usr/bin/bash", {"bash"});
+  board.active_slot = kUsersSlot;
+  std::vector<int> seen;
+  const std::vector<std::function<void()>> steps = {
+      [&] { proc->Start(200, 500, "wine64-preloader", "/usr/bin/wine64-preloader", {"Z:\\SF6\\SF6.exe"}); },
+      [&] { proc->Start(300, 900, "tekken8", "/opt/tekken8/tekken8", {"/opt/tekken8/tekken8"}); },  // started last: wins
+      [&] { proc->End(300); },  // the older game is in force again
+      [&] { board.Unplug(); },
+      [&] {
+        board.active_slot = 0;  // a board plugged in starts on a slot of its own
+        board.Plug();
+      },
+      [&] { proc->End(200); },  // the last game ended
+  };
+  const CliRun run = Cli({"autoswitch"}, [&](int tick) {
+    seen.push_back(board.active_slot);
+    if (tick >= static_cast<int>(steps.size())) return false;
+    steps[tick]();
+    return true;
+  });
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(seen, (std::vector<int>{kUsersSlot, kSf6Slot, kTekkenSlot, kSf6Slot, kSf6Slot, kSf6Slot, kUsersSlot}));
+  EXPECT_EQ(run.out,
+            "Watching for 2 games of " + PathOf("games.conf") + ".\n"
+            "SF6.exe runs: og/2 is active.\n"
+            "tekken8 runs: one/1 is active.\n"
+            "SF6.exe runs: og/2 is active.\n"
+            "SF6.exe runs: og/2 is active.\n"
+            "SF6.exe ended: 360/3 is active again.\n");
+  EXPECT_EQ(ReadBytes(PathOf("setting.ini")), kUsersChoice);
+}
+
+TEST_F(GamesTest, AutoswitchGivesAGameTheSlotOnceTheBoardIsPluggedIn) {
+  WriteBytes(PathOf("games.conf"), "SF6.exe = og/2\n");
+  board.Unplug();
+  proc->Start(200, 500, "SF6.exe", "", {"SF6.exe"});
+  const CliRun run = Cli({"autoswitch"}, [&](int tick) {
+    if (tick == 2) board.Plug();
+    return tick < 3;
+  });
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(run.err, "korvo-tavrel-cli: SF6.exe runs, but og/2 was not made active: no Korvo board (0c12:0bf7) was "
+                     "found; plug it in and try again. It is tried again.\n");  // told once, tried each scan
+  EXPECT_EQ(run.out, "Watching for 1 game of " + PathOf("games.conf") + ".\nSF6.exe runs: og/2 is active.\n");
+}
+
+TEST_F(GamesTest, AutoswitchRefusesARulesFileWithErrors) {
+  WriteBytes(PathOf("games.conf"), "SF6.exe = og/2\ntekken8 one/1\n");
+  const CliRun run = Cli({"autoswitch"}, [](int) { return true; });
+  EXPECT_EQ(run.code, 2);
+  EXPECT_EQ(run.err, "korvo-tavrel-cli: " + PathOf("games.conf") + ", line 2: expected \"process name = slot\".\n");
+  EXPECT_TRUE(board.requests.empty());
+}
+
+TEST_F(GamesTest, ShowListsTheKeysTheScreensShowAndAllWithAll) {
+  auto key_lines = [](const std::string& out) { return std::count(out.begin(), out.end(), '\n') - 2; };
+  EXPECT_EQ(key_lines(Cli({"show", "og/1"}).out), 14);
+  const CliRun all = Cli({"show", "og/1", "--all"});
+  EXPECT_EQ(key_lines(all.out), 24);
+  EXPECT_NE(all.out.find("  KEY23"), std::string::npos);
+  EXPECT_EQ(Cli({"show", "og/1"}).out.find("KEY"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+// games.conf: rules, comments, and faults named by their line.
+#include "config/games_rules.h"
+
+#include <gtest/gtest.h>
+
+#include "config/user_folder.h"
+#include "temp_folder.h"
+
+namespace {
+
+TEST(GamesRulesTest, ReadsRulesAndSkipsCommentsAndBlankLines) {
+  const GameRules read = ParseGameRules(
+      "# process name = slot\r\n"
+      "SF6.exe = og/2\n"
+      "\n"
+      "   tekken8=one/1   \n"
+      "Street Fighter 6.exe = 12\n"
+      "  # indented comment");
+  ASSERT_TRUE(read.ok()) << read.error;
+  ASSERT_EQ(read.rules.size(), 3u);
+  EXPECT_EQ(read.rules[0].name, "SF6.exe");
+  EXPECT_EQ(read.rules[0].slot, 9);
+  EXPECT_EQ(read.rules[1].name, "tekken8");
+  EXPECT_EQ(read.rules[1].slot, 0);
+  EXPECT_EQ(read.rules[2].name, "Street Fighter 6.exe");
+  EXPECT_EQ(read.rules[2].slot, 11);
+  EXPECT_TRUE(ParseGameRules("").ok());
+}
+
+TEST(GamesRulesTest, AFaultyFileIsRefusedWithItsLineNumber) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"SF6.exe og/2", 1, "expected \"process name = slot\""},
+      {"# games\nSF6.exe = og/5", 2, "\"og/5\" is not a slot"},
+      {"a = 1\n\n = og/1", 3, "the process name is missing"},
+      {"tekken8 = one/1\nTEKKEN8 = og/1", 2, "\"TEKKEN8\" already has a rule"},
+      {"SF6.exe =", 1, "\"\" is not a slot"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const GameRules read = ParseGameRules(c.text);
+    EXPECT_FALSE(read.ok());
+    EXPECT_EQ(read.error_line, c.line);
+    EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
+    EXPECT_TRUE(read.rules.empty());
+  }
+}
+
+class UserChoiceTest : public TempFolderTest {};
+
+TEST_F(UserChoiceTest, TheChosenSlotIsTheWindowsConsoleAndProfile) {
+  EXPECT_EQ(ChosenSlot(PathOf("setting.ini")), 0);  // no file: the window's defaults
+  WriteBytes(PathOf("setting.ini"), "[ConsoleSelect]\nconsole_type=1\nbutton_layout_type=0\nprofile_Index=2\n");
+  EXPECT_EQ(ChosenSlot(PathOf("setting.ini")), 6);
+  EXPECT_TRUE(ReadGameRules(PathOf("games.conf")).ok());  // no rules file: no rules
+  EXPECT_FALSE(ReadGameRules(folder_.string()).ok());     // a folder cannot be read
+}
+
+}  // namespace
