@@ -693,7 +693,7 @@ console</translation>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1 enquanto %2 está em execução</translation>
+        <translation type="unfinished">%1 durante %2</translation>
     </message>
 </context>
 </TS>

@@ -120,6 +120,8 @@ const ScreenState kScreens[] = {
      }},
     {"loading", [](MainWindow& f) { f.ShowInterlude(Loading); }},
     {"saving", [](MainWindow& f) { f.ShowInterlude(Saving); }},
+    {"loading_progress", [](MainWindow& f) { f.ShowProgress(Loading, 12, 12); }},
+    {"saving_progress", [](MainWindow& f) { f.ShowProgress(Saving, 12, 12); }},
     {"console_select", [](MainWindow& f) { f.ShowConsoleSelect(2, 0); }},
     {"console_select_stick", [](MainWindow& f) { f.ShowConsoleSelect(0, 1); }},
     {"main", [](MainWindow& f) { f.ShowMainScreen(0, 0, 0); }},
@@ -174,6 +176,17 @@ TEST_P(TextFitTest, HintsLieInsideTheHeaderBand) {
     const QRect box = Find<LabelControl>(screen.hint)->geometry();
     EXPECT_TRUE(inside_band.contains(box)) << screen.hint << " bottom " << box.bottom();
   }
+}
+
+// The caption of a game's profile on the main screen, with a usual program name.
+TEST_P(TextFitTest, TheGameCaptionFits) {
+  StartOnMainScreen(0, 0, GetParam());
+  EXPECT_EQ(form->TakeSwitchRequest({WindowRequestKind::Game, 9, "SF6.exe"}), "done");
+  Settle();
+  const auto* caption = Find<LabelControl>("Main_Label_Game");
+  ASSERT_FALSE(caption->text().isEmpty());
+  const QStringList overflowing = Overflowing(*probe().pages()->currentWidget());
+  EXPECT_TRUE(overflowing.isEmpty()) << overflowing.join('\n').toStdString();
 }
 
 // The longest instructions, with the permission note, stay below the interlude's badge.
