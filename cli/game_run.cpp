@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "cli/game_switch.h"
+#include "cli/messages.h"
 #include "config/names.h"
 #include "config/user_folder.h"
 #include "device/process_scan.h"
@@ -153,7 +154,12 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
   const std::string game = GameName(options.command);
 
   const SwitchOutcome start = SwitchSlot(cli, {WindowRequestKind::Game, slot, game}, users_slot);
-  if (start.status == SwitchOutcome::Failed) cli.err() << "korvo-tavrel-cli: the game runs without " << SlotName(slot) << ": " << start.why << "\n";
+  if (start.status == SwitchOutcome::Failed) {
+    cli.err() << "korvo-tavrel-cli: "
+              << Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the game runs without %1: %2"),
+                     {SlotName(slot), start.why})
+              << "\n";
+  }
 
   cli.exit_status = RunCommand(cli, options.command);
 

@@ -21,7 +21,7 @@ CliResult RunList(Cli& cli) {
     if (board.status == OpenStatus::Opened) {
       cli.out() << "can be opened\n";
     } else {
-      cli.out() << "no permission (" << TerminalText(board.error) << "): " << PermissionAdvice() << "\n";
+      cli.out() << "no permission (" << TerminalText(board.error) << "): " << PermissionAdvice(cli.ui_language()) << "\n";
     }
   }
   return CliResult::Done;

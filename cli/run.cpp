@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "cli/cli.h"
+#include "cli/messages.h"
 #include "cli/session.h"
 
 #include <algorithm>
@@ -52,7 +53,10 @@ CliResult Finish(Cli& cli, CliResult result) {
   cli.out().flush();
   if (cli.out().good() || result != CliResult::Done) return result;
   const std::string why = written_so_far && errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : "";
-  return cli.Fail(CliResult::FileFailed, "the output could not be written" + why + "; the command's result is lost.");
+  return cli.Fail(CliResult::FileFailed,
+                  Say(cli.ui_language(),
+                      QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the output could not be written%1; the command's result is lost."),
+                      {why}));
 }
 
 // The command the user typed: the first argument that is neither an option nor the value of
@@ -82,9 +86,17 @@ CliResult UnknownCommand(Cli& cli, const std::vector<std::string>& commands, con
   const std::string nearest = NearestName(word, commands);
   std::string listed;
   for (const std::string& command : commands) listed += (listed.empty() ? "" : ", ") + command;
-  return cli.Fail(CliResult::BadUsage, "\"" + word + "\" is not a command" +
-                                           (nearest.empty() ? "." : "; did you mean \"" + nearest + "\"?") +
-                                           " The commands are " + listed + " (see --help).");
+  const int language = cli.ui_language();
+  return cli.Fail(
+      CliResult::BadUsage,
+      nearest.empty()
+          ? Say(language,
+                QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a command. The commands are %2 (see --help)."),
+                {word, listed})
+          : Say(language,
+                QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                  "\"%1\" is not a command; did you mean \"%2\"? The commands are %3 (see --help)."),
+                {word, nearest, listed}));
 }
 
 }  // namespace

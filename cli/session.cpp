@@ -7,8 +7,10 @@
 #include <cstring>
 #include <istream>
 #include <iterator>
+#include <string_view>
 
 #include "cli/describe.h"
+#include "cli/messages.h"
 #include "config/names.h"
 #include "config/tables.h"
 #include "device/demo_board.h"
@@ -29,13 +31,21 @@ constexpr ExitRow kExitCodes[] = {
 
 }  // namespace
 
-std::string PermissionAdvice() {
+std::string PermissionAdvice(int ui_language) {
   const std::string rule = FindUdevRule(UdevRuleFolders());
   const std::string apply = std::string("\"") + kUdevApplyCommand + "\"";
-  if (!rule.empty()) return "the udev rule " + rule + " is installed; apply it with " + apply + ", or unplug and replug the board";
-  return std::string("the udev rule ") + kUdevRuleFileName +
-         " is not installed; install the korvo-arcade package (or copy the rule file to /etc/udev/rules.d, see "
-         "\"Permissions\" in the README), then run " + apply + ", or unplug and replug the board";
+  if (!rule.empty()) {
+    return Say(ui_language,
+               QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                 "the udev rule %1 is installed; apply it with %2, or unplug and replug the board"),
+               {rule, apply});
+  }
+  return Say(ui_language,
+             QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                               "the udev rule %1 is not installed; install the korvo-arcade package (or copy the rule "
+                               "file to /etc/udev/rules.d, see \"Permissions\" in the README), then run %2, or unplug "
+                               "and replug the board"),
+             {kUdevRuleFileName, apply});
 }
 
 int ExitCode(CliResult result) {
@@ -87,16 +97,20 @@ bool Cli::OpenBoard() {
       channel_.board_handle = std::move(opened.link);
       return true;
     case OpenStatus::NoAccess:
-      Fail(CliResult::BoardFailed, "the board at " + opened.path + " cannot be opened (" + opened.error +
-                                       "): no permission; " + PermissionAdvice() + ".");
+      Fail(CliResult::BoardFailed,
+           Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the board at %1 cannot be opened (%2): no permission; %3."),
+               {opened.path, opened.error, PermissionAdvice(ui_language())}));
       return false;
     case OpenStatus::NotFound:
       break;
   }
-  Fail(CliResult::BoardFailed, device_path.empty()
-                                   ? "no Korvo board (0c12:0bf7) was found; plug it in and try again."
-                                   : "there is no Korvo board at " + device_path +
-                                         "; \"korvo-tavrel-cli list\" shows the boards found.");
+  Fail(CliResult::BoardFailed,
+       device_path.empty()
+           ? Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no Korvo board (0c12:0bf7) was found; plug it in and try again."))
+           : Say(ui_language(),
+                 QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                   "there is no Korvo board at %1; \"korvo-tavrel-cli list\" shows the boards found."),
+                 {device_path}));
   return false;
 }
 
@@ -109,12 +123,19 @@ bool Cli::LockBoard(const std::string& node) {
   if (demo || !context_.lock_board) return true;
   if (lock_.TryAcquire(node)) return true;
   if (!lock_.error().empty()) {
-    Fail(CliResult::BoardFailed, "the board at " + node + " cannot be locked (" + lock_.error() +
-                                     "), so it is not used; try again.");
+    Fail(CliResult::BoardFailed,
+         Say(ui_language(),
+             QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the board at %1 cannot be locked (%2), so it is not used; try again."),
+             {node, lock_.error()}));
   } else {
-    const std::string holder = lock_.holder().empty() ? "another program" : lock_.holder();
-    Fail(CliResult::BoardFailed, "the board at " + node + " is in use by " + holder +
-                                     "; close the configuration window or wait for that command to end, then try again.");
+    const std::string holder =
+        lock_.holder().empty() ? Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "another program")) : lock_.holder();
+    Fail(CliResult::BoardFailed,
+         Say(ui_language(),
+             QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                               "the board at %1 is in use by %2; close the configuration window or wait for that "
+                               "command to end, then try again."),
+             {node, holder}));
   }
   return false;
 }
@@ -126,20 +147,32 @@ std::string SlotTitle(int slot) {
 }
 
 CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot, const std::string& detail) {
-  const std::string gone = outcome == Outcome::BoardGone ? " (the board was disconnected)" : "";
-  const std::string title = SlotTitle(slot);
+  const int language = ui_language();
+  const std::string gone =
+      outcome == Outcome::BoardGone ? Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", " (the board was disconnected)")) : "";
+  const std::string_view family = ConsoleNames[slot / kProfileCount];
+  const std::string title = Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "profile %1 of %2 (%3)"),
+                                {std::to_string(slot % kProfileCount + 1), family, SlotName(slot)});
   std::string sentence;
   switch (work) {
     case BoardWork::Reading:
-      sentence = title + " could not be read from the board" + gone +
-                 "; check that the board is in configuration mode, then unplug it and plug it in again.";
+      sentence = Say(language,
+                     QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                       "%1 could not be read from the board%2; check that the board is in configuration "
+                                       "mode, then unplug it and plug it in again."),
+                     {title, gone});
       break;
     case BoardWork::Writing:
-      sentence = "the board did not take the change to " + title + gone + "; " + detail +
-                 "; check the connection, then try again.";
+      sentence = Say(language,
+                     QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                       "the board did not take the change to %1%2; %3; check the connection, then try again."),
+                     {title, gone, detail});
       break;
     case BoardWork::Selecting:
-      sentence = "the board did not switch to " + title + gone + "; check the connection, then try again.";
+      sentence = Say(language,
+                     QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                       "the board did not switch to %1%2; check the connection, then try again."),
+                     {title, gone});
       break;
   }
   return Fail(CliResult::BoardFailed, sentence);

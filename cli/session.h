@@ -32,7 +32,7 @@ int ExitCode(CliResult result);
 
 // How to get permission to open the board: whether the udev rule is installed, and the command
 // that applies it.
-std::string PermissionAdvice();
+std::string PermissionAdvice(int ui_language);
 
 enum class BoardWork { Reading, Writing, Selecting };
 

@@ -696,4 +696,108 @@ consola</translation>
         <translation type="unfinished">%1 durante %2</translation>
     </message>
 </context>
+<context>
+    <name>korvo-tavrel-cli</name>
+    <message>
+        <location filename="../cli/game_run.cpp" line="+159"/>
+        <source>the game runs without %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el juego se ejecuta sin %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+58"/>
+        <source>the output could not be written%1; the command&apos;s result is lost.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se pudo escribir la salida%1; el resultado de la orden se ha perdido.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es una orden. Las órdenes son %2 (vea --help).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a command; did you mean &quot;%2&quot;? The commands are %3 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es una orden; ¿quiso decir &quot;%2&quot;? Las órdenes son %3 (vea --help).</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="+39"/>
+        <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la regla udev %1 está instalada; aplíquela con %2, o desconecte y vuelva a conectar la placa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the udev rule %1 is not installed; install the korvo-arcade package (or copy the rule file to /etc/udev/rules.d, see &quot;Permissions&quot; in the README), then run %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la regla udev %1 no está instalada; instale el paquete korvo-arcade (o copie el archivo de la regla en /etc/udev/rules.d, vea &quot;Permissions&quot; en el README), luego ejecute %2, o desconecte y vuelva a conectar la placa</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede abrir la placa en %1 (%2): sin permiso; %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se encontró ninguna placa Korvo (0c12:0bf7); conéctela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no hay ninguna placa Korvo en %1; &quot;korvo-tavrel-cli list&quot; muestra las placas encontradas.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the board at %1 cannot be locked (%2), so it is not used; try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede bloquear la placa en %1 (%2), así que no se usa; vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program</source>
+        <translation type="unfinished">otro programa</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board at %1 is in use by %2; close the configuration window or wait for that command to end, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la placa en %1 está en uso por %2; cierre la ventana de configuración o espere a que termine esa orden, y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> (the board was disconnected)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished"> (la placa se desconectó)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>profile %1 of %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el perfil %1 de %2 (%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se pudo leer de la placa %1%2; compruebe que la placa está en modo de configuración, luego desconéctela y vuelva a conectarla.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the board did not take the change to %1%2; %3; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la placa no aceptó el cambio en %1%2; %3; compruebe la conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the board did not switch to %1%2; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la placa no cambió a %1%2; compruebe la conexión y vuelva a intentarlo.</translation>
+    </message>
+</context>
 </TS>

@@ -695,4 +695,108 @@ Console</source>
         <translation type="unfinished">%1（%2 実行中）</translation>
     </message>
 </context>
+<context>
+    <name>korvo-tavrel-cli</name>
+    <message>
+        <location filename="../cli/game_run.cpp" line="+159"/>
+        <source>the game runs without %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 なしでゲームを起動します：%2</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+58"/>
+        <source>the output could not be written%1; the command&apos;s result is lost.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">出力を書き込めませんでした%1。コマンドの結果は失われました。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」はコマンドではありません。コマンドは %2 です（--help を参照）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a command; did you mean &quot;%2&quot;? The commands are %3 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」はコマンドではありません。「%2」のことですか？コマンドは %3 です（--help を参照）。</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="+39"/>
+        <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev ルール %1 はインストール済みです。%2 で適用するか、デバイスを抜き差ししてください</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the udev rule %1 is not installed; install the korvo-arcade package (or copy the rule file to /etc/udev/rules.d, see &quot;Permissions&quot; in the README), then run %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev ルール %1 はインストールされていません。korvo-arcade パッケージをインストールし（またはルールファイルを /etc/udev/rules.d にコピーし、README の「Permissions」を参照）、%2 を実行するか、デバイスを抜き差ししてください</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 のデバイスを開けません（%2）：権限がありません。%3。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Korvo デバイス（0c12:0bf7）が見つかりません。接続してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 に Korvo デバイスはありません。「korvo-tavrel-cli list」で見つかったデバイスを表示できます。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the board at %1 cannot be locked (%2), so it is not used; try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 のデバイスをロックできないため（%2）、使用しません。もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program</source>
+        <translation type="unfinished">別のプログラム</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board at %1 is in use by %2; close the configuration window or wait for that command to end, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 のデバイスは %2 が使用中です。設定ウィンドウを閉じるか、そのコマンドが終わるのを待ってから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> (the board was disconnected)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">（デバイスが切断されました）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>profile %1 of %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2 のプロファイル %1（%3）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスから%1を読み込めませんでした%2。デバイスが設定モードになっていることを確認し、抜き差ししてください。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the board did not take the change to %1%2; %3; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは%1への変更を受け付けませんでした%2。%3。接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the board did not switch to %1%2; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは%1に切り替わりませんでした%2。接続を確認してから、もう一度お試しください。</translation>
+    </message>
+</context>
 </TS>

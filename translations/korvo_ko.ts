@@ -695,4 +695,108 @@ Console</source>
         <translation type="unfinished">%1 (%2 실행 중)</translation>
     </message>
 </context>
+<context>
+    <name>korvo-tavrel-cli</name>
+    <message>
+        <location filename="../cli/game_run.cpp" line="+159"/>
+        <source>the game runs without %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 없이 게임을 실행합니다: %2</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+58"/>
+        <source>the output could not be written%1; the command&apos;s result is lost.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">출력을 쓸 수 없습니다%1. 명령의 결과가 사라졌습니다.</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;은(는) 명령이 아닙니다. 명령은 %2입니다(--help 참조).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a command; did you mean &quot;%2&quot;? The commands are %3 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;은(는) 명령이 아닙니다. &quot;%2&quot;을(를) 뜻하셨나요? 명령은 %3입니다(--help 참조).</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="+39"/>
+        <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev 규칙 %1이(가) 설치되어 있습니다. %2(으)로 적용하거나 장치를 분리했다가 다시 연결하십시오</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the udev rule %1 is not installed; install the korvo-arcade package (or copy the rule file to /etc/udev/rules.d, see &quot;Permissions&quot; in the README), then run %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev 규칙 %1이(가) 설치되어 있지 않습니다. korvo-arcade 패키지를 설치한(또는 규칙 파일을 /etc/udev/rules.d에 복사한, README의 &quot;Permissions&quot; 참조) 뒤 %2을(를) 실행하거나 장치를 분리했다가 다시 연결하십시오</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 권한이 없습니다. %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Korvo 장치(0c12:0bf7)를 찾을 수 없습니다. 장치를 연결한 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1에 Korvo 장치가 없습니다. &quot;korvo-tavrel-cli list&quot;로 찾은 장치를 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the board at %1 cannot be locked (%2), so it is not used; try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 의 장치를 잠글 수 없어(%2) 사용하지 않습니다. 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program</source>
+        <translation type="unfinished">다른 프로그램</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board at %1 is in use by %2; close the configuration window or wait for that command to end, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 의 장치를 %2에서 사용 중입니다. 설정 창을 닫거나 그 명령이 끝나기를 기다린 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> (the board was disconnected)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished"> (장치 연결이 끊어졌습니다)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>profile %1 of %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2의 프로필 %1(%3)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치에서 %1을(를) 읽을 수 없습니다%2. 장치가 설정 모드인지 확인한 뒤 분리했다가 다시 연결하십시오.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the board did not take the change to %1%2; %3; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 %1에 대한 변경을 받아들이지 않았습니다%2. %3. 연결을 확인한 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the board did not switch to %1%2; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 %1(으)로 전환되지 않았습니다%2. 연결을 확인한 뒤 다시 시도하십시오.</translation>
+    </message>
+</context>
 </TS>

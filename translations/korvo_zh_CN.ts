@@ -695,4 +695,108 @@ Console</source>
         <translation type="unfinished">%1（%2 运行中）</translation>
     </message>
 </context>
+<context>
+    <name>korvo-tavrel-cli</name>
+    <message>
+        <location filename="../cli/game_run.cpp" line="+159"/>
+        <source>the game runs without %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">游戏在没有 %1 的情况下运行：%2</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+58"/>
+        <source>the output could not be written%1; the command&apos;s result is lost.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法写出输出%1；命令的结果已丢失。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是命令。命令有 %2（请参阅 --help）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a command; did you mean &quot;%2&quot;? The commands are %3 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是命令；您是指“%2”吗？命令有 %3（请参阅 --help）。</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="+39"/>
+        <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev 规则 %1 已安装；请用 %2 应用，或重新插拔设备</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the udev rule %1 is not installed; install the korvo-arcade package (or copy the rule file to /etc/udev/rules.d, see &quot;Permissions&quot; in the README), then run %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev 规则 %1 尚未安装；请安装 korvo-arcade 软件包（或将规则文件复制到 /etc/udev/rules.d，请参阅 README 的“Permissions”一节），然后运行 %2，或重新插拔设备</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法打开位于 %1 的设备（%2）：没有权限；%3。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">找不到 Korvo 设备（0c12:0bf7）；请插上设备后再试一次。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 没有 Korvo 设备；“korvo-tavrel-cli list”会列出找到的设备。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the board at %1 cannot be locked (%2), so it is not used; try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法锁定位于 %1 的设备（%2），因此不使用它；请再试一次。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program</source>
+        <translation type="unfinished">另一个程序</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board at %1 is in use by %2; close the configuration window or wait for that command to end, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">位于 %1 的设备正由 %2 使用中；请关闭设置窗口或等待该命令结束，然后再试一次。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> (the board was disconnected)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">（设备已断开连接）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>profile %1 of %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2 的配置 %1（%3）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法从设备读取%1%2；请确认设备处于设置模式，然后拔下设备再重新插上。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the board did not take the change to %1%2; %3; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备没有接受对%1的更改%2；%3；请检查连接，然后再试一次。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the board did not switch to %1%2; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备没有切换到%1%2；请检查连接，然后再试一次。</translation>
+    </message>
+</context>
 </TS>

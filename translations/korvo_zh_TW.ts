@@ -596,4 +596,108 @@ Console</source>
         <translation>%1（%2 執行中）</translation>
     </message>
 </context>
+<context>
+    <name>korvo-tavrel-cli</name>
+    <message>
+        <location filename="../cli/game_run.cpp" line="+159"/>
+        <source>the game runs without %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">遊戲在沒有 %1 的情況下執行：%2</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+58"/>
+        <source>the output could not be written%1; the command&apos;s result is lost.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法寫出輸出%1；指令的結果已遺失。</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是指令。指令有 %2（請參閱 --help）。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is not a command; did you mean &quot;%2&quot;? The commands are %3 (see --help).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是指令；您是指「%2」嗎？指令有 %3（請參閱 --help）。</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="+39"/>
+        <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev 規則 %1 已安裝；請以 %2 套用，或重新插拔設備</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the udev rule %1 is not installed; install the korvo-arcade package (or copy the rule file to /etc/udev/rules.d, see &quot;Permissions&quot; in the README), then run %2, or unplug and replug the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">udev 規則 %1 尚未安裝；請安裝 korvo-arcade 套件（或將規則檔複製到 /etc/udev/rules.d，請參閱 README 的「Permissions」一節），然後執行 %2，或重新插拔設備</translation>
+    </message>
+    <message>
+        <location line="+57"/>
+        <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法開啟位於 %1 的設備（%2）：沒有權限；%3。</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">找不到 Korvo 設備（0c12:0bf7）；請插上設備後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 沒有 Korvo 設備；「korvo-tavrel-cli list」會列出找到的設備。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>the board at %1 cannot be locked (%2), so it is not used; try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法鎖定位於 %1 的設備（%2），因此不使用它；請再試一次。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>another program</source>
+        <translation type="unfinished">另一個程式</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the board at %1 is in use by %2; close the configuration window or wait for that command to end, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">位於 %1 的設備正由 %2 使用中；請關閉設定視窗或等待該指令結束，然後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source> (the board was disconnected)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">（設備已中斷連線）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>profile %1 of %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2 的配置 %1（%3）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法從設備讀取%1%2；請確認設備處於設定模式，然後拔下設備再重新插上。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>the board did not take the change to %1%2; %3; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備沒有接受對%1的變更%2；%3；請檢查連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the board did not switch to %1%2; check the connection, then try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備沒有切換至%1%2；請檢查連線，然後再試一次。</translation>
+    </message>
+</context>
 </TS>

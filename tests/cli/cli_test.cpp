@@ -306,6 +306,24 @@ TEST_F(CliTest, NamesTravelInTheCodePageOfTheLanguage) {
   }
 }
 
+// Messages speak the interface language, from the window's translation files; arguments keep
+// their place whatever the word order.
+TEST_F(CliTest, MessagesSpeakTheInterfaceLanguage) {
+  board.Unplug();
+  const std::pair<int, const char*> cases[] = {
+      {kEnglish, "no Korvo board (0c12:0bf7) was found; plug it in and try again."},
+      {kTraditionalChinese, "找不到 Korvo 設備（0c12:0bf7）；請插上設備後再試一次。"},
+      {kJapanese, "Korvo デバイス（0c12:0bf7）が見つかりません。接続してからもう一度お試しください。"},
+      {kBrazilianPortuguese, "nenhuma placa Korvo (0c12:0bf7) foi encontrada; conecte-a e tente novamente."},
+  };
+  for (const auto& [ui_language, said] : cases) {
+    language = ui_language;
+    EXPECT_EQ(Cli({"show", "og/1"}).err, std::string("korvo-tavrel-cli: ") + said + "\n") << ui_language;
+  }
+  language = kKorean;
+  EXPECT_EQ(Cli({"shwo"}).err.rfind("korvo-tavrel-cli: \"shwo\"은(는) 명령이 아닙니다. \"show\"을(를) 뜻하셨나요?", 0), 0u);
+}
+
 TEST_F(CliTest, SelectMakesTheSlotActive) {
   const CliRun run = Cli({"select", "OG/3"});
   EXPECT_EQ(run.code, 0) << run.err;
