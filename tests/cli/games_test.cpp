@@ -115,7 +115,8 @@ TEST_F(GamesTest, RunSwitchesForTheGameAndBackAndExitsWithItsStatus) {
 
 TEST_F(GamesTest, RunPassesOnSignalsSentToIt) {
   // The command asks for a SIGTERM to its parent, which is run here; passed on, it ends the wait.
-  const CliRun run = Cli({"run", "og/2", "--", "sh", "-c", "trap 'exit 7' TERM; kill -TERM $PPID; sleep 30 & wait"});
+  const CliRun run = Cli({"run", "og/2", "--", "sh", "-c",
+                          "trap 'kill -KILL $! 2>/dev/null; exit 7' TERM; kill -TERM $PPID; sleep 30 >/dev/null 2>&1 & wait"});
   EXPECT_EQ(run.code, 7) << run.err;
 }
 
