@@ -7,6 +7,7 @@
 #include <cerrno>
 
 #include "cli/game_switch.h"
+#include "cli/messages.h"
 #include "config/games_rules.h"
 #include "config/names.h"
 #include "config/user_folder.h"
@@ -18,9 +19,12 @@ namespace {
 // Processes are looked at once a second, so a game's start and end take effect within about 2 s.
 constexpr int kScanPeriodMs = 1000;
 
-std::string RulesFault(const std::string& path, const GameRules& rules) {
-  if (rules.error_line == 0) return "cannot read " + path + ": " + rules.error + ".";
-  return path + ", line " + std::to_string(rules.error_line) + ": " + rules.error + ".";
+std::string RulesFault(int ui_language, const std::string& path, const GameRules& rules) {
+  if (rules.error_line == 0) {
+    return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read %1: %2."), {path, rules.error});
+  }
+  return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1, line %2: %3."),
+             {path, std::to_string(rules.error_line), rules.error});
 }
 
 // The file's change time, to read it again only when it changed; 0 when it does not exist.
@@ -43,7 +47,7 @@ class Autoswitch {
     stamp_ = ChangeStamp(rules_path_);
     GameRules read = ReadGameRules(rules_path_);
     if (!read.ok()) {
-      cli_.Fail(CliResult::FileRejected, RulesFault(rules_path_, read));
+      cli_.Fail(CliResult::FileRejected, RulesFault(cli_.ui_language(), rules_path_, read));
       return false;
     }
     rules_ = std::move(read.rules);
@@ -90,7 +94,8 @@ class Autoswitch {
     stamp_ = stamp;
     GameRules read = ReadGameRules(rules_path_);
     if (!read.ok()) {
-      cli_.err() << "korvo-tavrel-cli: " << RulesFault(rules_path_, read) << " The rules read before stay.\n";
+      cli_.err() << "korvo-tavrel-cli: " << RulesFault(cli_.ui_language(), rules_path_, read) << " "
+                 << Say(cli_.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "The rules read before stay.")) << "\n";
       return;
     }
     rules_ = std::move(read.rules);
@@ -117,8 +122,11 @@ class Autoswitch {
                                                            : game ? " is active" : " is active again")
                  << ".\n" << std::flush;
     } else if (!told_) {
-      cli_.err() << "korvo-tavrel-cli: " << wanted_->game << (game ? " runs" : " ended") << ", but " << slot
-                 << " was not made active: " << outcome.why << " It is tried again.\n" << std::flush;
+      const char* pattern =
+          game ? QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 runs, but %2 was not made active: %3 It is tried again.")
+               : QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 ended, but %2 was not made active: %3 It is tried again.");
+      cli_.err() << "korvo-tavrel-cli: " << Say(cli_.ui_language(), pattern, {wanted_->game, slot, outcome.why}) << "\n"
+                 << std::flush;
       told_ = true;
     }
   }

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/describe.h"
+#include "cli/messages.h"
 #include "cli/session.h"
 #include "config/file_io.h"
 
@@ -22,7 +23,8 @@ CliResult RunBackup(Cli& cli, const std::string& path) {
     return CliResult::Done;
   }
   if (!ReplaceFileAtomically(path, text)) {
-    return cli.Fail(CliResult::FileFailed, "cannot write the backup file " + path + ".");
+    return cli.Fail(CliResult::FileFailed,
+                    Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write the backup file %1."), {path}));
   }
   cli.out() << "Backed up 12 slots to " << TerminalText(path) << ".\n";
   return CliResult::Done;

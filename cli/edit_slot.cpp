@@ -1,4 +1,5 @@
 #include "cli/edit_slot.h"
+#include "cli/messages.h"
 
 #include "cli/describe.h"
 #include "config/names.h"
@@ -24,8 +25,10 @@ CliResult EditSlot(Cli& cli, int slot, const SlotWrite& write) {
   const ProfileStatus expected = model.CurrentProfile();
   if (!cli.ReadSlots({slot}, read)) return CliResult::BoardFailed;
   if (!SameSlot(expected, read[slot])) {
-    return cli.Fail(CliResult::BoardFailed, "the board took the change to " + SlotTitle(slot) +
-                                                " but reads back something else.");
+    return cli.Fail(CliResult::BoardFailed,
+                    Say(cli.ui_language(),
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the board took the change to %1 but reads back something else."),
+                        {SlotTitle(slot, cli.ui_language())}));
   }
   const std::vector<std::string> changes = Changes(before, read[slot], cli.ui_language(), SpeedChanges::SlotOnce);
   if (changes.empty()) cli.out() << SlotName(slot) << ": nothing changed\n";

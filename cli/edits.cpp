@@ -4,6 +4,7 @@
 #include "cli/describe.h"
 #include "cli/edit_slot.h"
 #include "cli/game_switch.h"
+#include "cli/messages.h"
 #include "config/codepage.h"
 #include "config/names.h"
 #include "config/tables.h"
@@ -47,12 +48,17 @@ CliResult RunSet(Cli& cli, const SetOptions& options) {
   const std::optional<int> slot = OneSlot(cli, options.slot);
   if (!slot) return CliResult::BadUsage;
   const std::optional<ButtonCode> key = ParseKey(options.key);
-  if (!key) return cli.Fail(CliResult::BadUsage, "\"" + options.key + "\" is not a key; keys are " + AllFunctionNames() + ".");
+  const int language = cli.ui_language();
+  if (!key) {
+    return cli.Fail(CliResult::BadUsage, Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a key; keys are %2."),
+                                             {options.key, AllFunctionNames()}));
+  }
   const std::optional<ButtonCode> function = ParseFunction(options.function, true);
   if (!function) {
-    return cli.Fail(CliResult::BadUsage, "\"" + options.function + "\" is not a function; functions are " +
-                                             AllFunctionNames() + " and " + std::string(kDefaultChoiceName) +
-                                             " (the key's own).");
+    return cli.Fail(CliResult::BadUsage,
+                    Say(language,
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a function; functions are %2 and %3 (the key's own)."),
+                        {options.function, AllFunctionNames(), kDefaultChoiceName}));
   }
   return EditSlot(cli, *slot, [&](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = model.CurrentProfile().keys;
@@ -70,8 +76,10 @@ CliResult RunSpeed(Cli& cli, const SpeedOptions& options) {
   if (!slot) return CliResult::BadUsage;
   const std::optional<int32_t> speed = TurboSpeedOfHits(options.level);
   if (!speed) {
-    return cli.Fail(CliResult::BadUsage, "\"" + options.level + "\" is not a turbo speed; speeds are " +
-                                             SpeedScale() + " hits a second.");
+    return cli.Fail(CliResult::BadUsage,
+                    Say(cli.ui_language(),
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a turbo speed; speeds are %2 hits a second."),
+                        {options.level, SpeedScale()}));
   }
   return EditSlot(cli, *slot, [speed](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = model.CurrentProfile().keys;
@@ -84,12 +92,22 @@ CliResult RunRename(Cli& cli, const RenameOptions& options) {
   const std::optional<int> slot = OneSlot(cli, options.slot);
   if (!slot) return CliResult::BadUsage;
   const NameBytes name = NameToBytes(options.name, cli.ui_language());
-  if (!name.refused.empty()) return cli.Fail(CliResult::BadUsage, NameRefusal(name, cli.ui_language()) + ".");
+  const int language = cli.ui_language();
+  if (!name.refused.empty()) {
+    std::string refused;
+    for (const std::string& character : name.refused) refused += " \"" + character + "\"";
+    return cli.Fail(CliResult::BadUsage,
+                    Say(language,
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                          "the name holds characters a board name cannot hold in code page %1:%2."),
+                        {NarrowCodePageName(language), refused}));
+  }
   const std::string& bytes = name.bytes;
-  if (bytes.empty()) return cli.Fail(CliResult::BadUsage, "the name is empty.");
+  if (bytes.empty()) return cli.Fail(CliResult::BadUsage, Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the name is empty.")));
   if (bytes.size() > static_cast<size_t>(kNameBytes)) {
-    return cli.Fail(CliResult::BadUsage, "the name is " + std::to_string(bytes.size()) + " bytes, longer than " +
-                                             std::to_string(kNameBytes) + ".");
+    return cli.Fail(CliResult::BadUsage,
+                    Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the name is %1 bytes, longer than %2."),
+                        {std::to_string(bytes.size()), std::to_string(kNameBytes)}));
   }
   return EditSlot(cli, *slot, [&bytes](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_name = bytes;

@@ -90,7 +90,8 @@ int RunCommand(Cli& cli, const std::vector<std::string>& command) {
   argv.push_back(nullptr);
   int exec_failure[2];
   if (::pipe2(exec_failure, O_CLOEXEC) != 0) {
-    cli.Fail(CliResult::FileFailed, std::string("cannot start ") + command.front() + ": " + std::strerror(errno) + ".");
+    cli.Fail(CliResult::FileFailed, Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot start %1: %2."),
+                                        {command.front(), std::strerror(errno)}));
     return kNotExecutableStatus;
   }
   cli.out().flush();
@@ -109,7 +110,8 @@ int RunCommand(Cli& cli, const std::vector<std::string>& command) {
   ::close(exec_failure[1]);
   if (child < 0) {
     ::close(exec_failure[0]);
-    cli.Fail(CliResult::FileFailed, std::string("cannot start ") + command.front() + ": " + std::strerror(errno) + ".");
+    cli.Fail(CliResult::FileFailed, Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot start %1: %2."),
+                                        {command.front(), std::strerror(errno)}));
     return kNotExecutableStatus;
   }
   forwarding.Start(child);
@@ -122,7 +124,8 @@ int RunCommand(Cli& cli, const std::vector<std::string>& command) {
   while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
   }
   if (got == sizeof error) {
-    cli.Fail(CliResult::FileFailed, "cannot run " + command.front() + ": " + std::strerror(error) + ".");
+    cli.Fail(CliResult::FileFailed, Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot run %1: %2."),
+                                        {command.front(), std::strerror(error)}));
     return error == ENOENT ? kNotFoundStatus : kNotExecutableStatus;
   }
   if (WIFSIGNALED(status)) return kSignalStatusBase + WTERMSIG(status);
@@ -166,7 +169,10 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
   if (start.status == SwitchOutcome::Failed) return CliResult::Done;
   const SwitchOutcome end = SwitchSlot(cli, {WindowRequestKind::End, back, game}, users_slot);
   if (end.status == SwitchOutcome::Failed) {
-    cli.err() << "korvo-tavrel-cli: " << SlotName(end.slot >= 0 ? end.slot : users_slot) << " was not made active again: " << end.why << "\n";
+    cli.err() << "korvo-tavrel-cli: "
+              << Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 was not made active again: %2"),
+                     {SlotName(end.slot >= 0 ? end.slot : users_slot), end.why})
+              << "\n";
   }
   return CliResult::Done;
 }

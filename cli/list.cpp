@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "cli/describe.h"
+#include "cli/messages.h"
 #include "cli/session.h"
 
 namespace {
@@ -15,7 +16,10 @@ std::string VendorProduct(const BoardEntry& board) {
 
 CliResult RunList(Cli& cli) {
   const std::vector<BoardEntry> boards = cli.transport().ListBoards(kBoardVendorId, kBoardProductId);
-  if (boards.empty()) return cli.Fail(CliResult::BoardFailed, "no Korvo board (0c12:0bf7) was found.");
+  if (boards.empty()) {
+    return cli.Fail(CliResult::BoardFailed,
+                    Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no Korvo board (0c12:0bf7) was found.")));
+  }
   for (const BoardEntry& board : boards) {
     cli.out() << TerminalText(board.path) << "  " << VendorProduct(board) << "  ";
     if (board.status == OpenStatus::Opened) {

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "cli/describe.h"
+#include "cli/messages.h"
 #include "cli/edit_slot.h"
 #include "cli/session.h"
 #include "config/names.h"
@@ -18,19 +19,22 @@ struct RejectionRow {
   const char* text;
 };
 constexpr RejectionRow kRejections[] = {
-    {ProfileFileResult::TooShort, "it is shorter than a profile file (109 bytes)"},
-    {ProfileFileResult::WrongMagic, "it does not start with \"Korvo\""},
-    {ProfileFileResult::BadContent, "a key has a function code above 23"},
+    {ProfileFileResult::TooShort, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "it is shorter than a profile file (109 bytes)")},
+    {ProfileFileResult::WrongMagic, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "it does not start with \"Korvo\"")},
+    {ProfileFileResult::BadContent, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key has a function code above 23")},
 };
 
 CliResult Rejected(Cli& cli, const std::string& path, ProfileFileResult result) {
   if (result == ProfileFileResult::CannotOpen) {
-    return cli.Fail(CliResult::FileFailed, "cannot read the profile file " + path + ".");
+    return cli.Fail(CliResult::FileFailed,
+                    Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read the profile file %1."), {path}));
   }
   for (const RejectionRow& row : kRejections) {
     if (row.result == result) {
+      const int language = cli.ui_language();
       return cli.Fail(CliResult::FileRejected,
-                      path + " is not a profile file, nothing was written: " + row.text + ".");
+                      Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is not a profile file, nothing was written: %2."),
+                          {path, Say(language, row.text)}));
     }
   }
   return CliResult::Done;
@@ -51,7 +55,9 @@ CliResult RunExport(Cli& cli, const FileOptions& options) {
     return CliResult::Done;
   }
   if (model.WriteProfileFile(options.path, cli.ui_language()) != ProfileFileResult::Written) {
-    return cli.Fail(CliResult::FileFailed, "cannot write the profile file " + options.path + ".");
+    return cli.Fail(CliResult::FileFailed, Say(cli.ui_language(),
+                                               QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write the profile file %1."),
+                                               {options.path}));
   }
   cli.out() << "Exported " << SlotName(slot->front()) << " "
             << QuotedName(model.CurrentProfile().profile_name, cli.ui_language()) << " to "

@@ -3,6 +3,7 @@
 #include <iomanip>
 
 #include "cli/describe.h"
+#include "cli/messages.h"
 #include "cli/session.h"
 #include "config/file_io.h"
 #include "config/names.h"
@@ -32,8 +33,8 @@ const char* StateText(SlotRestore state) {
   return "";
 }
 
-std::string SlotList(const std::vector<int>& slots) {
-  if (slots.empty()) return "none";
+std::string SlotList(const std::vector<int>& slots, int ui_language) {
+  if (slots.empty()) return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "none"));
   std::string text;
   for (const int slot : slots) text += (text.empty() ? "" : ", ") + SlotName(slot);
   return text;
@@ -46,7 +47,8 @@ bool ReadText(Cli& cli, const std::string& path, std::string& text) {
     return true;
   }
   if (ReadWholeFile(path, text) == ReadStatus::Ok) return true;
-  cli.Fail(CliResult::FileFailed, "cannot read the backup file " + path + ".");
+  cli.Fail(CliResult::FileFailed,
+           Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read the backup file %1."), {path}));
   return false;
 }
 
@@ -61,17 +63,23 @@ void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wan
 }
 
 CliResult StoppedAt(Cli& cli, const RestoreResult& result) {
+  const int language = cli.ui_language();
+  const std::string title = SlotTitle(result.failed_slot, language);
   std::string why;
   if (result.read_back_differs) {
-    why = "the board took the change to " + SlotTitle(result.failed_slot) + " but reads back something else";
+    why = Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the board took the change to %1 but reads back something else"),
+              {title});
   } else {
     const ProfileStatus* now = result.failed_slot_read ? &result.after[result.failed_slot] : nullptr;
-    why = "the board did not take the change to " + SlotTitle(result.failed_slot) +
-          (result.outcome == Outcome::BoardGone ? " (the board was disconnected)" : "") + "; " +
-          SlotNowHolds(result.before[result.failed_slot], now, cli.ui_language());
+    const std::string gone = result.outcome == Outcome::BoardGone
+                                 ? Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", " (the board was disconnected)"))
+                                 : "";
+    why = Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the board did not take the change to %1%2; %3"),
+              {title, gone, SlotNowHolds(result.before[result.failed_slot], now, language)});
   }
   return cli.Fail(CliResult::BoardFailed,
-                  "restore stopped: " + why + "; slots written before it: " + SlotList(result.written) + ".");
+                  Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "restore stopped: %1; slots written before it: %2."),
+                      {why, SlotList(result.written, language)}));
 }
 
 CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
@@ -83,7 +91,10 @@ CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
   Backup backup;
   std::string error;
   if (!ReadBackupText(text, cli.ui_language(), backup, error)) {
-    return cli.Fail(CliResult::FileRejected, options.path + " is not restored, nothing was written: " + error + ".");
+    return cli.Fail(CliResult::FileRejected,
+                    Say(cli.ui_language(),
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is not restored, nothing was written: %2."),
+                        {options.path, error}));
   }
   if (!cli.OpenBoard()) return CliResult::BoardFailed;
   const RestoreResult result =

@@ -140,19 +140,17 @@ bool Cli::LockBoard(const std::string& node) {
   return false;
 }
 
-std::string SlotTitle(int slot) {
+std::string SlotTitle(int slot, int ui_language) {
   const std::string_view family = ConsoleNames[slot / kProfileCount];
-  return "profile " + std::to_string(slot % kProfileCount + 1) + " of " + std::string(family) + " (" +
-         SlotName(slot) + ")";
+  return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "profile %1 of %2 (%3)"),
+             {std::to_string(slot % kProfileCount + 1), family, SlotName(slot)});
 }
 
 CliResult Cli::BoardFailure(Outcome outcome, BoardWork work, int slot, const std::string& detail) {
   const int language = ui_language();
   const std::string gone =
       outcome == Outcome::BoardGone ? Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", " (the board was disconnected)")) : "";
-  const std::string_view family = ConsoleNames[slot / kProfileCount];
-  const std::string title = Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "profile %1 of %2 (%3)"),
-                                {std::to_string(slot % kProfileCount + 1), family, SlotName(slot)});
+  const std::string title = SlotTitle(slot, language);
   std::string sentence;
   switch (work) {
     case BoardWork::Reading:

@@ -37,7 +37,7 @@ std::string PermissionAdvice(int ui_language);
 enum class BoardWork { Reading, Writing, Selecting };
 
 // "profile 1 of Xbox Original (og/1)", as the window names a profile in its messages.
-std::string SlotTitle(int slot);
+std::string SlotTitle(int slot, int ui_language);
 
 class Cli {
  public:

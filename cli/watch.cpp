@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "cli/messages.h"
 #include "cli/session.h"
 #include "config/names.h"
 
@@ -28,7 +29,7 @@ bool Stopped(const CliContext& context, int polls) {
 CliResult RunWatch(Cli& cli) {
   if (!cli.OpenBoard()) return CliResult::BoardFailed;
   if (cli.context().catch_interrupt) cli.context().catch_interrupt();
-  cli.err() << "Press keys on the stick; Ctrl+C ends.\n";
+  cli.err() << Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "Press keys on the stick; Ctrl+C ends.")) << "\n";
   Tavrel_Key_Data model;
   std::string shown;
   int unanswered = 0;
@@ -36,7 +37,9 @@ CliResult RunWatch(Cli& cli) {
     cli.DemoTick(polls);
     if (!PollInputState(cli.channel(), model)) {
       if (++unanswered >= kUnansweredPollLimit) {
-        return cli.Fail(CliResult::BoardFailed, "the board stopped answering; check that it is still plugged in.");
+        return cli.Fail(CliResult::BoardFailed,
+                        Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                                                 "the board stopped answering; check that it is still plugged in.")));
       }
     } else {
       unanswered = 0;
