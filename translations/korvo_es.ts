@@ -699,10 +699,29 @@ consola</translation>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+159"/>
+        <location filename="../cli/game_run.cpp" line="+93"/>
+        <location line="+20"/>
+        <source>cannot start %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede iniciar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot run %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede ejecutar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el juego se ejecuta sin %1: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was not made active again: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no se volvió a activar: %2</translation>
     </message>
     <message>
         <location filename="../cli/run.cpp" line="+58"/>
@@ -761,6 +780,7 @@ consola</translation>
     <message>
         <location line="+4"/>
         <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">otro programa</translation>
     </message>
     <message>
@@ -770,19 +790,56 @@ consola</translation>
         <translation type="unfinished">la placa en %1 está en uso por %2; cierre la ventana de configuración o espere a que termine esa orden, y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../cli/restore.cpp" line="+37"/>
+        <source>none</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ninguno</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot read the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede leer el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the board took the change to %1 but reads back something else</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la placa aceptó el cambio en %1, pero al leerlo devuelve otra cosa</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../cli/session.cpp" line="+17"/>
         <source> (the board was disconnected)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished"> (la placa se desconectó)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the board did not take the change to %1%2; %3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la placa no aceptó el cambio en %1%2; %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>restore stopped: %1; slots written before it: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la restauración se detuvo: %1; ranuras escritas antes: %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is not restored, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no se restaura; no se escribió nada: %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el perfil %1 de %2 (%3)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se pudo leer de la placa %1%2; compruebe que la placa está en modo de configuración, luego desconéctela y vuelva a conectarla.</translation>
@@ -798,6 +855,138 @@ consola</translation>
         <source>the board did not switch to %1%2; check the connection, then try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la placa no cambió a %1%2; compruebe la conexión y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <source>cannot read %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede leer %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line %2: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, línea %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The rules read before stay.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Se mantienen las reglas leídas antes.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 está en ejecución, pero %2 no se activó: %3 Se volverá a intentar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ended, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 terminó, pero %2 no se activó: %3 Se volverá a intentar.</translation>
+    </message>
+    <message>
+        <location filename="../cli/backup.cpp" line="+27"/>
+        <source>cannot write the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede escribir el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <source>the board took the change to %1 but reads back something else.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la placa aceptó el cambio en %1, pero al leerlo devuelve otra cosa.</translation>
+    </message>
+    <message>
+        <location filename="../cli/edits.cpp" line="+53"/>
+        <source>&quot;%1&quot; is not a key; keys are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es una tecla; las teclas son %2.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a function; functions are %2 and %3 (the key&apos;s own).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es una función; las funciones son %2 y %3 (la propia de la tecla).</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es una velocidad de turbo; las velocidades son %2 pulsaciones por segundo.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre contiene caracteres que un nombre de la placa no admite en la página de códigos %1:%2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name is empty.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre está vacío.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name is %1 bytes, longer than %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre tiene %1 bytes, más de %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli/list.cpp" line="+21"/>
+        <source>no Korvo board (0c12:0bf7) was found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se encontró ninguna placa Korvo (0c12:0bf7).</translation>
+    </message>
+    <message>
+        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <source>it is shorter than a profile file (109 bytes)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">es más corto que un archivo de perfil (109 bytes)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not start with &quot;Korvo&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no empieza por &quot;Korvo&quot;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a key has a function code above 23</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">una tecla tiene un código de función mayor que 23</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede leer el archivo de perfil %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a profile file, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no es un archivo de perfil; no se escribió nada: %2.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>cannot write the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede escribir el archivo de perfil %1.</translation>
+    </message>
+    <message>
+        <location filename="../cli/watch.cpp" line="+32"/>
+        <source>Press keys on the stick; Ctrl+C ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Pulse las teclas del stick; Ctrl+C termina.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the board stopped answering; check that it is still plugged in.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la placa dejó de responder; compruebe que sigue conectada.</translation>
     </message>
 </context>
 </TS>

@@ -698,10 +698,29 @@ Console</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+159"/>
+        <location filename="../cli/game_run.cpp" line="+93"/>
+        <location line="+20"/>
+        <source>cannot start %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 を起動できません：%2。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot run %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 を実行できません：%2。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 なしでゲームを起動します：%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was not made active again: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 を再び有効にできませんでした：%2</translation>
     </message>
     <message>
         <location filename="../cli/run.cpp" line="+58"/>
@@ -760,6 +779,7 @@ Console</source>
     <message>
         <location line="+4"/>
         <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">別のプログラム</translation>
     </message>
     <message>
@@ -769,19 +789,56 @@ Console</source>
         <translation type="unfinished">%1 のデバイスは %2 が使用中です。設定ウィンドウを閉じるか、そのコマンドが終わるのを待ってから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../cli/restore.cpp" line="+37"/>
+        <source>none</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">なし</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot read the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">バックアップファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the board took the change to %1 but reads back something else</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは%1への変更を受け付けましたが、読み戻した内容が異なります</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../cli/session.cpp" line="+17"/>
         <source> (the board was disconnected)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">（デバイスが切断されました）</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the board did not take the change to %1%2; %3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは%1への変更を受け付けませんでした%2。%3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>restore stopped: %1; slots written before it: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">復元を中止しました：%1。それまでに書き込んだスロット：%2。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is not restored, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 は復元されず、何も書き込まれていません：%2。</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2 のプロファイル %1（%3）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスから%1を読み込めませんでした%2。デバイスが設定モードになっていることを確認し、抜き差ししてください。</translation>
@@ -797,6 +854,138 @@ Console</source>
         <source>the board did not switch to %1%2; check the connection, then try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスは%1に切り替わりませんでした%2。接続を確認してから、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <source>cannot read %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 を読み込めません：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line %2: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1、%2 行目：%3。</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The rules read before stay.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">以前に読み込んだルールをそのまま使います。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 が実行中ですが、%2 を有効にできませんでした：%3 もう一度試みます。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ended, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 は終了しましたが、%2 を有効にできませんでした：%3 もう一度試みます。</translation>
+    </message>
+    <message>
+        <location filename="../cli/backup.cpp" line="+27"/>
+        <source>cannot write the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">バックアップファイル %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <source>the board took the change to %1 but reads back something else.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは%1への変更を受け付けましたが、読み戻した内容が異なります。</translation>
+    </message>
+    <message>
+        <location filename="../cli/edits.cpp" line="+53"/>
+        <source>&quot;%1&quot; is not a key; keys are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」はキーではありません。キーは %2 です。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a function; functions are %2 and %3 (the key&apos;s own).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」は機能ではありません。機能は %2 と %3（そのキー自身の機能）です。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」は連射速度ではありません。速度は毎秒 %2 回です。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名前に、コードページ %1 のデバイス名に使えない文字があります：%2。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name is empty.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名前が空です。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name is %1 bytes, longer than %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名前は %1 バイトで、%2 を超えています。</translation>
+    </message>
+    <message>
+        <location filename="../cli/list.cpp" line="+21"/>
+        <source>no Korvo board (0c12:0bf7) was found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Korvo デバイス（0c12:0bf7）が見つかりません。</translation>
+    </message>
+    <message>
+        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <source>it is shorter than a profile file (109 bytes)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プロファイルファイル（109 バイト）より短いです</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not start with &quot;Korvo&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「Korvo」で始まっていません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a key has a function code above 23</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">機能コードが 23 を超えるキーがあります</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プロファイルファイル %1 を読み込めません。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a profile file, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 はプロファイルファイルではないため、何も書き込まれていません：%2。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>cannot write the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プロファイルファイル %1 に書き込めません。</translation>
+    </message>
+    <message>
+        <location filename="../cli/watch.cpp" line="+32"/>
+        <source>Press keys on the stick; Ctrl+C ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スティックのボタンを押してください。Ctrl+C で終了します。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the board stopped answering; check that it is still plugged in.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスが応答しなくなりました。接続されたままか確認してください。</translation>
     </message>
 </context>
 </TS>

@@ -698,10 +698,29 @@ Console</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+159"/>
+        <location filename="../cli/game_run.cpp" line="+93"/>
+        <location line="+20"/>
+        <source>cannot start %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 시작할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot run %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 실행할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 없이 게임을 실행합니다: %2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was not made active again: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 다시 활성화하지 못했습니다: %2</translation>
     </message>
     <message>
         <location filename="../cli/run.cpp" line="+58"/>
@@ -760,6 +779,7 @@ Console</source>
     <message>
         <location line="+4"/>
         <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">다른 프로그램</translation>
     </message>
     <message>
@@ -769,19 +789,56 @@ Console</source>
         <translation type="unfinished">%1 의 장치를 %2에서 사용 중입니다. 설정 창을 닫거나 그 명령이 끝나기를 기다린 뒤 다시 시도하십시오.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../cli/restore.cpp" line="+37"/>
+        <source>none</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">없음</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot read the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">백업 파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the board took the change to %1 but reads back something else</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 %1에 대한 변경을 받아들였지만 다시 읽은 내용이 다릅니다</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../cli/session.cpp" line="+17"/>
         <source> (the board was disconnected)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished"> (장치 연결이 끊어졌습니다)</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the board did not take the change to %1%2; %3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 %1에 대한 변경을 받아들이지 않았습니다%2. %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>restore stopped: %1; slots written before it: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">복원이 중지되었습니다: %1. 그 전에 기록한 슬롯: %2.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is not restored, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 복원되지 않았으며 아무것도 기록되지 않았습니다: %2.</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2의 프로필 %1(%3)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치에서 %1을(를) 읽을 수 없습니다%2. 장치가 설정 모드인지 확인한 뒤 분리했다가 다시 연결하십시오.</translation>
@@ -797,6 +854,138 @@ Console</source>
         <source>the board did not switch to %1%2; check the connection, then try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치가 %1(으)로 전환되지 않았습니다%2. 연결을 확인한 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <source>cannot read %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line %2: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, %2번째 줄: %3.</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The rules read before stay.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이전에 읽은 규칙이 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) 실행 중이지만 %2을(를) 활성화하지 못했습니다: %3 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ended, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) 끝났지만 %2을(를) 활성화하지 못했습니다: %3 다시 시도합니다.</translation>
+    </message>
+    <message>
+        <location filename="../cli/backup.cpp" line="+27"/>
+        <source>cannot write the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">백업 파일 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <source>the board took the change to %1 but reads back something else.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 %1에 대한 변경을 받아들였지만 다시 읽은 내용이 다릅니다.</translation>
+    </message>
+    <message>
+        <location filename="../cli/edits.cpp" line="+53"/>
+        <source>&quot;%1&quot; is not a key; keys are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;은(는) 키가 아닙니다. 키는 %2입니다.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a function; functions are %2 and %3 (the key&apos;s own).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;은(는) 기능이 아닙니다. 기능은 %2 및 %3(키 자체의 기능)입니다.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;은(는) 연사 속도가 아닙니다. 속도는 초당 %2회입니다.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름에 코드 페이지 %1의 장치 이름에 쓸 수 없는 문자가 있습니다:%2.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name is empty.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름이 비어 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name is %1 bytes, longer than %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름이 %1바이트로 %2보다 깁니다.</translation>
+    </message>
+    <message>
+        <location filename="../cli/list.cpp" line="+21"/>
+        <source>no Korvo board (0c12:0bf7) was found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Korvo 장치(0c12:0bf7)를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <source>it is shorter than a profile file (109 bytes)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일(109바이트)보다 짧습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not start with &quot;Korvo&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;Korvo&quot;로 시작하지 않습니다</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a key has a function code above 23</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">기능 코드가 23보다 큰 키가 있습니다</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일 %1을(를) 읽을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a profile file, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 프로필 파일이 아니므로 아무것도 기록되지 않았습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>cannot write the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <location filename="../cli/watch.cpp" line="+32"/>
+        <source>Press keys on the stick; Ctrl+C ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">스틱의 버튼을 누르십시오. Ctrl+C로 끝납니다.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the board stopped answering; check that it is still plugged in.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 응답하지 않습니다. 아직 연결되어 있는지 확인하십시오.</translation>
     </message>
 </context>
 </TS>

@@ -698,10 +698,29 @@ Console</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+159"/>
+        <location filename="../cli/game_run.cpp" line="+93"/>
+        <location line="+20"/>
+        <source>cannot start %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法启动 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot run %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法运行 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">游戏在没有 %1 的情况下运行：%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was not made active again: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 未能再次设为当前配置：%2</translation>
     </message>
     <message>
         <location filename="../cli/run.cpp" line="+58"/>
@@ -760,6 +779,7 @@ Console</source>
     <message>
         <location line="+4"/>
         <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">另一个程序</translation>
     </message>
     <message>
@@ -769,19 +789,56 @@ Console</source>
         <translation type="unfinished">位于 %1 的设备正由 %2 使用中；请关闭设置窗口或等待该命令结束，然后再试一次。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../cli/restore.cpp" line="+37"/>
+        <source>none</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot read the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法读取备份文件 %1。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the board took the change to %1 but reads back something else</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备接受了对%1的更改，但读回的内容不同</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../cli/session.cpp" line="+17"/>
         <source> (the board was disconnected)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">（设备已断开连接）</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the board did not take the change to %1%2; %3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备没有接受对%1的更改%2；%3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>restore stopped: %1; slots written before it: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">还原已停止：%1；在此之前已写入的配置：%2。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is not restored, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未还原 %1，没有写入任何内容：%2。</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2 的配置 %1（%3）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法从设备读取%1%2；请确认设备处于设置模式，然后拔下设备再重新插上。</translation>
@@ -797,6 +854,138 @@ Console</source>
         <source>the board did not switch to %1%2; check the connection, then try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设备没有切换到%1%2；请检查连接，然后再试一次。</translation>
+    </message>
+    <message>
+        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <source>cannot read %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法读取 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line %2: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1，第 %2 行：%3。</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The rules read before stay.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">先前读取的规则仍然有效。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 正在运行，但 %2 未能设为当前配置：%3 稍后会再试一次。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ended, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 已结束，但 %2 未能设为当前配置：%3 稍后会再试一次。</translation>
+    </message>
+    <message>
+        <location filename="../cli/backup.cpp" line="+27"/>
+        <source>cannot write the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法写入备份文件 %1。</translation>
+    </message>
+    <message>
+        <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <source>the board took the change to %1 but reads back something else.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备接受了对%1的更改，但读回的内容不同。</translation>
+    </message>
+    <message>
+        <location filename="../cli/edits.cpp" line="+53"/>
+        <source>&quot;%1&quot; is not a key; keys are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是按键；按键有 %2。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a function; functions are %2 and %3 (the key&apos;s own).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是功能；功能有 %2 以及 %3（按键本身的功能）。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是连发速度；速度有每秒 %2 次。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称包含设备名称在代码页 %1 中无法容纳的字符：%2。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name is empty.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称为空。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name is %1 bytes, longer than %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称有 %1 个字节，超过 %2。</translation>
+    </message>
+    <message>
+        <location filename="../cli/list.cpp" line="+21"/>
+        <source>no Korvo board (0c12:0bf7) was found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">找不到 Korvo 设备（0c12:0bf7）。</translation>
+    </message>
+    <message>
+        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <source>it is shorter than a profile file (109 bytes)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它比配置文件（109 字节）短</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not start with &quot;Korvo&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它不是以“Korvo”开头</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a key has a function code above 23</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">有按键的功能代码大于 23</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法读取配置文件 %1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a profile file, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不是配置文件，没有写入任何内容：%2。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>cannot write the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法写入配置文件 %1。</translation>
+    </message>
+    <message>
+        <location filename="../cli/watch.cpp" line="+32"/>
+        <source>Press keys on the stick; Ctrl+C ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">请按下摇杆上的按键；按 Ctrl+C 结束。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the board stopped answering; check that it is still plugged in.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备停止响应；请确认设备仍然连接着。</translation>
     </message>
 </context>
 </TS>

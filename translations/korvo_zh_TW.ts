@@ -599,10 +599,29 @@ Console</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+159"/>
+        <location filename="../cli/game_run.cpp" line="+93"/>
+        <location line="+20"/>
+        <source>cannot start %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法啟動 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot run %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法執行 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+35"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">遊戲在沒有 %1 的情況下執行：%2</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>%1 was not made active again: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 未能再次設為使用中：%2</translation>
     </message>
     <message>
         <location filename="../cli/run.cpp" line="+58"/>
@@ -661,6 +680,7 @@ Console</source>
     <message>
         <location line="+4"/>
         <source>another program</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">另一個程式</translation>
     </message>
     <message>
@@ -670,19 +690,56 @@ Console</source>
         <translation type="unfinished">位於 %1 的設備正由 %2 使用中；請關閉設定視窗或等待該指令結束，然後再試一次。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../cli/restore.cpp" line="+37"/>
+        <source>none</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>cannot read the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法讀取備份檔 %1。</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>the board took the change to %1 but reads back something else</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備接受了對%1的變更，但讀回的內容不同</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location filename="../cli/session.cpp" line="+17"/>
         <source> (the board was disconnected)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">（設備已中斷連線）</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>the board did not take the change to %1%2; %3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備沒有接受對%1的變更%2；%3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>restore stopped: %1; slots written before it: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">還原已停止：%1；在此之前已寫入的配置：%2。</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>%1 is not restored, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未還原 %1，沒有寫入任何內容：%2。</translation>
+    </message>
+    <message>
+        <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2 的配置 %1（%3）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+13"/>
         <source>%1 could not be read from the board%2; check that the board is in configuration mode, then unplug it and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法從設備讀取%1%2；請確認設備處於設定模式，然後拔下設備再重新插上。</translation>
@@ -698,6 +755,138 @@ Console</source>
         <source>the board did not switch to %1%2; check the connection, then try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設備沒有切換至%1%2；請檢查連線，然後再試一次。</translation>
+    </message>
+    <message>
+        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <source>cannot read %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法讀取 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1, line %2: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1，第 %2 行：%3。</translation>
+    </message>
+    <message>
+        <location line="+72"/>
+        <source>The rules read before stay.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">先前讀取的規則仍然有效。</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 正在執行，但 %2 未能設為使用中：%3 稍後會再試一次。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 ended, but %2 was not made active: %3 It is tried again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 已結束，但 %2 未能設為使用中：%3 稍後會再試一次。</translation>
+    </message>
+    <message>
+        <location filename="../cli/backup.cpp" line="+27"/>
+        <source>cannot write the backup file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法寫入備份檔 %1。</translation>
+    </message>
+    <message>
+        <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <source>the board took the change to %1 but reads back something else.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備接受了對%1的變更，但讀回的內容不同。</translation>
+    </message>
+    <message>
+        <location filename="../cli/edits.cpp" line="+53"/>
+        <source>&quot;%1&quot; is not a key; keys are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是按鍵；按鍵有 %2。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>&quot;%1&quot; is not a function; functions are %2 and %3 (the key&apos;s own).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是功能；功能有 %2 以及 %3（按鍵本身的功能）。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是連發速度；速度有每秒 %2 次。</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱包含設備名稱在字碼頁 %1 中無法容納的字元：%2。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the name is empty.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱是空的。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the name is %1 bytes, longer than %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱有 %1 個位元組，超過 %2。</translation>
+    </message>
+    <message>
+        <location filename="../cli/list.cpp" line="+21"/>
+        <source>no Korvo board (0c12:0bf7) was found.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">找不到 Korvo 設備（0c12:0bf7）。</translation>
+    </message>
+    <message>
+        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <source>it is shorter than a profile file (109 bytes)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它比配置檔（109 位元組）短</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it does not start with &quot;Korvo&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它不是以「Korvo」開頭</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>a key has a function code above 23</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">有按鍵的功能代碼大於 23</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot read the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法讀取配置檔 %1。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a profile file, nothing was written: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不是配置檔，沒有寫入任何內容：%2。</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>cannot write the profile file %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法寫入配置檔 %1。</translation>
+    </message>
+    <message>
+        <location filename="../cli/watch.cpp" line="+32"/>
+        <source>Press keys on the stick; Ctrl+C ends.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">請按下大搖台上的按鍵；按 Ctrl+C 結束。</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>the board stopped answering; check that it is still plugged in.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備停止回應；請確認設備仍然連接著。</translation>
     </message>
 </context>
 </TS>
