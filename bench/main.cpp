@@ -8,6 +8,7 @@
 //   korvo-tavrel-bench [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S]
 //
 // Exit status 1 when the full load exceeds its floor by more than 5 %.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -12,6 +12,7 @@
 #include "config/tables.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>

@@ -2,6 +2,7 @@
 // and without a window, with the switch observed as the board's active slot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
 #include <sstream>
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../config/temp_folder.h"
 #include "fake_proc.h"
 

@@ -1,5 +1,6 @@
 // The profile name dialog: opening over the masked main screen, confirming once, Esc.
 #include <QApplication>
+#include <algorithm>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
