@@ -162,7 +162,8 @@ void SetAction(CLI::App* command, Cli& cli, std::shared_ptr<Options> options, Ru
 
 void AddEdits(CLI::App& app, Cli& cli) {
   auto set_options = std::make_shared<SetOptions>();
-  CLI::App* set = app.add_subcommand("set", "give a key a function (and turn its turbo on or off), as the remap screen's save");
+  CLI::App* set = app.add_subcommand(
+      "set", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "give a key a function (and turn its turbo on or off), as the remap screen's save")));
   set->add_option("SLOT", set_options->slot, "the slot")->required();
   set->add_option("KEY", set_options->key, "the key, named by its own function")->required();
   set->add_option("FUNCTION", set_options->function, "the function it sends; DEFAULT for its own")->required();
@@ -177,7 +178,8 @@ void AddEdits(CLI::App& app, Cli& cli) {
   SetAction(set, cli, set_options, RunSet);
 
   auto speed_options = std::make_shared<SpeedOptions>();
-  CLI::App* speed = app.add_subcommand("speed", "set the turbo speed of a slot, as the turbo screen's save");
+  CLI::App* speed = app.add_subcommand(
+      "speed", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "set the turbo speed of a slot, as the turbo screen's save")));
   speed->add_option("SLOT", speed_options->slot, "the slot")->required();
   speed->add_option("HITS", speed_options->level, "hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25")
       ->required();
@@ -188,7 +190,8 @@ void AddEdits(CLI::App& app, Cli& cli) {
   SetAction(speed, cli, speed_options, RunSpeed);
 
   auto rename_options = std::make_shared<RenameOptions>();
-  CLI::App* rename = app.add_subcommand("rename", "rename a slot (at most 32 bytes in the language's code page)");
+  CLI::App* rename = app.add_subcommand(
+      "rename", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "rename a slot (at most 32 bytes in the language's code page)")));
   rename->add_option("SLOT", rename_options->slot, "the slot")->required();
   rename->add_option("NAME", rename_options->name, "the new name")->required();
   rename->footer(
@@ -198,7 +201,8 @@ void AddEdits(CLI::App& app, Cli& cli) {
   SetAction(rename, cli, rename_options, RunRename);
 
   auto copy_options = std::make_shared<CopyOptions>();
-  CLI::App* copy = app.add_subcommand("copy", "copy one slot's keys and name onto another slot");
+  CLI::App* copy = app.add_subcommand(
+      "copy", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "copy one slot's keys and name onto another slot")));
   copy->add_option("FROM", copy_options->from, "the slot copied")->required();
   copy->add_option("TO", copy_options->to, "the slot written")->required();
   copy->footer(
@@ -207,7 +211,8 @@ void AddEdits(CLI::App& app, Cli& cli) {
   SetAction(copy, cli, copy_options, RunCopy);
 
   auto select_slot = std::make_shared<std::string>();
-  CLI::App* select = app.add_subcommand("select", "make a slot the board's active slot");
+  CLI::App* select = app.add_subcommand(
+      "select", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "make a slot the board's active slot")));
   select->add_option("SLOT", *select_slot, "the slot")->required();
   select->footer(
       "Examples:\n"

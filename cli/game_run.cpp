@@ -181,7 +181,8 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
 
 void AddRun(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<RunOptions>();
-  CLI::App* run = app.add_subcommand("run", "run a game with a slot of its own, then go back to the chosen profile");
+  CLI::App* run = app.add_subcommand(
+      "run", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "run a game with a slot of its own, then go back to the chosen profile")));
   run->add_option("SLOT", options->slot, "the slot active while the command runs")->required();
   run->add_option("--back", options->back, "the slot made active when the command ends (default: the profile chosen in the window)")
       ->type_name("SLOT");

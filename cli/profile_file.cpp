@@ -84,7 +84,8 @@ CliResult RunImport(Cli& cli, const FileOptions& options) {
 
 void AddProfileFile(CLI::App& app, Cli& cli) {
   auto export_options = std::make_shared<FileOptions>();
-  CLI::App* exporter = app.add_subcommand("export", "write one slot into a 109-byte profile file (the window's format)");
+  CLI::App* exporter = app.add_subcommand(
+      "export", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write one slot into a 109-byte profile file (the window's format)")));
   exporter->add_option("SLOT", export_options->slot, "the slot")->required();
   exporter->add_option("FILE", export_options->path, "the profile file; - for standard output")->required();
   exporter->footer(
@@ -97,7 +98,8 @@ void AddProfileFile(CLI::App& app, Cli& cli) {
   });
 
   auto import_options = std::make_shared<FileOptions>();
-  CLI::App* importer = app.add_subcommand("import", "write a profile file (the window's format) into one slot");
+  CLI::App* importer = app.add_subcommand(
+      "import", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write a profile file (the window's format) into one slot")));
   importer->add_option("SLOT", import_options->slot, "the slot")->required();
   importer->add_option("FILE", import_options->path, "the profile file; - for standard input")->required();
   importer->footer(

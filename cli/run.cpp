@@ -18,10 +18,11 @@
 
 namespace {
 
-constexpr const char* kDescription =
+constexpr const char* kDescription = QT_TRANSLATE_NOOP(
+    "korvo-tavrel-cli",
     "korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board "
     "(0c12:0bf7), and watch its keys. The configuration window and this program never use the board "
-    "at the same time.";
+    "at the same time.");
 
 constexpr const char* kFooter =
     "Slots: one/1..one/4, 360/1..360/4, og/1..og/4 (console family / profile) or 1..12.\n"
@@ -103,7 +104,7 @@ CliResult UnknownCommand(Cli& cli, const std::vector<std::string>& commands, con
 
 int RunCli(int argc, const char* const* argv, CliContext& context) {
   Cli cli(context);
-  CLI::App app(kDescription, "korvo-tavrel-cli");
+  CLI::App app(Say(cli.ui_language(), kDescription), "korvo-tavrel-cli");
   app.set_version_flag("--version", std::string("korvo-tavrel-cli ") + KORVO_VERSION);
   app.add_option("--device", cli.device_path, "use the board at this device path (see \"list\")")
       ->type_name("PATH");
