@@ -724,7 +724,19 @@ consola</translation>
         <translation type="unfinished">%1 no se volvió a activar: %2</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+58"/>
+        <location line="+12"/>
+        <source>run a game with a slot of its own, then go back to the chosen profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ejecuta un juego con su propia ranura y luego vuelve al perfil elegido</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+21"/>
+        <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">korvo-tavrel-cli: copia de seguridad, restauración, consulta y edición de los doce perfiles de una placa arcade Korvo (0c12:0bf7), y observación de sus teclas. La ventana de configuración y este programa nunca usan la placa a la vez.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se pudo escribir la salida%1; el resultado de la orden se ha perdido.</translation>
@@ -833,6 +845,12 @@ consola</translation>
         <translation type="unfinished">%1 no se restaura; no se escribió nada: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>write a backup file to the board: only the slots that differ, each read back and compared</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escribe un archivo de copia de seguridad en la placa: solo las ranuras que difieren, cada una leída de nuevo y comparada</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -887,10 +905,22 @@ consola</translation>
         <translation type="unfinished">%1 terminó, pero %2 no se activó: %3 Se volverá a intentar.</translation>
     </message>
     <message>
+        <location line="+32"/>
+        <source>make a game&apos;s slot active while the game runs (games.conf)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">activa la ranura de un juego mientras se ejecuta (games.conf)</translation>
+    </message>
+    <message>
         <location filename="../cli/backup.cpp" line="+27"/>
         <source>cannot write the backup file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede escribir el archivo de copia de seguridad %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>write all twelve slots into one JSON file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escribe las doce ranuras en un archivo JSON</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -935,10 +965,46 @@ consola</translation>
         <translation type="unfinished">el nombre tiene %1 bytes, más de %2.</translation>
     </message>
     <message>
+        <location line="+57"/>
+        <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">asigna una función a una tecla (y activa o desactiva su turbo), como al guardar en la pantalla de reasignación</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">fija la velocidad de turbo de una ranura, como al guardar en la pantalla de turbo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>rename a slot (at most 32 bytes in the language&apos;s code page)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">cambia el nombre de una ranura (como máximo 32 bytes en la página de códigos del idioma)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>copy one slot&apos;s keys and name onto another slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">copia las teclas y el nombre de una ranura en otra</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>make a slot the board&apos;s active slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">hace de una ranura la ranura activa de la placa</translation>
+    </message>
+    <message>
         <location filename="../cli/list.cpp" line="+21"/>
         <source>no Korvo board (0c12:0bf7) was found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se encontró ninguna placa Korvo (0c12:0bf7).</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>list the boards found: device path, vendor:product, access</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">lista las placas encontradas: ruta del dispositivo, vendor:product, acceso</translation>
     </message>
     <message>
         <location filename="../cli/profile_file.cpp" line="+22"/>
@@ -977,6 +1043,18 @@ consola</translation>
         <translation type="unfinished">no se puede escribir el archivo de perfil %1.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escribe una ranura en un archivo de perfil de 109 bytes (el formato de la ventana)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>write a profile file (the window&apos;s format) into one slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escribe un archivo de perfil (el formato de la ventana) en una ranura</translation>
+    </message>
+    <message>
         <location filename="../cli/watch.cpp" line="+32"/>
         <source>Press keys on the stick; Ctrl+C ends.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -987,6 +1065,18 @@ consola</translation>
         <source>the board stopped answering; check that it is still plugged in.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la placa dejó de responder; compruebe que sigue conectada.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>print held keys as they change, until Ctrl+C (an input test)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">muestra las teclas pulsadas a medida que cambian, hasta Ctrl+C (una prueba de entrada)</translation>
+    </message>
+    <message>
+        <location filename="../cli/show.cpp" line="+38"/>
+        <source>show slots: name, and each key&apos;s function, turbo and speed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">muestra ranuras: nombre, y la función, el turbo y la velocidad de cada tecla</translation>
     </message>
 </context>
 </TS>

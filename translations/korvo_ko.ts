@@ -723,7 +723,19 @@ Console</source>
         <translation type="unfinished">%1을(를) 다시 활성화하지 못했습니다: %2</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+58"/>
+        <location line="+12"/>
+        <source>run a game with a slot of its own, then go back to the chosen profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">전용 슬롯으로 게임을 실행한 뒤 선택한 프로필로 돌아가기</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+21"/>
+        <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">korvo-tavrel-cli: Korvo 아케이드 스틱(0c12:0bf7)의 프로필 12개를 백업, 복원, 표시, 편집하고 키 입력을 확인합니다. 설정 창과 이 프로그램은 장치를 동시에 사용하지 않습니다.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">출력을 쓸 수 없습니다%1. 명령의 결과가 사라졌습니다.</translation>
@@ -832,6 +844,12 @@ Console</source>
         <translation type="unfinished">%1은(는) 복원되지 않았으며 아무것도 기록되지 않았습니다: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>write a backup file to the board: only the slots that differ, each read back and compared</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">백업 파일을 장치에 쓰기: 다른 슬롯만 쓰고 각각 다시 읽어 비교</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -886,10 +904,22 @@ Console</source>
         <translation type="unfinished">%1이(가) 끝났지만 %2을(를) 활성화하지 못했습니다: %3 다시 시도합니다.</translation>
     </message>
     <message>
+        <location line="+32"/>
+        <source>make a game&apos;s slot active while the game runs (games.conf)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">게임이 실행되는 동안 그 게임의 슬롯을 활성화(games.conf)</translation>
+    </message>
+    <message>
         <location filename="../cli/backup.cpp" line="+27"/>
         <source>cannot write the backup file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">백업 파일 %1에 쓸 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>write all twelve slots into one JSON file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 12개 모두를 JSON 파일 하나에 쓰기</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -934,10 +964,46 @@ Console</source>
         <translation type="unfinished">이름이 %1바이트로 %2보다 깁니다.</translation>
     </message>
     <message>
+        <location line="+57"/>
+        <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">키에 기능을 지정(연사 켜기/끄기 포함). 버튼 할당 화면의 저장과 같음</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯의 연사 속도 설정. 연사 설정 화면의 저장과 같음</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>rename a slot (at most 32 bytes in the language&apos;s code page)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 이름 바꾸기(해당 언어의 코드 페이지로 최대 32바이트)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>copy one slot&apos;s keys and name onto another slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">한 슬롯의 키와 이름을 다른 슬롯에 복사</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>make a slot the board&apos;s active slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯을 장치의 활성 슬롯으로 만들기</translation>
+    </message>
+    <message>
         <location filename="../cli/list.cpp" line="+21"/>
         <source>no Korvo board (0c12:0bf7) was found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo 장치(0c12:0bf7)를 찾을 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>list the boards found: device path, vendor:product, access</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">찾은 장치 나열: 장치 경로, vendor:product, 접근 권한</translation>
     </message>
     <message>
         <location filename="../cli/profile_file.cpp" line="+22"/>
@@ -976,6 +1042,18 @@ Console</source>
         <translation type="unfinished">프로필 파일 %1에 쓸 수 없습니다.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 하나를 109바이트 프로필 파일(창의 형식)로 쓰기</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>write a profile file (the window&apos;s format) into one slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일(창의 형식)을 슬롯 하나에 쓰기</translation>
+    </message>
+    <message>
         <location filename="../cli/watch.cpp" line="+32"/>
         <source>Press keys on the stick; Ctrl+C ends.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -986,6 +1064,18 @@ Console</source>
         <source>the board stopped answering; check that it is still plugged in.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치가 응답하지 않습니다. 아직 연결되어 있는지 확인하십시오.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>print held keys as they change, until Ctrl+C (an input test)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">눌린 키가 바뀔 때마다 출력, Ctrl+C까지(입력 테스트)</translation>
+    </message>
+    <message>
+        <location filename="../cli/show.cpp" line="+38"/>
+        <source>show slots: name, and each key&apos;s function, turbo and speed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 표시: 이름과 각 키의 기능, 연사, 속도</translation>
     </message>
 </context>
 </TS>

@@ -724,7 +724,19 @@ console</translation>
         <translation type="unfinished">%1 não foi ativado novamente: %2</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+58"/>
+        <location line="+12"/>
+        <source>run a game with a slot of its own, then go back to the chosen profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">executa um jogo com o seu próprio slot e depois volta ao perfil escolhido</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+21"/>
+        <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">korvo-tavrel-cli: backup, restauração, exibição e edição dos doze perfis de uma placa arcade Korvo (0c12:0bf7), e observação das suas teclas. A janela de configuração e este programa nunca usam a placa ao mesmo tempo.</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não foi possível gravar a saída%1; o resultado do comando foi perdido.</translation>
@@ -833,6 +845,12 @@ console</translation>
         <translation type="unfinished">%1 não foi restaurado; nada foi gravado: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>write a backup file to the board: only the slots that differ, each read back and compared</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">grava um arquivo de backup na placa: só os slots que diferem, cada um lido de volta e comparado</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -887,10 +905,22 @@ console</translation>
         <translation type="unfinished">%1 terminou, mas %2 não foi ativado: %3 Será tentado novamente.</translation>
     </message>
     <message>
+        <location line="+32"/>
+        <source>make a game&apos;s slot active while the game runs (games.conf)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ativa o slot de um jogo enquanto ele roda (games.conf)</translation>
+    </message>
+    <message>
         <location filename="../cli/backup.cpp" line="+27"/>
         <source>cannot write the backup file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível gravar o arquivo de backup %1.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>write all twelve slots into one JSON file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">grava os doze slots em um arquivo JSON</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -935,10 +965,46 @@ console</translation>
         <translation type="unfinished">o nome tem %1 bytes, mais que %2.</translation>
     </message>
     <message>
+        <location line="+57"/>
+        <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">atribui uma função a uma tecla (e liga ou desliga o turbo), como ao salvar na tela de remapeamento</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">define a velocidade de turbo de um slot, como ao salvar na tela de turbo</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>rename a slot (at most 32 bytes in the language&apos;s code page)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">renomeia um slot (no máximo 32 bytes na página de código do idioma)</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>copy one slot&apos;s keys and name onto another slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">copia as teclas e o nome de um slot para outro</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>make a slot the board&apos;s active slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">torna um slot o slot ativo da placa</translation>
+    </message>
+    <message>
         <location filename="../cli/list.cpp" line="+21"/>
         <source>no Korvo board (0c12:0bf7) was found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma placa Korvo (0c12:0bf7) foi encontrada.</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>list the boards found: device path, vendor:product, access</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">lista as placas encontradas: caminho do dispositivo, vendor:product, acesso</translation>
     </message>
     <message>
         <location filename="../cli/profile_file.cpp" line="+22"/>
@@ -977,6 +1043,18 @@ console</translation>
         <translation type="unfinished">não é possível gravar o arquivo de perfil %1.</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">grava um slot em um arquivo de perfil de 109 bytes (o formato da janela)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>write a profile file (the window&apos;s format) into one slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">grava um arquivo de perfil (o formato da janela) em um slot</translation>
+    </message>
+    <message>
         <location filename="../cli/watch.cpp" line="+32"/>
         <source>Press keys on the stick; Ctrl+C ends.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -987,6 +1065,18 @@ console</translation>
         <source>the board stopped answering; check that it is still plugged in.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a placa parou de responder; verifique se ainda está conectada.</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>print held keys as they change, until Ctrl+C (an input test)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mostra as teclas pressionadas conforme mudam, até Ctrl+C (um teste de entrada)</translation>
+    </message>
+    <message>
+        <location filename="../cli/show.cpp" line="+38"/>
+        <source>show slots: name, and each key&apos;s function, turbo and speed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mostra slots: nome, e a função, o turbo e a velocidade de cada tecla</translation>
     </message>
 </context>
 </TS>

@@ -723,7 +723,19 @@ Console</source>
         <translation type="unfinished">%1 未能再次设为当前配置：%2</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+58"/>
+        <location line="+12"/>
+        <source>run a game with a slot of its own, then go back to the chosen profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">以专属配置运行游戏，结束后回到您选择的配置</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+21"/>
+        <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">korvo-tavrel-cli：备份、还原、显示和编辑 Korvo 摇杆（0c12:0bf7）的十二组配置，并观察其按键。设置窗口与本程序绝不会同时使用设备。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写出输出%1；命令的结果已丢失。</translation>
@@ -832,6 +844,12 @@ Console</source>
         <translation type="unfinished">未还原 %1，没有写入任何内容：%2。</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>write a backup file to the board: only the slots that differ, each read back and compared</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将备份文件写入设备：只写入不同的配置，每组都读回比对</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -886,10 +904,22 @@ Console</source>
         <translation type="unfinished">%1 已结束，但 %2 未能设为当前配置：%3 稍后会再试一次。</translation>
     </message>
     <message>
+        <location line="+32"/>
+        <source>make a game&apos;s slot active while the game runs (games.conf)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">游戏运行期间使用该游戏的配置（games.conf）</translation>
+    </message>
+    <message>
         <location filename="../cli/backup.cpp" line="+27"/>
         <source>cannot write the backup file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写入备份文件 %1。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>write all twelve slots into one JSON file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将全部十二组配置写入一个 JSON 文件</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -934,10 +964,46 @@ Console</source>
         <translation type="unfinished">名称有 %1 个字节，超过 %2。</translation>
     </message>
     <message>
+        <location line="+57"/>
+        <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">指定按键的功能（并开关其连发），如同按键定义界面的保存</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设置配置的连发速度，如同连发设置界面的保存</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>rename a slot (at most 32 bytes in the language&apos;s code page)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">重命名配置（在该语言的代码页中最多 32 个字节）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>copy one slot&apos;s keys and name onto another slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将一组配置的按键和名称复制到另一组配置</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>make a slot the board&apos;s active slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将配置设为设备当前使用的配置</translation>
+    </message>
+    <message>
         <location filename="../cli/list.cpp" line="+21"/>
         <source>no Korvo board (0c12:0bf7) was found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">找不到 Korvo 设备（0c12:0bf7）。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>list the boards found: device path, vendor:product, access</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">列出找到的设备：设备路径、vendor:product、访问权限</translation>
     </message>
     <message>
         <location filename="../cli/profile_file.cpp" line="+22"/>
@@ -976,6 +1042,18 @@ Console</source>
         <translation type="unfinished">无法写入配置文件 %1。</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将一组配置写成 109 字节的配置文件（窗口的格式）</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>write a profile file (the window&apos;s format) into one slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将配置文件（窗口的格式）写入一组配置</translation>
+    </message>
+    <message>
         <location filename="../cli/watch.cpp" line="+32"/>
         <source>Press keys on the stick; Ctrl+C ends.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -986,6 +1064,18 @@ Console</source>
         <source>the board stopped answering; check that it is still plugged in.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设备停止响应；请确认设备仍然连接着。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>print held keys as they change, until Ctrl+C (an input test)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按键变化时打印按住的按键，直到按下 Ctrl+C（输入测试）</translation>
+    </message>
+    <message>
+        <location filename="../cli/show.cpp" line="+38"/>
+        <source>show slots: name, and each key&apos;s function, turbo and speed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">显示配置：名称，以及每个按键的功能、连发和速度</translation>
     </message>
 </context>
 </TS>

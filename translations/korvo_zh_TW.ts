@@ -624,7 +624,19 @@ Console</source>
         <translation type="unfinished">%1 未能再次設為使用中：%2</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+58"/>
+        <location line="+12"/>
+        <source>run a game with a slot of its own, then go back to the chosen profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">以專屬配置執行遊戲，結束後回到您選擇的配置</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+21"/>
+        <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">korvo-tavrel-cli：備份、還原、顯示與編輯 Korvo 大搖台（0c12:0bf7）的十二組配置，並觀察其按鍵。設定視窗與本程式絕不會同時使用設備。</translation>
+    </message>
+    <message>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫出輸出%1；指令的結果已遺失。</translation>
@@ -733,6 +745,12 @@ Console</source>
         <translation type="unfinished">未還原 %1，沒有寫入任何內容：%2。</translation>
     </message>
     <message>
+        <location line="+23"/>
+        <source>write a backup file to the board: only the slots that differ, each read back and compared</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將備份檔寫入設備：只寫入不同的配置，每組都讀回比對</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -787,10 +805,22 @@ Console</source>
         <translation type="unfinished">%1 已結束，但 %2 未能設為使用中：%3 稍後會再試一次。</translation>
     </message>
     <message>
+        <location line="+32"/>
+        <source>make a game&apos;s slot active while the game runs (games.conf)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">遊戲執行期間使用該遊戲的配置（games.conf）</translation>
+    </message>
+    <message>
         <location filename="../cli/backup.cpp" line="+27"/>
         <source>cannot write the backup file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫入備份檔 %1。</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>write all twelve slots into one JSON file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將全部十二組配置寫入一個 JSON 檔</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -835,10 +865,46 @@ Console</source>
         <translation type="unfinished">名稱有 %1 個位元組，超過 %2。</translation>
     </message>
     <message>
+        <location line="+57"/>
+        <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">指定按鍵的功能（並開關其連發），如同按鈕定義畫面的儲存</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設定配置的連發速度，如同連發設定畫面的儲存</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>rename a slot (at most 32 bytes in the language&apos;s code page)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">重新命名配置（在該語言的字碼頁中最多 32 個位元組）</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>copy one slot&apos;s keys and name onto another slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將一組配置的按鍵與名稱複製到另一組配置</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>make a slot the board&apos;s active slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將配置設為設備目前使用的配置</translation>
+    </message>
+    <message>
         <location filename="../cli/list.cpp" line="+21"/>
         <source>no Korvo board (0c12:0bf7) was found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">找不到 Korvo 設備（0c12:0bf7）。</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>list the boards found: device path, vendor:product, access</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">列出找到的設備：裝置路徑、vendor:product、存取權</translation>
     </message>
     <message>
         <location filename="../cli/profile_file.cpp" line="+22"/>
@@ -877,6 +943,18 @@ Console</source>
         <translation type="unfinished">無法寫入配置檔 %1。</translation>
     </message>
     <message>
+        <location line="+29"/>
+        <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將一組配置寫成 109 位元組的配置檔（視窗的格式）</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>write a profile file (the window&apos;s format) into one slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將配置檔（視窗的格式）寫入一組配置</translation>
+    </message>
+    <message>
         <location filename="../cli/watch.cpp" line="+32"/>
         <source>Press keys on the stick; Ctrl+C ends.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -887,6 +965,18 @@ Console</source>
         <source>the board stopped answering; check that it is still plugged in.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設備停止回應；請確認設備仍然連接著。</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>print held keys as they change, until Ctrl+C (an input test)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按鍵變化時印出按住的按鍵，直到按下 Ctrl+C（輸入測試）</translation>
+    </message>
+    <message>
+        <location filename="../cli/show.cpp" line="+38"/>
+        <source>show slots: name, and each key&apos;s function, turbo and speed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">顯示配置：名稱，以及每個按鍵的功能、連發與速度</translation>
     </message>
 </context>
 </TS>
