@@ -156,7 +156,8 @@ CliResult RunAutoswitch(Cli& cli) {
 
 void AddAutoswitch(CLI::App& app, Cli& cli) {
   CLI::App* autoswitch = app.add_subcommand(
-      "autoswitch", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "make a game's slot active while the game runs (games.conf)")));
+      "autoswitch",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "make a game's slot active while the game runs (games.conf)")));
   autoswitch->footer(
       "Rules are read from games.conf in $XDG_CONFIG_HOME/korvo-arcade (~/.config/korvo-arcade), one a\n"
       "line, \"process name = slot\"; lines starting with # are comments. A name matches a process's own\n"

@@ -35,8 +35,11 @@ CliResult RunBackup(Cli& cli, const std::string& path) {
 void AddBackup(CLI::App& app, Cli& cli) {
   auto path = std::make_shared<std::string>();
   CLI::App* backup = app.add_subcommand(
-      "backup", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write all twelve slots into one JSON file")));
-  backup->add_option("FILE", *path, "the backup file; - for standard output")->required();
+      "backup", cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write all twelve slots into one JSON file")));
+  backup
+      ->add_option("FILE", *path,
+                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the backup file; - for standard output")))
+      ->required();
   backup->footer(
       "The file is pretty-printed with a stable order, so two backups compare with diff.\n"
       "\n"

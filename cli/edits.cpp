@@ -163,11 +163,18 @@ void SetAction(CLI::App* command, Cli& cli, std::shared_ptr<Options> options, Ru
 void AddEdits(CLI::App& app, Cli& cli) {
   auto set_options = std::make_shared<SetOptions>();
   CLI::App* set = app.add_subcommand(
-      "set", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "give a key a function (and turn its turbo on or off), as the remap screen's save")));
-  set->add_option("SLOT", set_options->slot, "the slot")->required();
-  set->add_option("KEY", set_options->key, "the key, named by its own function")->required();
-  set->add_option("FUNCTION", set_options->function, "the function it sends; DEFAULT for its own")->required();
-  set->add_option("--turbo", set_options->turbo, "turbo of the key")->check(CLI::IsMember({"on", "off"}));
+      "set",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                 "give a key a function (and turn its turbo on or off), as the remap screen's save")));
+  set->add_option("SLOT", set_options->slot, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot")))->required();
+  set->add_option("KEY", set_options->key,
+                  cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the key, named by its own function")))
+      ->required();
+  set->add_option("FUNCTION", set_options->function,
+                  cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the function it sends; DEFAULT for its own")))
+      ->required();
+  set->add_option("--turbo", set_options->turbo, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "turbo of the key")))
+      ->check(CLI::IsMember({"on", "off"}));
   set->footer(
       "Like the window's save, every key of the slot gets the slot's turbo speed (that of KEY23).\n"
       "\n"
@@ -179,9 +186,14 @@ void AddEdits(CLI::App& app, Cli& cli) {
 
   auto speed_options = std::make_shared<SpeedOptions>();
   CLI::App* speed = app.add_subcommand(
-      "speed", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "set the turbo speed of a slot, as the turbo screen's save")));
-  speed->add_option("SLOT", speed_options->slot, "the slot")->required();
-  speed->add_option("HITS", speed_options->level, "hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25")
+      "speed",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "set the turbo speed of a slot, as the turbo screen's save")));
+  speed->add_option("SLOT", speed_options->slot, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot")))
+      ->required();
+  speed
+      ->add_option("HITS", speed_options->level,
+                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                              "hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25")))
       ->required();
   speed->footer(
       "Examples:\n"
@@ -191,9 +203,12 @@ void AddEdits(CLI::App& app, Cli& cli) {
 
   auto rename_options = std::make_shared<RenameOptions>();
   CLI::App* rename = app.add_subcommand(
-      "rename", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "rename a slot (at most 32 bytes in the language's code page)")));
-  rename->add_option("SLOT", rename_options->slot, "the slot")->required();
-  rename->add_option("NAME", rename_options->name, "the new name")->required();
+      "rename",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "rename a slot (at most 32 bytes in the language's code page)")));
+  rename->add_option("SLOT", rename_options->slot, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot")))
+      ->required();
+  rename->add_option("NAME", rename_options->name, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the new name")))
+      ->required();
   rename->footer(
       "Examples:\n"
       "  korvo-tavrel-cli rename og/1 Street\n"
@@ -202,9 +217,11 @@ void AddEdits(CLI::App& app, Cli& cli) {
 
   auto copy_options = std::make_shared<CopyOptions>();
   CLI::App* copy = app.add_subcommand(
-      "copy", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "copy one slot's keys and name onto another slot")));
-  copy->add_option("FROM", copy_options->from, "the slot copied")->required();
-  copy->add_option("TO", copy_options->to, "the slot written")->required();
+      "copy", cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "copy one slot's keys and name onto another slot")));
+  copy->add_option("FROM", copy_options->from, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot copied")))
+      ->required();
+  copy->add_option("TO", copy_options->to, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot written")))
+      ->required();
   copy->footer(
       "Examples:\n"
       "  korvo-tavrel-cli copy og/1 360/1");
@@ -212,8 +229,8 @@ void AddEdits(CLI::App& app, Cli& cli) {
 
   auto select_slot = std::make_shared<std::string>();
   CLI::App* select = app.add_subcommand(
-      "select", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "make a slot the board's active slot")));
-  select->add_option("SLOT", *select_slot, "the slot")->required();
+      "select", cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "make a slot the board's active slot")));
+  select->add_option("SLOT", *select_slot, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot")))->required();
   select->footer(
       "Examples:\n"
       "  korvo-tavrel-cli select og/1");

@@ -182,11 +182,20 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
 void AddRun(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<RunOptions>();
   CLI::App* run = app.add_subcommand(
-      "run", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "run a game with a slot of its own, then go back to the chosen profile")));
-  run->add_option("SLOT", options->slot, "the slot active while the command runs")->required();
-  run->add_option("--back", options->back, "the slot made active when the command ends (default: the profile chosen in the window)")
+      "run", cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                        "run a game with a slot of its own, then go back to the chosen profile")));
+  run->add_option("SLOT", options->slot,
+                  cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot active while the command runs")))
+      ->required();
+  run->add_option("--back", options->back,
+                  cli.Text(QT_TRANSLATE_NOOP(
+                      "korvo-tavrel-cli",
+                      "the slot made active when the command ends (default: the profile chosen in the window)")))
       ->type_name("SLOT");
-  run->add_option("COMMAND", options->command, "the command and its arguments, after \"--\"")->required()->expected(-1);
+  run->add_option("COMMAND", options->command,
+                  cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the command and its arguments, after \"--\"")))
+      ->required()
+      ->expected(-1);
   run->footer(
       "The command runs with this program's environment and terminal, and its exit status is run's\n"
       "(128 + the signal's number when a signal ended it). Ctrl+C, SIGTERM and SIGHUP are passed on to it.\n"

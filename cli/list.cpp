@@ -35,7 +35,8 @@ CliResult RunList(Cli& cli) {
 
 void AddList(CLI::App& app, Cli& cli) {
   CLI::App* list = app.add_subcommand(
-      "list", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "list the boards found: device path, vendor:product, access")));
+      "list",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "list the boards found: device path, vendor:product, access")));
   list->footer(
       "Examples:\n"
       "  korvo-tavrel-cli list\n"

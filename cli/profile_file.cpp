@@ -85,9 +85,14 @@ CliResult RunImport(Cli& cli, const FileOptions& options) {
 void AddProfileFile(CLI::App& app, Cli& cli) {
   auto export_options = std::make_shared<FileOptions>();
   CLI::App* exporter = app.add_subcommand(
-      "export", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write one slot into a 109-byte profile file (the window's format)")));
-  exporter->add_option("SLOT", export_options->slot, "the slot")->required();
-  exporter->add_option("FILE", export_options->path, "the profile file; - for standard output")->required();
+      "export", cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                           "write one slot into a 109-byte profile file (the window's format)")));
+  exporter->add_option("SLOT", export_options->slot, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot")))
+      ->required();
+  exporter
+      ->add_option("FILE", export_options->path,
+                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the profile file; - for standard output")))
+      ->required();
   exporter->footer(
       "Examples:\n"
       "  korvo-tavrel-cli export og/1 street.bin\n"
@@ -99,9 +104,14 @@ void AddProfileFile(CLI::App& app, Cli& cli) {
 
   auto import_options = std::make_shared<FileOptions>();
   CLI::App* importer = app.add_subcommand(
-      "import", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write a profile file (the window's format) into one slot")));
-  importer->add_option("SLOT", import_options->slot, "the slot")->required();
-  importer->add_option("FILE", import_options->path, "the profile file; - for standard input")->required();
+      "import",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write a profile file (the window's format) into one slot")));
+  importer->add_option("SLOT", import_options->slot, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot")))
+      ->required();
+  importer
+      ->add_option("FILE", import_options->path,
+                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the profile file; - for standard input")))
+      ->required();
   importer->footer(
       "Examples:\n"
       "  korvo-tavrel-cli import 360/2 street.bin\n"

@@ -116,10 +116,18 @@ CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
 void AddRestore(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<RestoreOptions>();
   CLI::App* restore = app.add_subcommand(
-      "restore", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "write a backup file to the board: only the slots that differ, each read back and compared")));
-  restore->add_option("FILE", options->path, "the backup file; - for standard input")->required();
-  restore->add_flag("--dry-run", options->dry_run, "print what would change and write nothing");
-  restore->add_option("--slot", options->slots, "restore only this slot (repeat for more)")
+      "restore", cli.Text(QT_TRANSLATE_NOOP(
+                     "korvo-tavrel-cli",
+                     "write a backup file to the board: only the slots that differ, each read back and compared")));
+  restore
+      ->add_option("FILE", options->path,
+                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the backup file; - for standard input")))
+      ->required();
+  restore->add_flag("--dry-run", options->dry_run,
+                    cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "print what would change and write nothing")));
+  restore
+      ->add_option("--slot", options->slots,
+                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "restore only this slot (repeat for more)")))
       ->type_name("SLOT")
       ->allow_extra_args(false);
   restore->footer(

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr const char* kDescription = QT_TRANSLATE_NOOP(
-    "korvo-tavrel-cli",
-    "korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board "
-    "(0c12:0bf7), and watch its keys. The configuration window and this program never use the board "
-    "at the same time.");
+constexpr const char* kDescription =
+    QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                      "korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board "
+                      "(0c12:0bf7), and watch its keys. The configuration window and this program never use the board "
+                      "at the same time.");
 
 constexpr const char* kFooter =
     "Slots: one/1..one/4, 360/1..360/4, og/1..og/4 (console family / profile) or 1..12.\n"
@@ -104,13 +104,19 @@ CliResult UnknownCommand(Cli& cli, const std::vector<std::string>& commands, con
 
 int RunCli(int argc, const char* const* argv, CliContext& context) {
   Cli cli(context);
-  CLI::App app(Say(cli.ui_language(), kDescription), "korvo-tavrel-cli");
+  CLI::App app(cli.Text(kDescription), "korvo-tavrel-cli");
   app.set_version_flag("--version", std::string("korvo-tavrel-cli ") + KORVO_VERSION);
-  app.add_option("--device", cli.device_path, "use the board at this device path (see \"list\")")
+  app.add_option("--device", cli.device_path,
+                 cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "use the board at this device path (see \"list\")")))
       ->type_name("PATH");
   CLI::Option* demo = app.add_flag(
-      "--demo", cli.demo, "use a simulated board with demo profiles instead of hardware; it keeps changes between commands");
-  app.add_flag("--demo-reset", cli.demo_reset, "with --demo: start the simulated board afresh, from the demo's own profiles")
+      "--demo", cli.demo,
+      cli.Text(QT_TRANSLATE_NOOP(
+          "korvo-tavrel-cli",
+          "use a simulated board with demo profiles instead of hardware; it keeps changes between commands")));
+  app.add_flag("--demo-reset", cli.demo_reset,
+               cli.Text(QT_TRANSLATE_NOOP(
+                   "korvo-tavrel-cli", "with --demo: start the simulated board afresh, from the demo's own profiles")))
       ->needs(demo);
   app.require_subcommand(1);
   app.fallthrough();

@@ -55,6 +55,8 @@ int ExitCode(CliResult result) {
   return 1;
 }
 
+std::string Cli::Text(const char* english) const { return Say(ui_language(), english); }
+
 CliResult Cli::Fail(CliResult result, const std::string& sentence) {
   ProgressDone();
   if (failure_sink != nullptr) {

@@ -47,6 +47,8 @@ class Cli {
   std::ostream& err() { return *context_.err; }
   const CliContext& context() const { return context_; }
   int ui_language() const { return context_.ui_language; }
+  // A text of the help in the interface language: cli/messages.h's Say() without arguments.
+  std::string Text(const char* english) const;
   Clock& clock() { return *context_.clock; }
 
   // Global options.

@@ -35,10 +35,17 @@ CliResult RunShow(Cli& cli, const ShowOptions& options) {
 void AddShow(CLI::App& app, Cli& cli) {
   auto options = std::make_shared<ShowOptions>();
   CLI::App* show = app.add_subcommand(
-      "show", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "show slots: name, and each key's function, turbo and speed")));
-  show->add_option("SLOT", options->slots, "slots to show (all twelve when none is given)");
-  show->add_flag("--json", options->json, "print JSON (the backup file's slot entries, all 24 keys) on standard output");
-  show->add_flag("--all", options->all, "also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)");
+      "show",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "show slots: name, and each key's function, turbo and speed")));
+  show->add_option("SLOT", options->slots,
+                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slots to show (all twelve when none is given)")));
+  show->add_flag(
+      "--json", options->json,
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                 "print JSON (the backup file's slot entries, all 24 keys) on standard output")));
+  show->add_flag(
+      "--all", options->all,
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)")));
   show->footer(
       "The text lists the 14 keys the window's screens show; --all adds the other ten.\n"
       "\n"

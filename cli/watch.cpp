@@ -59,7 +59,8 @@ CliResult RunWatch(Cli& cli) {
 
 void AddWatch(CLI::App& app, Cli& cli) {
   CLI::App* watch = app.add_subcommand(
-      "watch", Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "print held keys as they change, until Ctrl+C (an input test)")));
+      "watch",
+      cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "print held keys as they change, until Ctrl+C (an input test)")));
   watch->footer(
       "Each line: the keys held on the stick, and the functions the board sends for them.\n"
       "\n"
