@@ -105,7 +105,10 @@ CliResult UnknownCommand(Cli& cli, const std::vector<std::string>& commands, con
 int RunCli(int argc, const char* const* argv, CliContext& context) {
   Cli cli(context);
   CLI::App app(cli.Text(kDescription), "korvo-tavrel-cli");
-  app.set_version_flag("--version", std::string("korvo-tavrel-cli ") + KORVO_VERSION);
+  // Set before the commands are added: each command takes its help flag from the program's.
+  app.set_help_flag("-h,--help", cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "Print this help message and exit")));
+  app.set_version_flag("--version", std::string("korvo-tavrel-cli ") + KORVO_VERSION,
+                       cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "Display program version information and exit")));
   app.add_option("--device", cli.device_path,
                  cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "use the board at this device path (see \"list\")")))
       ->type_name("PATH");
