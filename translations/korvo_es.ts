@@ -730,13 +730,31 @@ consola</translation>
         <translation type="unfinished">ejecuta un juego con su propia ranura y luego vuelve al perfil elegido</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+21"/>
+        <location line="+3"/>
+        <source>the slot active while the command runs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ranura activa mientras se ejecuta la orden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ranura que se activa al terminar la orden (por omisión: el perfil elegido en la ventana)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command and its arguments, after &quot;--&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la orden y sus argumentos, después de &quot;--&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+22"/>
         <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">korvo-tavrel-cli: copia de seguridad, restauración, consulta y edición de los doce perfiles de una placa arcade Korvo (0c12:0bf7), y observación de sus teclas. La ventana de configuración y este programa nunca usan la placa a la vez.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se pudo escribir la salida%1; el resultado de la orden se ha perdido.</translation>
@@ -754,6 +772,36 @@ consola</translation>
         <translation type="unfinished">&quot;%1&quot; no es una orden; ¿quiso decir &quot;%2&quot;? Las órdenes son %3 (vea --help).</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Print this help message and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">muestra esta ayuda y termina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display program version information and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">muestra la versión del programa y termina</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>use the board at this device path (see &quot;list&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">usa la placa de esta ruta de dispositivo (vea &quot;list&quot;)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>use a simulated board with demo profiles instead of hardware; it keeps changes between commands</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">usa una placa simulada con perfiles de demostración en lugar del hardware; conserva los cambios entre órdenes</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>with --demo: start the simulated board afresh, from the demo&apos;s own profiles</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">con --demo: reinicia la placa simulada con los perfiles de la demostración</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="+39"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -766,7 +814,7 @@ consola</translation>
         <translation type="unfinished">la regla udev %1 no está instalada; instale el paquete korvo-arcade (o copie el archivo de la regla en /etc/udev/rules.d, vea &quot;Permissions&quot; en el README), luego ejecute %2, o desconecte y vuelva a conectar la placa</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): sin permiso; %3.</translation>
@@ -851,6 +899,24 @@ consola</translation>
         <translation type="unfinished">escribe un archivo de copia de seguridad en la placa: solo las ranuras que difieren, cada una leída de nuevo y comparada</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the backup file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo de copia de seguridad; - para la entrada estándar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print what would change and write nothing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">muestra lo que cambiaría y no escribe nada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore only this slot (repeat for more)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">restaura solo esta ranura (repita para más)</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -905,7 +971,7 @@ consola</translation>
         <translation type="unfinished">%1 terminó, pero %2 no se activó: %3 Se volverá a intentar.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">activa la ranura de un juego mientras se ejecuta (games.conf)</translation>
@@ -921,6 +987,12 @@ consola</translation>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">escribe las doce ranuras en un archivo JSON</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the backup file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo de copia de seguridad; - para la salida estándar</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -965,16 +1037,51 @@ consola</translation>
         <translation type="unfinished">el nombre tiene %1 bytes, más de %2.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">asigna una función a una tecla (y activa o desactiva su turbo), como al guardar en la pantalla de reasignación</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location line="+22"/>
+        <location line="+17"/>
+        <location line="+25"/>
+        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+19"/>
+        <source>the slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ranura</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>the key, named by its own function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la tecla, por el nombre de su propia función</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the function it sends; DEFAULT for its own</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la función que envía; DEFAULT para la suya propia</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turbo of the key</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el turbo de la tecla</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">fija la velocidad de turbo de una ranura, como al guardar en la pantalla de turbo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">pulsaciones por segundo, como las muestra la pantalla de turbo: 5, 10, 15, 20 o 25</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -983,13 +1090,31 @@ consola</translation>
         <translation type="unfinished">cambia el nombre de una ranura (como máximo 32 bytes en la página de códigos del idioma)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>the new name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre nuevo</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>copy one slot&apos;s keys and name onto another slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">copia las teclas y el nombre de una ranura en otra</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>the slot copied</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ranura copiada</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the slot written</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ranura escrita</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hace de una ranura la ranura activa de la placa</translation>
@@ -1001,13 +1126,13 @@ consola</translation>
         <translation type="unfinished">no se encontró ninguna placa Korvo (0c12:0bf7).</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list the boards found: device path, vendor:product, access</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista las placas encontradas: ruta del dispositivo, vendor:product, acceso</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <location filename="../cli/profile_file.cpp" line="-87"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">es más corto que un archivo de perfil (109 bytes)</translation>
@@ -1049,10 +1174,22 @@ consola</translation>
         <translation type="unfinished">escribe una ranura en un archivo de perfil de 109 bytes (el formato de la ventana)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>the profile file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo de perfil; - para la salida estándar</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>write a profile file (the window&apos;s format) into one slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">escribe un archivo de perfil (el formato de la ventana) en una ranura</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo de perfil; - para la entrada estándar</translation>
     </message>
     <message>
         <location filename="../cli/watch.cpp" line="+32"/>
@@ -1067,16 +1204,34 @@ consola</translation>
         <translation type="unfinished">la placa dejó de responder; compruebe que sigue conectada.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>print held keys as they change, until Ctrl+C (an input test)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">muestra las teclas pulsadas a medida que cambian, hasta Ctrl+C (una prueba de entrada)</translation>
     </message>
     <message>
-        <location filename="../cli/show.cpp" line="+38"/>
+        <location filename="../cli/show.cpp" line="+39"/>
         <source>show slots: name, and each key&apos;s function, turbo and speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">muestra ranuras: nombre, y la función, el turbo y la velocidad de cada tecla</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>slots to show (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ranuras que mostrar (las doce si no se indica ninguna)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print JSON (the backup file&apos;s slot entries, all 24 keys) on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escribe JSON (las entradas de ranura del archivo de copia de seguridad, las 24 teclas) en la salida estándar</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">lista también las teclas que ninguna pantalla muestra (KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
 </context>
 </TS>

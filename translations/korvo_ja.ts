@@ -729,13 +729,31 @@ Console</source>
         <translation type="unfinished">専用のスロットでゲームを実行し、終了後に選んだプロファイルに戻す</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+21"/>
+        <location line="+3"/>
+        <source>the slot active while the command runs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">コマンドの実行中に有効にするスロット</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">コマンド終了時に有効にするスロット（既定：ウィンドウで選んだプロファイル）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command and its arguments, after &quot;--&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">コマンドとその引数（「--」の後に）</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+22"/>
         <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">korvo-tavrel-cli：Korvo アーケードスティック（0c12:0bf7）の 12 個のプロファイルをバックアップ・復元・表示・編集し、ボタン入力を確認します。設定ウィンドウとこのプログラムが同時にデバイスを使うことはありません。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">出力を書き込めませんでした%1。コマンドの結果は失われました。</translation>
@@ -753,6 +771,36 @@ Console</source>
         <translation type="unfinished">「%1」はコマンドではありません。「%2」のことですか？コマンドは %3 です（--help を参照）。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Print this help message and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">このヘルプを表示して終了する</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display program version information and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プログラムのバージョン情報を表示して終了する</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>use the board at this device path (see &quot;list&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">このデバイスパスのデバイスを使う（「list」を参照）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>use a simulated board with demo profiles instead of hardware; it keeps changes between commands</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">実機の代わりにデモ用プロファイル入りの模擬デバイスを使う。変更はコマンド間で保持される</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>with --demo: start the simulated board afresh, from the demo&apos;s own profiles</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">--demo と共に：デモのプロファイルから模擬デバイスをやり直す</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="+39"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -765,7 +813,7 @@ Console</source>
         <translation type="unfinished">udev ルール %1 はインストールされていません。korvo-arcade パッケージをインストールし（またはルールファイルを /etc/udev/rules.d にコピーし、README の「Permissions」を参照）、%2 を実行するか、デバイスを抜き差ししてください</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：権限がありません。%3。</translation>
@@ -850,6 +898,24 @@ Console</source>
         <translation type="unfinished">バックアップファイルをデバイスに書き込む：異なるスロットだけを書き込み、それぞれ読み戻して比較する</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the backup file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">バックアップファイル。- で標準入力</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print what would change and write nothing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">変更される内容を表示し、何も書き込まない</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore only this slot (repeat for more)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">このスロットだけを復元する（複数なら繰り返す）</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -904,7 +970,7 @@ Console</source>
         <translation type="unfinished">%1 は終了しましたが、%2 を有効にできませんでした：%3 もう一度試みます。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ゲームの実行中、そのゲームのスロットを有効にする（games.conf）</translation>
@@ -920,6 +986,12 @@ Console</source>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">12 個のスロットすべてを 1 つの JSON ファイルに書き出す</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the backup file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">バックアップファイル。- で標準出力</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -964,16 +1036,51 @@ Console</source>
         <translation type="unfinished">名前は %1 バイトで、%2 を超えています。</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キーに機能を割り当てる（連射のオン・オフも）。ボタン割当画面の保存と同じ</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location line="+22"/>
+        <location line="+17"/>
+        <location line="+25"/>
+        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+19"/>
+        <source>the slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロット</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>the key, named by its own function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">キー（そのキー自身の機能の名前で）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the function it sends; DEFAULT for its own</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">送る機能。DEFAULT でそのキー自身の機能</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turbo of the key</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">キーの連射</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットの連射速度を設定する。連射設定画面の保存と同じ</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">毎秒の回数（連射設定画面の表示どおり）：5、10、15、20、25</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -982,13 +1089,31 @@ Console</source>
         <translation type="unfinished">スロットの名前を変更する（その言語のコードページで最大 32 バイト）</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>the new name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">新しい名前</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>copy one slot&apos;s keys and name onto another slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットのキーと名前を別のスロットにコピーする</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>the slot copied</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">コピー元のスロット</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the slot written</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">書き込み先のスロット</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットをデバイスの有効なスロットにする</translation>
@@ -1000,13 +1125,13 @@ Console</source>
         <translation type="unfinished">Korvo デバイス（0c12:0bf7）が見つかりません。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list the boards found: device path, vendor:product, access</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">見つかったデバイスを一覧表示：デバイスパス、vendor:product、アクセス</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <location filename="../cli/profile_file.cpp" line="-87"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイル（109 バイト）より短いです</translation>
@@ -1048,10 +1173,22 @@ Console</source>
         <translation type="unfinished">1 つのスロットを 109 バイトのプロファイルファイル（ウィンドウの形式）に書き出す</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>the profile file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プロファイルファイル。- で標準出力</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>write a profile file (the window&apos;s format) into one slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイル（ウィンドウの形式）を 1 つのスロットに書き込む</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プロファイルファイル。- で標準入力</translation>
     </message>
     <message>
         <location filename="../cli/watch.cpp" line="+32"/>
@@ -1066,16 +1203,34 @@ Console</source>
         <translation type="unfinished">デバイスが応答しなくなりました。接続されたままか確認してください。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>print held keys as they change, until Ctrl+C (an input test)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">押されているキーを変化のたびに表示する。Ctrl+C まで（入力テスト）</translation>
     </message>
     <message>
-        <location filename="../cli/show.cpp" line="+38"/>
+        <location filename="../cli/show.cpp" line="+39"/>
         <source>show slots: name, and each key&apos;s function, turbo and speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットを表示：名前と、各キーの機能・連射・速度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>slots to show (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">表示するスロット（指定しなければ 12 個すべて）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print JSON (the backup file&apos;s slot entries, all 24 keys) on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">JSON（バックアップファイルのスロット項目、24 キーすべて）を標準出力に書き出す</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">どの画面にも出ないキーも表示する（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
 </context>
 </TS>

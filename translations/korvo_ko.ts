@@ -729,13 +729,31 @@ Console</source>
         <translation type="unfinished">전용 슬롯으로 게임을 실행한 뒤 선택한 프로필로 돌아가기</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+21"/>
+        <location line="+3"/>
+        <source>the slot active while the command runs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">명령이 실행되는 동안 활성화할 슬롯</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">명령이 끝날 때 활성화할 슬롯(기본값: 창에서 선택한 프로필)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command and its arguments, after &quot;--&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">명령과 그 인수(&quot;--&quot; 뒤에)</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+22"/>
         <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">korvo-tavrel-cli: Korvo 아케이드 스틱(0c12:0bf7)의 프로필 12개를 백업, 복원, 표시, 편집하고 키 입력을 확인합니다. 설정 창과 이 프로그램은 장치를 동시에 사용하지 않습니다.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">출력을 쓸 수 없습니다%1. 명령의 결과가 사라졌습니다.</translation>
@@ -753,6 +771,36 @@ Console</source>
         <translation type="unfinished">&quot;%1&quot;은(는) 명령이 아닙니다. &quot;%2&quot;을(를) 뜻하셨나요? 명령은 %3입니다(--help 참조).</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Print this help message and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 도움말을 출력하고 끝내기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display program version information and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로그램 버전 정보를 표시하고 끝내기</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>use the board at this device path (see &quot;list&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 장치 경로의 장치 사용(&quot;list&quot; 참조)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>use a simulated board with demo profiles instead of hardware; it keeps changes between commands</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">하드웨어 대신 데모 프로필이 든 가상 장치 사용. 변경 사항은 명령 사이에 유지됨</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>with --demo: start the simulated board afresh, from the demo&apos;s own profiles</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">--demo와 함께: 데모 프로필로 가상 장치를 새로 시작</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="+39"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -765,7 +813,7 @@ Console</source>
         <translation type="unfinished">udev 규칙 %1이(가) 설치되어 있지 않습니다. korvo-arcade 패키지를 설치한(또는 규칙 파일을 /etc/udev/rules.d에 복사한, README의 &quot;Permissions&quot; 참조) 뒤 %2을(를) 실행하거나 장치를 분리했다가 다시 연결하십시오</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 권한이 없습니다. %3.</translation>
@@ -850,6 +898,24 @@ Console</source>
         <translation type="unfinished">백업 파일을 장치에 쓰기: 다른 슬롯만 쓰고 각각 다시 읽어 비교</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the backup file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">백업 파일. -는 표준 입력</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print what would change and write nothing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">바뀔 내용을 출력하고 아무것도 쓰지 않음</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore only this slot (repeat for more)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 슬롯만 복원(여러 개면 반복)</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -904,7 +970,7 @@ Console</source>
         <translation type="unfinished">%1이(가) 끝났지만 %2을(를) 활성화하지 못했습니다: %3 다시 시도합니다.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">게임이 실행되는 동안 그 게임의 슬롯을 활성화(games.conf)</translation>
@@ -920,6 +986,12 @@ Console</source>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 12개 모두를 JSON 파일 하나에 쓰기</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the backup file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">백업 파일. -는 표준 출력</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -964,16 +1036,51 @@ Console</source>
         <translation type="unfinished">이름이 %1바이트로 %2보다 깁니다.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키에 기능을 지정(연사 켜기/끄기 포함). 버튼 할당 화면의 저장과 같음</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location line="+22"/>
+        <location line="+17"/>
+        <location line="+25"/>
+        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+19"/>
+        <source>the slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>the key, named by its own function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">키(키 자체의 기능 이름으로)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the function it sends; DEFAULT for its own</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">보낼 기능. DEFAULT는 키 자체의 기능</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turbo of the key</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">키의 연사</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯의 연사 속도 설정. 연사 설정 화면의 저장과 같음</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">초당 횟수(연사 설정 화면 표시대로): 5, 10, 15, 20, 25</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -982,13 +1089,31 @@ Console</source>
         <translation type="unfinished">슬롯 이름 바꾸기(해당 언어의 코드 페이지로 최대 32바이트)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>the new name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">새 이름</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>copy one slot&apos;s keys and name onto another slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">한 슬롯의 키와 이름을 다른 슬롯에 복사</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>the slot copied</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">복사할 슬롯</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the slot written</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">기록할 슬롯</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯을 장치의 활성 슬롯으로 만들기</translation>
@@ -1000,13 +1125,13 @@ Console</source>
         <translation type="unfinished">Korvo 장치(0c12:0bf7)를 찾을 수 없습니다.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list the boards found: device path, vendor:product, access</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">찾은 장치 나열: 장치 경로, vendor:product, 접근 권한</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <location filename="../cli/profile_file.cpp" line="-87"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일(109바이트)보다 짧습니다</translation>
@@ -1048,10 +1173,22 @@ Console</source>
         <translation type="unfinished">슬롯 하나를 109바이트 프로필 파일(창의 형식)로 쓰기</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>the profile file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일. -는 표준 출력</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>write a profile file (the window&apos;s format) into one slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일(창의 형식)을 슬롯 하나에 쓰기</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일. -는 표준 입력</translation>
     </message>
     <message>
         <location filename="../cli/watch.cpp" line="+32"/>
@@ -1066,16 +1203,34 @@ Console</source>
         <translation type="unfinished">장치가 응답하지 않습니다. 아직 연결되어 있는지 확인하십시오.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>print held keys as they change, until Ctrl+C (an input test)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">눌린 키가 바뀔 때마다 출력, Ctrl+C까지(입력 테스트)</translation>
     </message>
     <message>
-        <location filename="../cli/show.cpp" line="+38"/>
+        <location filename="../cli/show.cpp" line="+39"/>
         <source>show slots: name, and each key&apos;s function, turbo and speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 표시: 이름과 각 키의 기능, 연사, 속도</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>slots to show (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">표시할 슬롯(지정하지 않으면 12개 모두)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print JSON (the backup file&apos;s slot entries, all 24 keys) on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">JSON(백업 파일의 슬롯 항목, 키 24개 모두)을 표준 출력에 출력</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">어느 화면에도 나오지 않는 키도 나열(KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
 </context>
 </TS>

@@ -730,13 +730,31 @@ console</translation>
         <translation type="unfinished">executa um jogo com o seu próprio slot e depois volta ao perfil escolhido</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+21"/>
+        <location line="+3"/>
+        <source>the slot active while the command runs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o slot ativo enquanto o comando roda</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o slot ativado quando o comando termina (padrão: o perfil escolhido na janela)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command and its arguments, after &quot;--&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o comando e seus argumentos, depois de &quot;--&quot;</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+22"/>
         <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">korvo-tavrel-cli: backup, restauração, exibição e edição dos doze perfis de uma placa arcade Korvo (0c12:0bf7), e observação das suas teclas. A janela de configuração e este programa nunca usam a placa ao mesmo tempo.</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não foi possível gravar a saída%1; o resultado do comando foi perdido.</translation>
@@ -754,6 +772,36 @@ console</translation>
         <translation type="unfinished">&quot;%1&quot; não é um comando; você quis dizer &quot;%2&quot;? Os comandos são %3 (veja --help).</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Print this help message and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mostra esta ajuda e sai</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display program version information and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mostra a versão do programa e sai</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>use the board at this device path (see &quot;list&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">usa a placa neste caminho de dispositivo (veja &quot;list&quot;)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>use a simulated board with demo profiles instead of hardware; it keeps changes between commands</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">usa uma placa simulada com perfis de demonstração em vez do hardware; mantém as alterações entre comandos</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>with --demo: start the simulated board afresh, from the demo&apos;s own profiles</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">com --demo: reinicia a placa simulada a partir dos perfis da demonstração</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="+39"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -766,7 +814,7 @@ console</translation>
         <translation type="unfinished">a regra udev %1 não está instalada; instale o pacote korvo-arcade (ou copie o arquivo da regra para /etc/udev/rules.d, veja &quot;Permissions&quot; no README), depois execute %2, ou desconecte e conecte a placa novamente</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): sem permissão; %3.</translation>
@@ -851,6 +899,24 @@ console</translation>
         <translation type="unfinished">grava um arquivo de backup na placa: só os slots que diferem, cada um lido de volta e comparado</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the backup file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o arquivo de backup; - para a entrada padrão</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print what would change and write nothing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mostra o que mudaria e não grava nada</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore only this slot (repeat for more)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">restaura só este slot (repita para mais)</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -905,7 +971,7 @@ console</translation>
         <translation type="unfinished">%1 terminou, mas %2 não foi ativado: %3 Será tentado novamente.</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ativa o slot de um jogo enquanto ele roda (games.conf)</translation>
@@ -921,6 +987,12 @@ console</translation>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava os doze slots em um arquivo JSON</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the backup file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o arquivo de backup; - para a saída padrão</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -965,16 +1037,51 @@ console</translation>
         <translation type="unfinished">o nome tem %1 bytes, mais que %2.</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">atribui uma função a uma tecla (e liga ou desliga o turbo), como ao salvar na tela de remapeamento</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location line="+22"/>
+        <location line="+17"/>
+        <location line="+25"/>
+        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+19"/>
+        <source>the slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o slot</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>the key, named by its own function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a tecla, pelo nome da sua própria função</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the function it sends; DEFAULT for its own</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a função que envia; DEFAULT para a sua própria</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turbo of the key</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o turbo da tecla</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">define a velocidade de turbo de um slot, como ao salvar na tela de turbo</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">toques por segundo, como a tela de turbo mostra: 5, 10, 15, 20 ou 25</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -983,13 +1090,31 @@ console</translation>
         <translation type="unfinished">renomeia um slot (no máximo 32 bytes na página de código do idioma)</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>the new name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o novo nome</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>copy one slot&apos;s keys and name onto another slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">copia as teclas e o nome de um slot para outro</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>the slot copied</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o slot copiado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the slot written</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o slot gravado</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">torna um slot o slot ativo da placa</translation>
@@ -1001,13 +1126,13 @@ console</translation>
         <translation type="unfinished">nenhuma placa Korvo (0c12:0bf7) foi encontrada.</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list the boards found: device path, vendor:product, access</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista as placas encontradas: caminho do dispositivo, vendor:product, acesso</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <location filename="../cli/profile_file.cpp" line="-87"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">é menor que um arquivo de perfil (109 bytes)</translation>
@@ -1049,10 +1174,22 @@ console</translation>
         <translation type="unfinished">grava um slot em um arquivo de perfil de 109 bytes (o formato da janela)</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>the profile file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o arquivo de perfil; - para a saída padrão</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>write a profile file (the window&apos;s format) into one slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava um arquivo de perfil (o formato da janela) em um slot</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o arquivo de perfil; - para a entrada padrão</translation>
     </message>
     <message>
         <location filename="../cli/watch.cpp" line="+32"/>
@@ -1067,16 +1204,34 @@ console</translation>
         <translation type="unfinished">a placa parou de responder; verifique se ainda está conectada.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>print held keys as they change, until Ctrl+C (an input test)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mostra as teclas pressionadas conforme mudam, até Ctrl+C (um teste de entrada)</translation>
     </message>
     <message>
-        <location filename="../cli/show.cpp" line="+38"/>
+        <location filename="../cli/show.cpp" line="+39"/>
         <source>show slots: name, and each key&apos;s function, turbo and speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mostra slots: nome, e a função, o turbo e a velocidade de cada tecla</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>slots to show (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">slots a mostrar (os doze se nenhum for indicado)</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print JSON (the backup file&apos;s slot entries, all 24 keys) on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escreve JSON (as entradas de slot do arquivo de backup, as 24 teclas) na saída padrão</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">lista também as teclas que nenhuma tela mostra (KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
 </context>
 </TS>

@@ -729,13 +729,31 @@ Console</source>
         <translation type="unfinished">以专属配置运行游戏，结束后回到您选择的配置</translation>
     </message>
     <message>
-        <location filename="../cli/run.cpp" line="+21"/>
+        <location line="+3"/>
+        <source>the slot active while the command runs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">命令运行期间使用的配置</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">命令结束时设为当前的配置（默认：窗口中选择的配置）</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command and its arguments, after &quot;--&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">命令及其参数，放在“--”之后</translation>
+    </message>
+    <message>
+        <location filename="../cli/run.cpp" line="+22"/>
         <source>korvo-tavrel-cli: back up, restore, show and edit the twelve profiles of a Korvo arcade board (0c12:0bf7), and watch its keys. The configuration window and this program never use the board at the same time.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">korvo-tavrel-cli：备份、还原、显示和编辑 Korvo 摇杆（0c12:0bf7）的十二组配置，并观察其按键。设置窗口与本程序绝不会同时使用设备。</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+37"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写出输出%1；命令的结果已丢失。</translation>
@@ -753,6 +771,36 @@ Console</source>
         <translation type="unfinished">“%1”不是命令；您是指“%2”吗？命令有 %3（请参阅 --help）。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Print this help message and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">打印此帮助信息后退出</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Display program version information and exit</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">显示程序版本信息后退出</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>use the board at this device path (see &quot;list&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">使用此设备路径上的设备（请参阅“list”）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>use a simulated board with demo profiles instead of hardware; it keeps changes between commands</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">使用含示例配置的模拟设备代替硬件；命令之间会保留更改</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>with --demo: start the simulated board afresh, from the demo&apos;s own profiles</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">搭配 --demo：以示例配置重新开始模拟设备</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="+39"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -765,7 +813,7 @@ Console</source>
         <translation type="unfinished">udev 规则 %1 尚未安装；请安装 korvo-arcade 软件包（或将规则文件复制到 /etc/udev/rules.d，请参阅 README 的“Permissions”一节），然后运行 %2，或重新插拔设备</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+59"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法打开位于 %1 的设备（%2）：没有权限；%3。</translation>
@@ -850,6 +898,24 @@ Console</source>
         <translation type="unfinished">将备份文件写入设备：只写入不同的配置，每组都读回比对</translation>
     </message>
     <message>
+        <location line="+5"/>
+        <source>the backup file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">备份文件；- 表示标准输入</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print what would change and write nothing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">打印会更改的内容，不写入任何东西</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>restore only this slot (repeat for more)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">只还原此配置（可重复指定）</translation>
+    </message>
+    <message>
         <location filename="../cli/session.cpp" line="-7"/>
         <source>profile %1 of %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -904,7 +970,7 @@ Console</source>
         <translation type="unfinished">%1 已结束，但 %2 未能设为当前配置：%3 稍后会再试一次。</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+33"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">游戏运行期间使用该游戏的配置（games.conf）</translation>
@@ -920,6 +986,12 @@ Console</source>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将全部十二组配置写入一个 JSON 文件</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the backup file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">备份文件；- 表示标准输出</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
@@ -964,16 +1036,51 @@ Console</source>
         <translation type="unfinished">名称有 %1 个字节，超过 %2。</translation>
     </message>
     <message>
-        <location line="+57"/>
+        <location line="+58"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">指定按键的功能（并开关其连发），如同按键定义界面的保存</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
+        <location line="+22"/>
+        <location line="+17"/>
+        <location line="+25"/>
+        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+19"/>
+        <source>the slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置</translation>
+    </message>
+    <message>
+        <location line="-62"/>
+        <source>the key, named by its own function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按键，以其本身的功能命名</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the function it sends; DEFAULT for its own</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按键发送的功能；DEFAULT 表示其本身的功能</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>turbo of the key</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按键的连发</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设置配置的连发速度，如同连发设置界面的保存</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>hits a second, as the turbo screen shows them: 5, 10, 15, 20 or 25</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">每秒次数，如连发设置界面所示：5、10、15、20 或 25</translation>
     </message>
     <message>
         <location line="+12"/>
@@ -982,13 +1089,31 @@ Console</source>
         <translation type="unfinished">重命名配置（在该语言的代码页中最多 32 个字节）</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+3"/>
+        <source>the new name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">新名称</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>copy one slot&apos;s keys and name onto another slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将一组配置的按键和名称复制到另一组配置</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+1"/>
+        <source>the slot copied</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">被复制的配置</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the slot written</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">被写入的配置</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置设为设备当前使用的配置</translation>
@@ -1000,13 +1125,13 @@ Console</source>
         <translation type="unfinished">找不到 Korvo 设备（0c12:0bf7）。</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+18"/>
         <source>list the boards found: device path, vendor:product, access</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">列出找到的设备：设备路径、vendor:product、访问权限</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="+22"/>
+        <location filename="../cli/profile_file.cpp" line="-87"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它比配置文件（109 字节）短</translation>
@@ -1048,10 +1173,22 @@ Console</source>
         <translation type="unfinished">将一组配置写成 109 字节的配置文件（窗口的格式）</translation>
     </message>
     <message>
+        <location line="+6"/>
+        <source>the profile file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置文件；- 表示标准输出</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>write a profile file (the window&apos;s format) into one slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置文件（窗口的格式）写入一组配置</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the profile file; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置文件；- 表示标准输入</translation>
     </message>
     <message>
         <location filename="../cli/watch.cpp" line="+32"/>
@@ -1066,16 +1203,34 @@ Console</source>
         <translation type="unfinished">设备停止响应；请确认设备仍然连接着。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>print held keys as they change, until Ctrl+C (an input test)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键变化时打印按住的按键，直到按下 Ctrl+C（输入测试）</translation>
     </message>
     <message>
-        <location filename="../cli/show.cpp" line="+38"/>
+        <location filename="../cli/show.cpp" line="+39"/>
         <source>show slots: name, and each key&apos;s function, turbo and speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">显示配置：名称，以及每个按键的功能、连发和速度</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>slots to show (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">要显示的配置（未指定时显示全部十二组）</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>print JSON (the backup file&apos;s slot entries, all 24 keys) on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">在标准输出打印 JSON（备份文件的配置条目，全部 24 个按键）</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">也列出没有界面显示的按键（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
 </context>
 </TS>

@@ -306,8 +306,8 @@ TEST_F(CliTest, NamesTravelInTheCodePageOfTheLanguage) {
   }
 }
 
-// Messages speak the interface language, from the window's translation files; arguments keep
-// their place whatever the word order.
+// Messages and help speak the interface language, from the window's translation files;
+// arguments keep their place whatever the word order.
 TEST_F(CliTest, MessagesSpeakTheInterfaceLanguage) {
   board.Unplug();
   const std::pair<int, const char*> cases[] = {
@@ -322,6 +322,9 @@ TEST_F(CliTest, MessagesSpeakTheInterfaceLanguage) {
   }
   language = kKorean;
   EXPECT_EQ(Cli({"shwo"}).err.rfind("korvo-tavrel-cli: \"shwo\"은(는) 명령이 아닙니다. \"show\"을(를) 뜻하셨나요?", 0), 0u);
+  const std::string help = Cli({"set", "--help"}).out;  // the command's summary and its options
+  EXPECT_NE(help.find("키에 기능을 지정"), std::string::npos) << help;
+  EXPECT_NE(help.find("보낼 기능. DEFAULT는 키 자체의 기능"), std::string::npos) << help;
 }
 
 TEST_F(CliTest, SelectMakesTheSlotActive) {
