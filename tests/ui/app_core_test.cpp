@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/single_instance.h"
+#include "config/ui_language.h"
 #include "device/commands.h"
 #include "ui/interlude_screen.h"
 #include "ui/kit.h"
@@ -421,7 +422,7 @@ TEST(UiLanguageTest, ChineseAsUsedInTaiwanAndHongKongGivesTraditionalChinese) {
       {"zh_TW.UTF-8", 1}, {"zh_TW", 1},       {"zh-TW", 1}, {"zh-Hant-TW", 1}, {"zh_TW.Big5@x", 1},
       {"zh_CN.UTF-8", 3}, {"zh_HK.UTF-8", 1}, {"zh", 2},    {"en_US.UTF-8", 2}, {"", 2},
   };
-  for (auto [name, expected] : cases) EXPECT_EQ(UiLanguageFromLocaleName(name), expected) << name;
+  for (auto [name, expected] : cases) EXPECT_EQ(UiLanguageFromLocaleName(QString::fromUtf8(name)), expected) << name;
 }
 
 // Message boxes and file dialogs take their buttons from Qt's own catalogue: under the Chinese
@@ -437,4 +438,9 @@ TEST(UiLanguageTest, QtsOwnTextsFollowTheInterfaceLanguage) {
   EXPECT_NE(QCoreApplication::translate("QFileDialog", "Look in:"), "Look in:") << "the file dialogs";
   chinese.reset();  // the other tests read English again
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+  for (const Language language : AllLanguages()) {  // every other language has Qt's catalogue too
+    if (language == kEnglish) continue;
+    std::unique_ptr<QTranslator> catalogue(InstallQtTranslations(language));
+    EXPECT_NE(catalogue, nullptr) << LanguageFileName(language);
+  }
 }
