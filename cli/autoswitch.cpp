@@ -94,8 +94,8 @@ class Autoswitch {
     stamp_ = stamp;
     GameRules read = ReadGameRules(rules_path_);
     if (!read.ok()) {
-      cli_.err() << "korvo-tavrel-cli: " << RulesFault(cli_.ui_language(), rules_path_, read) << " "
-                 << Say(cli_.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "The rules read before stay.")) << "\n";
+      cli_.Tell(RulesFault(cli_.ui_language(), rules_path_, read) + " " +
+                cli_.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "The rules read before stay.")));
       return;
     }
     rules_ = std::move(read.rules);
@@ -125,8 +125,7 @@ class Autoswitch {
       const char* pattern =
           game ? QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 runs, but %2 was not made active: %3 It is tried again.")
                : QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 ended, but %2 was not made active: %3 It is tried again.");
-      cli_.err() << "korvo-tavrel-cli: " << Say(cli_.ui_language(), pattern, {wanted_->game, slot, outcome.why}) << "\n"
-                 << std::flush;
+      cli_.Tell(Say(cli_.ui_language(), pattern, {wanted_->game, slot, outcome.why}));
       told_ = true;
     }
   }

@@ -158,10 +158,8 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
 
   const SwitchOutcome start = SwitchSlot(cli, {WindowRequestKind::Game, slot, game}, users_slot);
   if (start.status == SwitchOutcome::Failed) {
-    cli.err() << "korvo-tavrel-cli: "
-              << Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the game runs without %1: %2"),
-                     {SlotName(slot), start.why})
-              << "\n";
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the game runs without %1: %2"),
+                 {SlotName(slot), start.why}));
   }
 
   cli.exit_status = RunCommand(cli, options.command);
@@ -169,10 +167,8 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
   if (start.status == SwitchOutcome::Failed) return CliResult::Done;
   const SwitchOutcome end = SwitchSlot(cli, {WindowRequestKind::End, back, game}, users_slot);
   if (end.status == SwitchOutcome::Failed) {
-    cli.err() << "korvo-tavrel-cli: "
-              << Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 was not made active again: %2"),
-                     {SlotName(end.slot >= 0 ? end.slot : users_slot), end.why})
-              << "\n";
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 was not made active again: %2"),
+                 {SlotName(end.slot >= 0 ? end.slot : users_slot), end.why}));
   }
   return CliResult::Done;
 }

@@ -57,13 +57,18 @@ int ExitCode(CliResult result) {
 
 std::string Cli::Text(const char* english) const { return Say(ui_language(), english); }
 
-CliResult Cli::Fail(CliResult result, const std::string& sentence) {
+void Cli::Tell(const std::string& sentence) {
   ProgressDone();
+  err() << "korvo-tavrel-cli: " << TerminalText(sentence) << "\n" << std::flush;
+}
+
+CliResult Cli::Fail(CliResult result, const std::string& sentence) {
   if (failure_sink != nullptr) {
+    ProgressDone();
     *failure_sink = sentence;
     return result;
   }
-  err() << "korvo-tavrel-cli: " << TerminalText(sentence) << "\n";
+  Tell(sentence);
   return result;
 }
 

@@ -65,7 +65,10 @@ class Cli {
   // The exit code when a command gives one of its own (run: the game's), instead of its result's.
   std::optional<int> exit_status;
 
-  // One plain sentence on stderr; returns `result` so a command can `return Fail(...)`.
+  // One plain sentence on stderr, after "korvo-tavrel-cli: ", outside text shown as TerminalText.
+  void Tell(const std::string& sentence);
+  // Tells the sentence (or keeps it in failure_sink); returns `result` so a command can
+  // `return Fail(...)`.
   CliResult Fail(CliResult result, const std::string& sentence);
 
   // Opens the board (--device, --demo) and takes the lock on its device node. False after saying why.

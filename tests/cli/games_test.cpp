@@ -226,6 +226,16 @@ TEST_F(GamesTest, AutoswitchRefusesARulesFileWithErrors) {
   EXPECT_EQ(run.code, 2);
   EXPECT_EQ(run.err, "korvo-tavrel-cli: " + PathOf("games.conf") + ", line 2: expected \"process name = slot\".\n");
   EXPECT_TRUE(board.requests.empty());
+  // Read again while autoswitch runs, a faulty file is told the same way, its text shown plainly.
+  WriteBytes(PathOf("games.conf"), "SF6.exe = og/2\n");
+  const CliRun reread = Cli({"autoswitch"}, [this](int tick) {
+    if (tick == 0) WriteBytes(PathOf("games.conf"), "SF6.exe = og/\x1b[31m\n");
+    return tick == 0;
+  });
+  EXPECT_EQ(reread.code, 0);
+  EXPECT_NE(reread.err.find("line 1: \"og/\\x1b[31m\" is not a slot"), std::string::npos) << reread.err;
+  EXPECT_EQ(reread.err.find('\x1b'), std::string::npos);
+  EXPECT_NE(reread.err.find(" The rules read before stay.\n"), std::string::npos) << reread.err;
 }
 
 TEST_F(GamesTest, ShowListsTheKeysTheScreensShowAndAllWithAll) {
