@@ -94,13 +94,11 @@ CliResult RunRename(Cli& cli, const RenameOptions& options) {
   const NameBytes name = NameToBytes(options.name, cli.ui_language());
   const int language = cli.ui_language();
   if (!name.refused.empty()) {
-    std::string refused;
-    for (const std::string& character : name.refused) refused += " \"" + character + "\"";
     return cli.Fail(CliResult::BadUsage,
                     Say(language,
                         QT_TRANSLATE_NOOP("korvo-tavrel-cli",
-                                          "the name holds characters a board name cannot hold in code page %1:%2."),
-                        {NarrowCodePageName(language), refused}));
+                                          "the name holds characters a board name cannot hold in code page %1: %2."),
+                        {NarrowCodePageName(language), QuotedRefusals(name)}));
   }
   const std::string& bytes = name.bytes;
   if (bytes.empty()) return cli.Fail(CliResult::BadUsage, Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the name is empty.")));

@@ -178,11 +178,15 @@ NameBytes NameToBytes(const std::string& utf8, int ui_language) {
   return name;
 }
 
-std::string NameRefusal(const NameBytes& name, int ui_language) {
-  std::string text = std::string("the name holds characters a board name cannot hold in code page ") +
-                     NarrowCodePageName(ui_language) + ":";
-  for (const std::string& character : name.refused) text += " \"" + character + "\"";
+std::string QuotedRefusals(const NameBytes& name) {
+  std::string text;
+  for (const std::string& character : name.refused) text += (text.empty() ? "\"" : " \"") + character + "\"";
   return text;
+}
+
+std::string NameRefusal(const NameBytes& name, int ui_language) {
+  return std::string("the name holds characters a board name cannot hold in code page ") +
+         NarrowCodePageName(ui_language) + ": " + QuotedRefusals(name);
 }
 
 std::string ShortProfileName(const std::string& bytes, int ui_language) {

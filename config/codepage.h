@@ -26,6 +26,8 @@ struct NameBytes {
   std::vector<std::string> refused;
 };
 NameBytes NameToBytes(const std::string& utf8, int ui_language);
+// The refused characters, each in quotes, one space between: "ÿ" "€"
+std::string QuotedRefusals(const NameBytes& name);
 // "the name holds characters a board name cannot hold in code page WINDOWS-1252: "ÿ" "€""
 std::string NameRefusal(const NameBytes& name, int ui_language);
 

@@ -712,19 +712,19 @@ consola</translation>
         <translation type="unfinished">no se puede ejecutar %1: %2.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el juego se ejecuta sin %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no se volvió a activar: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ejecuta un juego con su propia ranura y luego vuelve al perfil elegido</translation>
@@ -814,7 +814,7 @@ consola</translation>
         <translation type="unfinished">la regla udev %1 no está instalada; instale el paquete korvo-arcade (o copie el archivo de la regla en /etc/udev/rules.d, vea &quot;Permissions&quot; en el README), luego ejecute %2, o desconecte y vuelva a conectar la placa</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): sin permiso; %3.</translation>
@@ -971,7 +971,7 @@ consola</translation>
         <translation type="unfinished">%1 terminó, pero %2 no se activó: %3 Se volverá a intentar.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">activa la ranura de un juego mientras se ejecuta (games.conf)</translation>
@@ -1019,10 +1019,10 @@ consola</translation>
         <translation type="unfinished">&quot;%1&quot; no es una velocidad de turbo; las velocidades son %2 pulsaciones por segundo.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <location line="+18"/>
+        <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">el nombre contiene caracteres que un nombre de la placa no admite en la página de códigos %1:%2.</translation>
+        <translation type="unfinished">el nombre contiene caracteres que un nombre de la placa no admite en la página de códigos %1: %2.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -711,19 +711,19 @@ Console</source>
         <translation type="unfinished">%1 を実行できません：%2。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 なしでゲームを起動します：%2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を再び有効にできませんでした：%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">専用のスロットでゲームを実行し、終了後に選んだプロファイルに戻す</translation>
@@ -813,7 +813,7 @@ Console</source>
         <translation type="unfinished">udev ルール %1 はインストールされていません。korvo-arcade パッケージをインストールし（またはルールファイルを /etc/udev/rules.d にコピーし、README の「Permissions」を参照）、%2 を実行するか、デバイスを抜き差ししてください</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：権限がありません。%3。</translation>
@@ -970,7 +970,7 @@ Console</source>
         <translation type="unfinished">%1 は終了しましたが、%2 を有効にできませんでした：%3 もう一度試みます。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ゲームの実行中、そのゲームのスロットを有効にする（games.conf）</translation>
@@ -1018,8 +1018,8 @@ Console</source>
         <translation type="unfinished">「%1」は連射速度ではありません。速度は毎秒 %2 回です。</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <location line="+18"/>
+        <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前に、コードページ %1 のデバイス名に使えない文字があります：%2。</translation>
     </message>

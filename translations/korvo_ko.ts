@@ -711,19 +711,19 @@ Console</source>
         <translation type="unfinished">%1을(를) 실행할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 없이 게임을 실행합니다: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 다시 활성화하지 못했습니다: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">전용 슬롯으로 게임을 실행한 뒤 선택한 프로필로 돌아가기</translation>
@@ -813,7 +813,7 @@ Console</source>
         <translation type="unfinished">udev 규칙 %1이(가) 설치되어 있지 않습니다. korvo-arcade 패키지를 설치한(또는 규칙 파일을 /etc/udev/rules.d에 복사한, README의 &quot;Permissions&quot; 참조) 뒤 %2을(를) 실행하거나 장치를 분리했다가 다시 연결하십시오</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 권한이 없습니다. %3.</translation>
@@ -970,7 +970,7 @@ Console</source>
         <translation type="unfinished">%1이(가) 끝났지만 %2을(를) 활성화하지 못했습니다: %3 다시 시도합니다.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">게임이 실행되는 동안 그 게임의 슬롯을 활성화(games.conf)</translation>
@@ -1018,10 +1018,10 @@ Console</source>
         <translation type="unfinished">&quot;%1&quot;은(는) 연사 속도가 아닙니다. 속도는 초당 %2회입니다.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <location line="+18"/>
+        <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">이름에 코드 페이지 %1의 장치 이름에 쓸 수 없는 문자가 있습니다:%2.</translation>
+        <translation type="unfinished">이름에 코드 페이지 %1의 장치 이름에 쓸 수 없는 문자가 있습니다: %2.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -712,19 +712,19 @@ console</translation>
         <translation type="unfinished">não é possível executar %1: %2.</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o jogo roda sem %1: %2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não foi ativado novamente: %2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">executa um jogo com o seu próprio slot e depois volta ao perfil escolhido</translation>
@@ -814,7 +814,7 @@ console</translation>
         <translation type="unfinished">a regra udev %1 não está instalada; instale o pacote korvo-arcade (ou copie o arquivo da regra para /etc/udev/rules.d, veja &quot;Permissions&quot; no README), depois execute %2, ou desconecte e conecte a placa novamente</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): sem permissão; %3.</translation>
@@ -971,7 +971,7 @@ console</translation>
         <translation type="unfinished">%1 terminou, mas %2 não foi ativado: %3 Será tentado novamente.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ativa o slot de um jogo enquanto ele roda (games.conf)</translation>
@@ -1019,10 +1019,10 @@ console</translation>
         <translation type="unfinished">&quot;%1&quot; não é uma velocidade de turbo; as velocidades são %2 toques por segundo.</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <location line="+18"/>
+        <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">o nome contém caracteres que um nome na placa não admite na página de código %1:%2.</translation>
+        <translation type="unfinished">o nome contém caracteres que um nome na placa não admite na página de código %1: %2.</translation>
     </message>
     <message>
         <location line="+5"/>

@@ -711,19 +711,19 @@ Console</source>
         <translation type="unfinished">无法运行 %1：%2。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">游戏在没有 %1 的情况下运行：%2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 未能再次设为当前配置：%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以专属配置运行游戏，结束后回到您选择的配置</translation>
@@ -813,7 +813,7 @@ Console</source>
         <translation type="unfinished">udev 规则 %1 尚未安装；请安装 korvo-arcade 软件包（或将规则文件复制到 /etc/udev/rules.d，请参阅 README 的“Permissions”一节），然后运行 %2，或重新插拔设备</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法打开位于 %1 的设备（%2）：没有权限；%3。</translation>
@@ -970,7 +970,7 @@ Console</source>
         <translation type="unfinished">%1 已结束，但 %2 未能设为当前配置：%3 稍后会再试一次。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">游戏运行期间使用该游戏的配置（games.conf）</translation>
@@ -1018,8 +1018,8 @@ Console</source>
         <translation type="unfinished">“%1”不是连发速度；速度有每秒 %2 次。</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <location line="+18"/>
+        <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称包含设备名称在代码页 %1 中无法容纳的字符：%2。</translation>
     </message>

@@ -612,19 +612,19 @@ Console</source>
         <translation type="unfinished">無法執行 %1：%2。</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">遊戲在沒有 %1 的情況下執行：%2</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 未能再次設為使用中：%2</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+11"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以專屬配置執行遊戲，結束後回到您選擇的配置</translation>
@@ -714,7 +714,7 @@ Console</source>
         <translation type="unfinished">udev 規則 %1 尚未安裝；請安裝 korvo-arcade 套件（或將規則檔複製到 /etc/udev/rules.d，請參閱 README 的「Permissions」一節），然後執行 %2，或重新插拔設備</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+64"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法開啟位於 %1 的設備（%2）：沒有權限；%3。</translation>
@@ -871,7 +871,7 @@ Console</source>
         <translation type="unfinished">%1 已結束，但 %2 未能設為使用中：%3 稍後會再試一次。</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+32"/>
         <source>make a game&apos;s slot active while the game runs (games.conf)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">遊戲執行期間使用該遊戲的配置（games.conf）</translation>
@@ -919,8 +919,8 @@ Console</source>
         <translation type="unfinished">「%1」不是連發速度；速度有每秒 %2 次。</translation>
     </message>
     <message>
-        <location line="+20"/>
-        <source>the name holds characters a board name cannot hold in code page %1:%2.</source>
+        <location line="+18"/>
+        <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱包含設備名稱在字碼頁 %1 中無法容納的字元：%2。</translation>
     </message>

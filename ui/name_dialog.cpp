@@ -108,9 +108,7 @@ void NameDialog::OnConfirmTick() {
   SetNamedPicture(Image1, "PNG_EDITNAME_SAVE");
   const NameBytes name = NameToBytes(Edit1->text().toStdString(), host_.language());
   if (!name.refused.empty()) {  // never written changed: the dialog stays open to correct it
-    QStringList quoted;
-    for (const std::string& character : name.refused) quoted << "\"" + QString::fromStdString(character) + "\"";
-    host_.dialogs().Message(this, Tr(kRefusedCharacters).arg(quoted.join(' ')));
+    host_.dialogs().Message(this, Tr(kRefusedCharacters).arg(QString::fromStdString(QuotedRefusals(name))));
     return;
   }
   host_.model().edit_name = name.bytes;
