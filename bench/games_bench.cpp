@@ -133,11 +133,11 @@ bool RunGamesBenchmarks(const bench::Options& options) {
   Sleepers sleepers(kExtraProcesses);
   // Young processes are read in full on every scan; the figures are of a machine whose processes settled.
   std::this_thread::sleep_for(std::chrono::seconds(ProcessScanner::kFreshSeconds + 1));
-  const size_t processes = ScanProcesses("/proc").size();
+  const size_t processes = ScanProcesses("/proc", ::getuid()).size();
   std::printf("# per-game profiles: %zu processes\n", processes);
   // autoswitch's scanner once its processes are known, the first scan of a new scanner (every
   // process read in full), and a ps-style listing, interleaved so they share the machine's load.
-  ProcessScanner scanner("/proc");
+  ProcessScanner scanner("/proc", ::getuid());
   for (int i = 0; i <= ProcessScanner::kFreshScans; ++i) scanner.Scan();
   std::vector<double> scan, first_scan, listing;
   for (int run = 0; run < kScanRuns; ++run) {
@@ -145,7 +145,7 @@ bool RunGamesBenchmarks(const bench::Options& options) {
     const size_t found = scanner.Scan().size();
     scan.push_back(bench::MsSince(start));
     start = bench::Steady::now();
-    const size_t first_found = ScanProcesses("/proc").size();
+    const size_t first_found = ScanProcesses("/proc", ::getuid()).size();
     first_scan.push_back(bench::MsSince(start));
     start = bench::Steady::now();
     const size_t bytes = PsStyleListing();

@@ -2,6 +2,7 @@
 // ends, the user's chosen profile is active again. Runs in the foreground until SIGTERM or Ctrl+C.
 #include <poll.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
@@ -34,13 +35,18 @@ int64_t ChangeStamp(const std::string& path) {
   return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec + info.st_size;
 }
 
+// Only the user's own processes switch the board: another user's game is none of this board's.
+unsigned ProcessOwner(const CliContext& context) {
+  return context.process_owner >= 0 ? static_cast<unsigned>(context.process_owner) : ::getuid();
+}
+
 class Autoswitch {
  public:
   explicit Autoswitch(Cli& cli)
       : cli_(cli),
         rules_path_(cli.context().config_folder + "/" + kGameRulesFileName),
         hotplug_(cli.context().make_hotplug ? cli.context().make_hotplug() : nullptr),
-        scanner_(cli.context().proc_root) {}
+        scanner_(cli.context().proc_root, ProcessOwner(cli.context())) {}
 
   // False after saying what is wrong with the rules file.
   bool Start() {

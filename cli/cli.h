@@ -31,6 +31,7 @@ struct CliContext {
   std::string config_folder;       // the window's folder: setting.ini and games.conf
   std::string window_socket;       // the open window's socket name; empty: never ask a window
   std::string proc_root = "/proc";  // where autoswitch finds the processes
+  long process_owner = -1;          // whose processes autoswitch follows (a real uid); -1: this program's user
   std::function<std::unique_ptr<HotplugSource>()> make_hotplug;  // autoswitch: board arrivals
   std::function<bool()> autoswitch_wait;  // tests: runs instead of each wait; false ends autoswitch
 };

@@ -13,8 +13,10 @@
 
 namespace {
 
-// A command line longer than this is read only this far; a game's own path comes early in it.
-constexpr size_t kCommandLineLimit = 8192;
+// argv[0] is read this far: a Windows game's path under Wine, or a program's.
+constexpr size_t kProgramPathLimit = 4096;
+// The Uid line comes early in status, after the name (at most 64 bytes, escaped) and a few numbers.
+constexpr size_t kStatusLimit = 1024;
 constexpr int kStartTimeField = 22;  // stat's fields are counted from 1, comm being field 2
 
 std::string ReadSmallFile(const std::string& path, size_t limit) {
@@ -83,15 +85,24 @@ std::string ExecutableName(std::string_view target) {
   return std::string(BaseName(target));
 }
 
-std::vector<std::string> CommandExes(std::string_view command_line) {
-  std::vector<std::string> exes;
-  while (!command_line.empty()) {
-    const size_t end = std::min(command_line.find('\0'), command_line.size());
-    std::string exe = ExeBaseName(command_line.substr(0, end));
-    if (!exe.empty()) exes.push_back(std::move(exe));
-    command_line = command_line.substr(std::min(end + 1, command_line.size()));
-  }
-  return exes;
+// The base name of argv[0], the command line's first word.
+std::string ProgramName(std::string_view command_line) {
+  return std::string(BaseName(command_line.substr(0, std::min(command_line.find('\0'), command_line.size()))));
+}
+
+// The real uid of status's "Uid:" line (real, effective, saved, file system); nothing when unreadable.
+std::optional<unsigned> RealUid(std::string_view status) {
+  constexpr std::string_view kUidLine = "\nUid:";
+  const size_t line = status.find(kUidLine);
+  if (line == std::string_view::npos) return std::nullopt;
+  std::string_view rest = status.substr(line + kUidLine.size());
+  const size_t start = rest.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return std::nullopt;
+  rest = rest.substr(start);
+  unsigned uid = 0;
+  const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), uid);
+  if (error != std::errc() || end == rest.data()) return std::nullopt;
+  return uid;
 }
 
 // The first number of the root's uptime file: seconds since boot.
@@ -110,8 +121,10 @@ std::string ExeBaseName(std::string_view path) {
   return EndsWithExe(name) ? std::string(name) : std::string();
 }
 
-ProcessScanner::ProcessScanner(std::string proc_root)
-    : root_(std::move(proc_root)), ticks_per_second_(static_cast<uint64_t>(std::max(1L, ::sysconf(_SC_CLK_TCK)))) {}
+ProcessScanner::ProcessScanner(std::string proc_root, unsigned owner_uid)
+    : root_(std::move(proc_root)),
+      owner_uid_(owner_uid),
+      ticks_per_second_(static_cast<uint64_t>(std::max(1L, ::sysconf(_SC_CLK_TCK)))) {}
 
 const std::vector<ProcessInfo>& ProcessScanner::Scan() {
   // Processes started after this tick are young; 0 when the uptime is not known.
@@ -126,11 +139,13 @@ const std::vector<ProcessInfo>& ProcessScanner::Scan() {
   while (const dirent* entry = ::readdir(folder)) {
     const std::optional<int> pid = PidOf(entry->d_name);
     if (!pid) continue;
+    const uint64_t folder_id = entry->d_ino;
     const auto seen = known_.find(*pid);
-    std::optional<Known> current = seen == known_.end() ? Read(*pid, 0) : Follow(*pid, std::move(seen->second), young_after);
+    std::optional<Known> current = seen == known_.end() ? Read(*pid, folder_id, 0)
+                                                        : Follow(*pid, folder_id, std::move(seen->second), young_after);
     if (!current) continue;
     ++current->scans;
-    running_.push_back(current->info);
+    if (current->owned) running_.push_back(current->info);
     now.emplace(*pid, std::move(*current));
   }
   ::closedir(folder);
@@ -138,37 +153,48 @@ const std::vector<ProcessInfo>& ProcessScanner::Scan() {
   return running_;
 }
 
-std::optional<ProcessScanner::Known> ProcessScanner::Follow(int pid, Known known, uint64_t young_after) const {
+std::optional<ProcessScanner::Known> ProcessScanner::Follow(int pid, uint64_t folder_id, Known known,
+                                                            uint64_t young_after) const {
+  if (folder_id != known.folder_id) {
+    // A new folder: another process under the pid when its start time changed (or the same one
+    // whose folder the kernel made anew).
+    std::optional<Known> now = Read(pid, folder_id, 0);
+    if (now && now->info.start_ticks == known.info.start_ticks) now->scans = known.scans;
+    return now;
+  }
   const bool young = young_after > 0 ? known.info.start_ticks > young_after : known.scans < kFreshScans;
   // An old process's executable is looked at in turn, a third of them each scan.
   if (!young && (known.scans + pid) % kExecCheckScans != 0) return known;
   if (!young && LinkTarget(Folder(pid) + "/exe") == known.exe_target) return known;
-  return Read(pid, known.scans);
+  return Read(pid, folder_id, known.scans);
 }
 
-std::optional<ProcessScanner::Known> ProcessScanner::Read(int pid, int scans) const {
+std::optional<ProcessScanner::Known> ProcessScanner::Read(int pid, uint64_t folder_id, int scans) const {
   const std::string folder = Folder(pid);
   Known known;
   known.scans = scans;
+  known.folder_id = folder_id;
   known.info.pid = pid;
   if (!ParseStat(ReadSmallFile(folder + "/stat", 1024), known.info)) return std::nullopt;
+  known.owned = RealUid(ReadSmallFile(folder + "/status", kStatusLimit)) == owner_uid_;
+  if (!known.owned) return known;  // another user's: never read further
   known.exe_target = LinkTarget(folder + "/exe");
   known.info.exe_name = ExecutableName(known.exe_target);
-  known.info.command_exes = CommandExes(ReadSmallFile(folder + "/cmdline", kCommandLineLimit));
+  known.info.program_name = ProgramName(ReadSmallFile(folder + "/cmdline", kProgramPathLimit));
   return known;
 }
 
 std::string ProcessScanner::Folder(int pid) const { return root_ + "/" + std::to_string(pid); }
 
-std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root) {
-  ProcessScanner scanner(proc_root);
+std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root, unsigned owner_uid) {
+  ProcessScanner scanner(proc_root, owner_uid);
   return scanner.Scan();
 }
 
 bool ProcessAnswersTo(const ProcessInfo& process, std::string_view name) {
-  if (SameText(process.comm, name) || SameText(process.exe_name, name)) return true;
-  return std::any_of(process.command_exes.begin(), process.command_exes.end(),
-                     [name](const std::string& exe) { return SameText(exe, name); });
+  // A comm of kCommBytes may be the start of a longer name: only the executable or argv[0] tell.
+  if (process.comm.size() < kCommBytes && SameText(process.comm, name)) return true;
+  return SameText(process.exe_name, name) || SameText(process.program_name, name);
 }
 
 RunningGame LatestGame(const std::vector<ProcessInfo>& processes, const std::vector<GameRule>& rules) {

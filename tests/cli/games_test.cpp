@@ -67,6 +67,7 @@ class GamesTest : public TempFolderTest {
     context.config_folder = folder_.string();
     context.window_socket = window_socket;
     context.proc_root = proc->root().string();
+    context.process_owner = FakeProc::kOwner;
     context.make_hotplug = [this] { return std::make_unique<FakeHotplug>(events); };
     int tick = 0;
     context.autoswitch_wait = [&] { return ticks && ticks(tick++); };
@@ -175,6 +176,7 @@ TEST_F(GamesTest, WithTheWindowOpenRunAndSelectAskTheWindow) {
 TEST_F(GamesTest, AutoswitchFollowsTheGamesThatRun) {
   WriteBytes(PathOf("games.conf"), "# process name = slot\nSF6.exe = og/2\ntekken8 = one/1\n");
   proc->Start(10, 100, "bash", "/usr/bin/bash", {"bash"});
+  proc->Start(11, 100, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"}, FakeProc::kNeighbour);
   board.active_slot = kUsersSlot;
   std::vector<int> seen;
   const std::vector<std::function<void()>> steps = {

@@ -16,7 +16,7 @@ class ProcessScanTest : public TempFolderTest {
     TempFolderTest::SetUp();
     proc = std::make_unique<FakeProc>(folder_ / "proc");
   }
-  std::vector<ProcessInfo> Scan() const { return ScanProcesses(proc->root().string()); }
+  std::vector<ProcessInfo> Scan() const { return ScanProcesses(proc->root().string(), FakeProc::kOwner); }
   std::unique_ptr<FakeProc> proc;
 };
 
@@ -25,6 +25,7 @@ TEST_F(ProcessScanTest, ReadsNamesStartTimesAndTheExeOfAWineCommandLine) {
   proc->Start(77, 12345, "GameThread (x) 2", "/usr/bin/wine64-preloader",
               {"Z:\\home\\me\\Games\\StreetFighter6.exe", "-dx12"});
   proc->Start(90, 5, "kworker/0:1", "", {});
+  proc->Start(91, 5, "bash", "", {"bash"}, FakeProc::kNeighbour);  // another user's: left out
   std::filesystem::create_directories(proc->root() / "self");  // not a process number
   std::ofstream(proc->root() / "uptime") << "1.0 2.0\n";
 
@@ -36,17 +37,23 @@ TEST_F(ProcessScanTest, ReadsNamesStartTimesAndTheExeOfAWineCommandLine) {
   EXPECT_EQ(processes[0].start_ticks, 9000u);
   EXPECT_EQ(processes[1].comm, "GameThread (x) ");  // blanks and parentheses in the name, cut to 15
   EXPECT_EQ(processes[1].start_ticks, 12345u);
-  EXPECT_EQ(processes[1].command_exes, std::vector<std::string>{"StreetFighter6.exe"});
+  EXPECT_EQ(processes[1].program_name, "StreetFighter6.exe");
   EXPECT_EQ(processes[2].exe_name, "");  // a kernel thread, or another user's process
   EXPECT_EQ(Scan().size(), 3u);
 
-  EXPECT_TRUE(ScanProcesses((folder_ / "missing").string()).empty());
+  EXPECT_TRUE(ScanProcesses((folder_ / "missing").string(), FakeProc::kOwner).empty());
 }
 
-TEST_F(ProcessScanTest, ANameMatchesCommExeOrTheCommandLinesExeInAnyCase) {
-  proc->Start(1, 1, "tekken8", "/opt/tekken/tekken8-bin", {"./tekken8-bin"});
-  proc->Start(2, 1, "wine64-preloader", "/usr/bin/wine64-preloader", {"C:\\Games\\SF6.EXE"});
-  proc->Start(3, 1, "StreetFighter6.", "/games/StreetFighter6.exe", {"/games/StreetFighter6.exe"});
+TEST_F(ProcessScanTest, OnlyTheOwnersProcessMatchesByItsWholeNameNeverByAnArgument) {
+  proc->Start(1, 1, "tekken8", "/opt/tekken/tekken8-bin (deleted)", {"./tekken8-bin"});  // updated while it runs
+  proc->Start(2, 1, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\Games\\SF6.EXE", "-dx12"});
+  proc->Start(3, 1, "StreetFighter6.exe", "/usr/bin/wine64-preloader", {"Z:\\games\\StreetFighter6.exe"});
+  proc->Start(4, 1, "SF6.exe", "", {"C:\\Games\\SF6.exe"}, FakeProc::kNeighbour);
+  proc->Start(5, 1, "python3", "/usr/bin/python3.11", {"python3", "-c", "import time", "/tmp/x/SF6.exe"});
+  proc->Start(6, 1, "tail", "/usr/bin/tail", {"tail", "-f", "/dev/null", "D:/backup/SF6.exe"});
+  proc->Start(7, 1, "abcdefghijklmnopqrstuvwxyz", "/usr/local/bin/abcdefghijklmnopqrstuvwxyz",
+              {"abcdefghijklmnopqrstuvwxyz"});
+  proc->Start(8, 1, "fightcade-qt-15", "/opt/fc/fightcade-qt-15", {"./fightcade"});  // 15 bytes, confirmed
   const std::vector<ProcessInfo> processes = Scan();
   auto answering = [&](std::string_view name) {
     std::vector<int> pids;
@@ -56,36 +63,63 @@ TEST_F(ProcessScanTest, ANameMatchesCommExeOrTheCommandLinesExeInAnyCase) {
     std::sort(pids.begin(), pids.end());
     return pids;
   };
-  EXPECT_EQ(answering("TEKKEN8"), std::vector<int>{1});             // comm
-  EXPECT_EQ(answering("tekken8-bin"), std::vector<int>{1});         // executable
-  EXPECT_EQ(answering("sf6.exe"), std::vector<int>{2});             // the .exe Wine runs
-  EXPECT_EQ(answering("StreetFighter6.exe"), std::vector<int>{3});  // longer than comm holds
-  EXPECT_EQ(answering("tekken"), std::vector<int>{});               // whole names only
-  EXPECT_EQ(answering("games"), std::vector<int>{});
+  const struct {
+    const char* name;
+    std::vector<int> pids;
+  } cases[] = {
+      {"TEKKEN8", {1}},                     // comm
+      {"tekken8-bin", {1}},                 // an executable replaced on disk since it started
+      {"sf6.exe", {2}},                     // the owner's Wine game; not the neighbour's, nor arguments
+      {"StreetFighter6.exe", {3}},          // longer than comm holds: argv[0] confirms it
+      {"abcdefghijklmno", {}},              // comm cut short from a longer name
+      {"abcdefghijklmnopqrstuvwxyz", {7}},  // the whole name, from the executable
+      {"fightcade-qt-15", {8}},
+      {"wine64-preloader", {2, 3}},
+      {"tekken", {}},  // whole names only
+      {"games", {}},
+      {"python3", {5}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(answering(c.name), c.pids) << c.name;
 }
 
 TEST_F(ProcessScanTest, ARepeatedScanSeesWineRenameAYoungProcessAndAnExecLater) {
-  ProcessScanner scanner(proc->root().string());
+  ProcessScanner scanner(proc->root().string(), FakeProc::kOwner);
   auto names = [&scanner] {
     std::vector<std::string> seen;
     for (const ProcessInfo& p : scanner.Scan()) {
       seen.push_back(p.comm);
-      for (const std::string& exe : p.command_exes) seen.push_back(exe);
+      seen.push_back(p.program_name);
     }
     return seen;
   };
   proc->Start(7, 100, "wine64-preloade", "/usr/bin/wine64-preloader", {"wine64-preloader", "game"});
-  EXPECT_EQ(names(), (std::vector<std::string>{"wine64-preloade"}));
-  proc->End(7);  // the same process, renamed without an exec while it starts
-  proc->Start(7, 100, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"});
+  EXPECT_EQ(names(), (std::vector<std::string>{"wine64-preloade", "wine64-preloader"}));
+  // The same process, renamed without an exec while it starts.
+  proc->Exec(7, 100, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"});
   EXPECT_EQ(names(), (std::vector<std::string>{"SF6.exe", "SF6.exe"}));
   for (int i = 0; i < ProcessScanner::kFreshScans; ++i) names();
-  proc->End(7);  // much later the same process runs another program: seen within a few scans
-  proc->Start(7, 100, "tekken8", "/opt/tekken8/tekken8", {"tekken8"});
+  // Much later the same process runs another program: seen within a few scans.
+  proc->Exec(7, 100, "tekken8", "/opt/tekken8/tekken8", {"tekken8"});
   for (int i = 1; i < ProcessScanner::kExecCheckScans; ++i) names();
-  EXPECT_EQ(names(), (std::vector<std::string>{"tekken8"}));
+  EXPECT_EQ(names(), (std::vector<std::string>{"tekken8", "tekken8"}));
   proc->End(7);
   EXPECT_TRUE(names().empty());
+}
+
+TEST_F(ProcessScanTest, APidUsedAgainIsANewProcessAtTheNextScan) {
+  std::ofstream(proc->root() / "uptime") << "1000.0 1900.0\n";  // both processes are old by the first scan
+  ProcessScanner scanner(proc->root().string(), FakeProc::kOwner);
+  proc->Start(7, 100, "wine64-preloade", "/usr/bin/wine64-preloader", {"C:\\windows\\explorer.exe"});
+  for (int i = 0; i <= ProcessScanner::kFreshScans; ++i) scanner.Scan();
+  // The pid comes back as another Wine program, the same executable: only its start time tells.
+  proc->Start(7, 200, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"});
+  const std::vector<ProcessInfo>& now = scanner.Scan();
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_EQ(now[0].start_ticks, 200u);
+  EXPECT_EQ(now[0].comm, "SF6.exe");
+  // ... and as a neighbour's process.
+  proc->Start(7, 300, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"}, FakeProc::kNeighbour);
+  EXPECT_TRUE(scanner.Scan().empty());
 }
 
 TEST_F(ProcessScanTest, TheGameStartedLastIsInForce) {
