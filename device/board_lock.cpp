@@ -26,8 +26,8 @@ std::string LockedFileId(const struct stat& file) {
 }
 
 // The pid of the FLOCK line that names the file, or 0.
-long FlockHolderPid(const std::string& file_id) {
-  std::ifstream locks("/proc/locks");
+long FlockHolderPid(const std::string& locks_table, const std::string& file_id) {
+  std::ifstream locks(locks_table);
   std::string line;
   while (std::getline(locks, line)) {
     std::istringstream fields(line);
@@ -62,10 +62,10 @@ std::string CommandLine(long pid) {
 
 }  // namespace
 
-std::string LockHolder(const std::string& path) {
+std::string LockHolder(const std::string& path, const std::string& locks_table) {
   struct stat file {};
   if (::stat(path.c_str(), &file) != 0) return {};
-  const long pid = FlockHolderPid(LockedFileId(file));
+  const long pid = FlockHolderPid(locks_table, LockedFileId(file));
   if (pid <= 0) return {};
   const std::string command = CommandLine(pid);
   return (command.empty() ? "a program" : command) + " (pid " + std::to_string(pid) + ")";

@@ -39,5 +39,6 @@ class BoardLock {
 };
 
 // The process holding an flock on the file, as "command arguments (pid N)" on one line (control
-// characters shown as '?'), or empty when none is listed.
-std::string LockHolder(const std::string& path);
+// characters shown as '?'), or empty when none is listed. The row is the one that names the
+// file's device and inode in `locks_table` (the kernel's /proc/locks; tests give their own).
+std::string LockHolder(const std::string& path, const std::string& locks_table = "/proc/locks");
