@@ -2,13 +2,13 @@
 // ends, the user's chosen profile is active again. Runs in the foreground until SIGTERM or Ctrl+C.
 #include <poll.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <cerrno>
 
 #include "cli/game_switch.h"
 #include "cli/messages.h"
+#include "cli/users_choice.h"
 #include "config/games_rules.h"
 #include "config/names.h"
 #include "config/user_folder.h"
@@ -35,18 +35,13 @@ int64_t ChangeStamp(const std::string& path) {
   return static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec + info.st_size;
 }
 
-// Only the user's own processes switch the board: another user's game is none of this board's.
-unsigned ProcessOwner(const CliContext& context) {
-  return context.process_owner >= 0 ? static_cast<unsigned>(context.process_owner) : ::getuid();
-}
-
 class Autoswitch {
  public:
   explicit Autoswitch(Cli& cli)
       : cli_(cli),
         rules_path_(cli.context().config_folder + "/" + kGameRulesFileName),
         hotplug_(cli.context().make_hotplug ? cli.context().make_hotplug() : nullptr),
-        scanner_(cli.context().proc_root, ProcessOwner(cli.context())) {}
+        scanner_(cli.context().proc_root, ProcessOwner(cli.context())) {}  // only the user's own games
 
   // False after saying what is wrong with the rules file.
   bool Start() {
@@ -117,7 +112,7 @@ class Autoswitch {
   }
 
   void Apply() {
-    const int users_slot = ChosenSlot(SettingsFilePath(cli_));
+    const int users_slot = UsersChoice(cli_);
     const SwitchOutcome outcome = SwitchSlot(cli_, *wanted_, users_slot);
     made_ = outcome.status != SwitchOutcome::Failed;
     const bool game = wanted_->kind == WindowRequestKind::Game;

@@ -1,6 +1,7 @@
 #include "cli/game_switch.h"
 
 #include "cli/edit_slot.h"
+#include "cli/users_choice.h"
 #include "config/user_folder.h"
 
 namespace {
@@ -43,5 +44,8 @@ SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot)
         return {SwitchOutcome::Failed, request.slot, reply.sentence};
     }
   }
-  return SwitchOnBoard(cli, request.slot >= 0 ? request.slot : users_slot);
+  const int slot = request.slot >= 0 ? request.slot : users_slot;
+  const SwitchOutcome outcome = SwitchOnBoard(cli, slot);
+  if (outcome.status == SwitchOutcome::Made && request.kind != WindowRequestKind::Game) RememberChoice(cli, slot);
+  return outcome;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <sstream>
 
@@ -102,7 +103,7 @@ TEST_F(GamesTest, RunSwitchesForTheGameAndBackAndExitsWithItsStatus) {
       {{"run", "og/2", "--", "sh", "-c", "exit 3"}, 3, {kSf6Slot, kUsersSlot}},
       {{"run", "og/2", "--", "sh", "-c", "kill -KILL $$"}, 128 + 9, {kSf6Slot, kUsersSlot}},
       {{"run", "og/2", "--back", "one/3", "--", "true"}, 0, {kSf6Slot, 2}},
-      {{"run", "og/2", "--", "/nonexistent/game"}, 127, {kSf6Slot, kUsersSlot}},
+      {{"run", "og/2", "--", "/nonexistent/game"}, 127, {}},  // no game: no switch
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.back());
@@ -110,7 +111,9 @@ TEST_F(GamesTest, RunSwitchesForTheGameAndBackAndExitsWithItsStatus) {
     const CliRun run = Cli(c.args);
     EXPECT_EQ(run.code, c.code) << run.err;
     EXPECT_EQ(SwitchesSince(from), c.switches);
-    EXPECT_EQ(board.active_slot, c.switches.back());
+    if (!c.switches.empty()) {
+      EXPECT_EQ(board.active_slot, c.switches.back());
+    }
   }
   EXPECT_EQ(ReadBytes(PathOf("setting.ini")), kUsersChoice);  // the game's slot is never the user's choice
 }
@@ -120,6 +123,68 @@ TEST_F(GamesTest, RunPassesOnSignalsSentToIt) {
   const CliRun run = Cli({"run", "og/2", "--", "sh", "-c",
                           "trap 'kill -KILL $! 2>/dev/null; exit 7' TERM; kill -TERM $PPID; sleep 30 >/dev/null 2>&1 & wait"});
   EXPECT_EQ(run.code, 7) << run.err;
+}
+
+TEST_F(GamesTest, RunHoldsTheGamesSlotUntilWhatALauncherLeftRunningEnds) {
+  // The launcher starts the game in the background and exits at once.
+  const std::string ended = PathOf("game-ended");
+  const auto start = std::chrono::steady_clock::now();
+  const CliRun run = Cli({"run", "og/2", "--", "sh", "-c", "(sleep 0.3; echo done >" + ended + ") & exit 4"});
+  EXPECT_EQ(run.code, 4) << run.err;
+  EXPECT_EQ(ReadBytes(ended), "done\n");  // the slot went back only after the game ended
+  EXPECT_EQ(SwitchesSince(0), (std::vector<int>{kSf6Slot, kUsersSlot}));
+  EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
+
+  // A signal to run after the launcher ended reaches what it left running.
+  const CliRun stopped = Cli({"run", "og/2", "--", "sh", "-c",
+                              "(sleep 0.2; kill -TERM " + std::to_string(::getpid()) + "; exec sleep 30) & exit 0"});
+  EXPECT_EQ(stopped.code, 0) << stopped.err;
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+}
+
+TEST_F(GamesTest, AMistypedSlotStillRunsTheGameWithoutASwitch) {
+  const std::vector<std::string> cases[] = {{"og/9"}, {"og/2", "--back", "og/0"}, {"two/1", "--back", "og/1"}};
+  for (const std::vector<std::string>& slots : cases) {
+    SCOPED_TRACE(slots.back());
+    std::vector<std::string> args{"run"};
+    args.insert(args.end(), slots.begin(), slots.end());
+    args.insert(args.end(), {"--", "sh", "-c", "echo started >" + PathOf("started") + "; exit 7"});
+    const size_t from = board.requests.size();
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.code, 7);
+    EXPECT_EQ(ReadBytes(PathOf("started")), "started\n");
+    EXPECT_TRUE(SwitchesSince(from).empty());
+    EXPECT_NE(run.err.find("is not a slot"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    std::filesystem::remove(PathOf("started"));
+  }
+}
+
+TEST_F(GamesTest, RunReturnsToTheUsersChoiceWhereverItIsKept) {
+  const std::string elsewhere = PathOf("elsewhere");
+  std::filesystem::create_directories(elsewhere);
+  WriteBytes(elsewhere + "/setting.ini", "[ConsoleSelect]\nconsole_type=0\nbutton_layout_type=0\nprofile_Index=3\n");
+  auto return_slot = [this] {
+    const CliRun run = Cli({"run", "og/2", "--", "true"});
+    EXPECT_EQ(run.code, 0) << run.err;
+    return board.active_slot;
+  };
+  EXPECT_EQ(return_slot(), kUsersSlot);  // setting.ini of the config folder
+  // A window of the user's started from a shell in another folder: its own file counts.
+  proc->Start(50, 100, "korvo-tavrel", "/usr/bin/korvo-tavrel", {"korvo-tavrel"});
+  std::filesystem::create_directory_symlink(elsewhere, proc->root() / "50" / "cwd");
+  proc->Start(51, 100, "korvo-tavrel", "/usr/bin/korvo-tavrel", {"korvo-tavrel"}, FakeProc::kNeighbour);
+  EXPECT_EQ(return_slot(), 3);  // one/4
+  proc->End(50);
+  // No setting.ini: the slot the command line last made active as the user's choice.
+  std::filesystem::remove(PathOf("setting.ini"));
+  EXPECT_EQ(return_slot(), 3);
+  ASSERT_EQ(Cli({"select", "og/3"}).code, 0);
+  EXPECT_EQ(return_slot(), 10);
+  ASSERT_EQ(Cli({"run", "one/2", "--back", "360/4", "--", "true"}).code, 0);
+  EXPECT_EQ(return_slot(), 7);
+  EXPECT_FALSE(std::filesystem::exists(PathOf("setting.ini")));  // the window's first start is left to it
 }
 
 TEST_F(GamesTest, TheGameStartsWhateverTheBoardDoes) {
@@ -166,11 +231,16 @@ TEST_F(GamesTest, WithTheWindowOpenRunAndSelectAskTheWindow) {
   FakeWindow busy("held");
   window_socket = busy.name();
   EXPECT_EQ(Cli({"select", "og/3"}).out, "og/3 becomes the active slot when the window is back on its main screen.\n");
+  // The end is sent even when the start was held or failed: the window never keeps a game's slot.
+  EXPECT_EQ(Cli({"run", "og/2", "--", "true"}).code, 0);
+  EXPECT_EQ(busy.lines(), (std::vector<std::string>{"select og/3", "game og/2 true", "end - true"}));
   FakeWindow failing("failed the board did not switch to profile 3 of Xbox Original (og/3).");
   window_socket = failing.name();
   const CliRun failed = Cli({"select", "og/3"});
   EXPECT_EQ(failed.code, 1);
   EXPECT_EQ(failed.err, "korvo-tavrel-cli: the board did not switch to profile 3 of Xbox Original (og/3).\n");
+  EXPECT_EQ(Cli({"run", "og/2", "--", "true"}).code, 0);
+  EXPECT_EQ(failing.lines(), (std::vector<std::string>{"select og/3", "game og/2 true", "end - true"}));
 }
 
 TEST_F(GamesTest, AutoswitchFollowsTheGamesThatRun) {
