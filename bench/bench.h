@@ -51,8 +51,11 @@ struct Options {
 
 }  // namespace bench
 
-// Process scan and autoswitch idle CPU (games_bench.cpp); false when autoswitch failed.
+// Process scan, autoswitch idle CPU and run's delay before the game starts (games_bench.cpp);
+// false when autoswitch or run failed.
 bool RunGamesBenchmarks(const bench::Options& options);
+// run's delay alone (--run-delay).
+bool RunGameStartBenchmark();
 
 // The window figures; defined only when the window library is built.
 int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv);

@@ -1,5 +1,6 @@
 // Per-game profiles: the cost of one process scan against a ps-style listing of the same
-// processes, and the CPU autoswitch takes while it waits for games.
+// processes, the CPU autoswitch takes while it waits for games, and how much later a game starts
+// through run than by itself.
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -127,7 +128,76 @@ IdleCpu AutoswitchIdleCpu(double seconds) {
   return idle;
 }
 
+// What CommandStartMs starts: "echo" by itself or through run, or the command line's own
+// --version (what starting the command line costs at all).
+enum class Start { Bare, ThroughRun, CliAlone };
+
+// How long after the fork the command writes its first byte: "echo" started bare, or through
+// `korvo-tavrel-cli --demo run og/2 --` on the simulated board (a folder of its own for the
+// settings and the demo board), or `korvo-tavrel-cli --version`. Negative when it did not run.
+double CommandStartMs(const std::string& cli, const std::filesystem::path& home, Start what) {
+  int started[2];
+  if (::pipe2(started, O_CLOEXEC) != 0) return -1;
+  const auto start = bench::Steady::now();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::dup2(started[1], STDOUT_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY);
+    ::dup2(null, STDERR_FILENO);
+    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    ::setenv("XDG_RUNTIME_DIR", home.c_str(), 1);
+    if (what == Start::ThroughRun) {
+      ::execl(cli.c_str(), cli.c_str(), "--demo", "run", "og/2", "--", "echo", "started", static_cast<char*>(nullptr));
+    } else if (what == Start::CliAlone) {
+      ::execl(cli.c_str(), cli.c_str(), "--version", static_cast<char*>(nullptr));
+    } else {
+      ::execlp("echo", "echo", "started", static_cast<char*>(nullptr));
+    }
+    ::_exit(127);
+  }
+  ::close(started[1]);
+  char byte = 0;
+  const bool got = ::read(started[0], &byte, 1) == 1;
+  const double ms = bench::MsSince(start);
+  ::close(started[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return got && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? ms : -1;
+}
+
+// run's delay before the game starts, against the bare command; false when a run failed.
+bool RunDelay() {
+  constexpr int kRuns = 20;
+  const std::filesystem::path home = std::filesystem::temp_directory_path() / ("korvo-bench-run-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(home / "korvo-arcade");
+  std::ofstream(home / "korvo-arcade" / "setting.ini") << "[ConsoleSelect]\nconsole_type=1\nbutton_layout_type=0\nprofile_Index=2\n";
+  const std::string cli = CliPath();
+  std::vector<double> bare, run, cli_alone;
+  bool ok = CommandStartMs(cli, home, Start::ThroughRun) >= 0;  // the demo board is made once
+  for (int i = 0; i < kRuns && ok; ++i) {
+    bare.push_back(CommandStartMs(cli, home, Start::Bare));
+    run.push_back(CommandStartMs(cli, home, Start::ThroughRun));
+    cli_alone.push_back(CommandStartMs(cli, home, Start::CliAlone));
+    ok = bare.back() >= 0 && run.back() >= 0 && cli_alone.back() >= 0;
+  }
+  std::filesystem::remove_all(home);
+  if (!ok) {
+    std::printf("FAIL: korvo-tavrel-cli --demo run did not start its command\n");
+    return false;
+  }
+  const double bare_ms = bench::Median(bare);
+  const double run_ms = bench::Median(run);
+  const double cli_ms = bench::Median(cli_alone);
+  std::printf("%-28s median %9.3f ms  bare command %7.3f ms  ratio %.3f  run's delay %.3f ms  (runs %d)\n",
+              "run: the game starts after", run_ms, bare_ms, run_ms / bare_ms, run_ms - bare_ms, kRuns);
+  std::printf("%-28s median %9.3f ms  (run's delay beyond starting the command line: %.3f ms)\n",
+              "  korvo-tavrel-cli --version", cli_ms, run_ms - bare_ms - cli_ms);
+  return true;
+}
+
 }  // namespace
+
+bool RunGameStartBenchmark() { return RunDelay(); }
 
 bool RunGamesBenchmarks(const bench::Options& options) {
   Sleepers sleepers(kExtraProcesses);
@@ -165,5 +235,5 @@ bool RunGamesBenchmarks(const bench::Options& options) {
   }
   std::printf("%-28s %9.3f %% of a core over %.0f s (%.3f %% with its start; one scan a second: %.3f %%)\n",
               "autoswitch idle CPU", idle.percent, options.games_seconds, idle.with_start, scan_ms / 10);
-  return true;
+  return RunDelay();
 }

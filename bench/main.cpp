@@ -6,6 +6,7 @@
 // several runs and the ratio to its floor.
 //
 //   korvo-tavrel-bench [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S]
+//   korvo-tavrel-bench --run-delay      (only run's delay before the game starts)
 //
 // Exit status 1 when the full load exceeds its floor by more than 5 %.
 #include <algorithm>
@@ -179,8 +180,10 @@ int main(int argc, char** argv) {
       options.poll_seconds = std::max(0.5, std::atof(argv[++i]));
     } else if (!std::strcmp(argv[i], "--games-seconds") && i + 1 < argc) {
       options.games_seconds = std::max(1.0, std::atof(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--run-delay")) {
+      return RunGameStartBenchmark() ? 0 : 1;
     } else if (!std::strcmp(argv[i], "--help")) {
-      std::printf("usage: %s [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S]\n", argv[0]);
+      std::printf("usage: %s [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S] [--run-delay]\n", argv[0]);
       return 0;
     }
   }
