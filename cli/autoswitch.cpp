@@ -160,8 +160,10 @@ void AddAutoswitch(CLI::App& app, Cli& cli) {
       cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "make a game's slot active while the game runs (games.conf)")));
   autoswitch->footer(
       "Rules are read from games.conf in $XDG_CONFIG_HOME/korvo-arcade (~/.config/korvo-arcade), one a\n"
-      "line, \"process name = slot\"; lines starting with # are comments. A name matches a process's own\n"
-      "name, its program's file name, or the .exe its command line runs (Wine, Proton), in any case.\n"
+      "line, \"process name = slot\"; lines starting with # are comments. Only processes of the user\n"
+      "running autoswitch count. A name matches a process's program file name, the first word of its\n"
+      "command line (the .exe of a game under Wine or Proton), or its own name when that is shorter\n"
+      "than 15 bytes (the kernel cuts longer ones), in any case; later arguments never count.\n"
       "While a game runs its slot is active (the game started last wins); when the last one ends, the\n"
       "profile chosen in the window is active again. The file is read again when it changes. Runs until\n"
       "SIGTERM or Ctrl+C (exit 0); the user service korvo-arcade-autoswitch.service runs it.\n"

@@ -310,11 +310,16 @@ void AddRun(CLI::App& app, Cli& cli) {
       ->required()
       ->expected(-1);
   run->footer(
-      "The command runs with this program's environment and terminal, and its exit status is run's\n"
-      "(128 + the signal's number when a signal ended it). Ctrl+C, SIGTERM and SIGHUP are passed on to it.\n"
-      "The profile chosen in the window is the one in setting.ini in $XDG_CONFIG_HOME/korvo-arcade\n"
-      "(~/.config/korvo-arcade); the game's slot never becomes that choice. With the window open, the\n"
-      "window makes the switch. Without a board, or when the switch fails, the command runs anyway.\n"
+      "The command starts at once, with this program's environment and terminal; SLOT becomes active\n"
+      "while it loads. The profile chosen in the window is made active again once the command and\n"
+      "everything it left running have ended (a launcher that starts the game and exits is waited\n"
+      "through). Its exit status is run's (128 + the signal's number when a signal ended it). Ctrl+C,\n"
+      "SIGTERM and SIGHUP are passed on to it, and to what it left running once it ended.\n"
+      "The profile chosen in the window is the one in setting.ini in the folder the open window was\n"
+      "started in, or in $XDG_CONFIG_HOME/korvo-arcade (~/.config/korvo-arcade) when none runs; without\n"
+      "setting.ini, the slot last chosen with select or --back. The game's slot never becomes that\n"
+      "choice. With the window open, the window makes the switch. Without a board, when the switch\n"
+      "fails, or with a SLOT or --back that is not a slot, the command runs anyway.\n"
       "\n"
       "Examples:\n"
       "  korvo-tavrel-cli run og/2 -- %command%          (Steam: the game's launch options)\n"
