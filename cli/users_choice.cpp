@@ -25,14 +25,12 @@ std::string ChoiceFile(const Cli& cli) {
 std::string WindowFolder(const Cli& cli) {
   if (cli.demo) return {};  // the demo board is none of the window's
   const CliContext& context = cli.context();
-  for (const ProcessInfo& process : ScanProcesses(context.proc_root, ProcessOwner(context))) {
-    if (process.exe_name != kWindowProgram) continue;
-    std::error_code error;
-    const std::filesystem::path folder =
-        std::filesystem::read_symlink(context.proc_root + "/" + std::to_string(process.pid) + "/cwd", error);
-    if (!error) return folder.string();
-  }
-  return {};
+  const int window = FindProgram(context.proc_root, ProcessOwner(context), kWindowProgram);
+  if (window == 0) return {};
+  std::error_code error;
+  const std::filesystem::path folder =
+      std::filesystem::read_symlink(context.proc_root + "/" + std::to_string(window) + "/cwd", error);
+  return error ? std::string() : folder.string();
 }
 
 }  // namespace

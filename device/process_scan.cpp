@@ -191,6 +191,23 @@ std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root, unsigned ow
   return scanner.Scan();
 }
 
+int FindProgram(const std::string& proc_root, unsigned owner_uid, std::string_view program) {
+  DIR* folder = ::opendir(proc_root.c_str());
+  if (folder == nullptr) return 0;
+  int found = 0;
+  while (const dirent* entry = ::readdir(folder)) {
+    const std::optional<int> pid = PidOf(entry->d_name);
+    if (!pid) continue;
+    const std::string process = proc_root + "/" + entry->d_name;
+    if (ExecutableName(LinkTarget(process + "/exe")) != program) continue;
+    if (RealUid(ReadSmallFile(process + "/status", kStatusLimit)) != owner_uid) continue;
+    found = *pid;
+    break;
+  }
+  ::closedir(folder);
+  return found;
+}
+
 bool ProcessAnswersTo(const ProcessInfo& process, std::string_view name) {
   // A comm of kCommBytes may be the start of a longer name: only the executable or argv[0] tell.
   if (process.comm.size() < kCommBytes && SameText(process.comm, name)) return true;

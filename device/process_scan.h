@@ -63,6 +63,10 @@ class ProcessScanner {
 // One scan of its own.
 std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root, unsigned owner_uid);
 
+// The pid of a process of the owner whose executable's base name is `program`; 0 when none runs.
+// One readlink per process, for a look now and then.
+int FindProgram(const std::string& proc_root, unsigned owner_uid, std::string_view program);
+
 // True when the process answers to the whole name, in any case: its executable's base name, its
 // argv[0]'s (the .exe of a Windows game under Wine or Proton), or its comm when the kernel did not
 // cut that short. Later arguments never count.

@@ -175,6 +175,10 @@ TEST_F(GamesTest, RunReturnsToTheUsersChoiceWhereverItIsKept) {
   proc->Start(50, 100, "korvo-tavrel", "/usr/bin/korvo-tavrel", {"korvo-tavrel"});
   std::filesystem::create_directory_symlink(elsewhere, proc->root() / "50" / "cwd");
   proc->Start(51, 100, "korvo-tavrel", "/usr/bin/korvo-tavrel", {"korvo-tavrel"}, FakeProc::kNeighbour);
+  const std::string neighbours = PathOf("neighbours");  // another user's window counts for nothing
+  std::filesystem::create_directories(neighbours);
+  WriteBytes(neighbours + "/setting.ini", "[ConsoleSelect]\nconsole_type=2\nbutton_layout_type=0\nprofile_Index=3\n");
+  std::filesystem::create_directory_symlink(neighbours, proc->root() / "51" / "cwd");
   EXPECT_EQ(return_slot(), 3);  // one/4
   proc->End(50);
   // No setting.ini: the slot the command line last made active as the user's choice.
