@@ -168,9 +168,11 @@ double CommandStartMs(const std::string& cli, const std::filesystem::path& home,
 // run's delay before the game starts, against the bare command; false when a run failed.
 bool RunDelay() {
   constexpr int kRuns = 20;
-  const std::filesystem::path home = std::filesystem::temp_directory_path() / ("korvo-bench-run-" + std::to_string(::getpid()));
+  const std::filesystem::path home =
+      std::filesystem::temp_directory_path() / ("korvo-bench-run-" + std::to_string(::getpid()));
   std::filesystem::create_directories(home / "korvo-arcade");
-  std::ofstream(home / "korvo-arcade" / "setting.ini") << "[ConsoleSelect]\nconsole_type=1\nbutton_layout_type=0\nprofile_Index=2\n";
+  std::ofstream(home / "korvo-arcade" / "setting.ini")
+      << "[ConsoleSelect]\nconsole_type=1\nbutton_layout_type=0\nprofile_Index=2\n";
   const std::string cli = CliPath();
   std::vector<double> bare, run, cli_alone;
   bool ok = CommandStartMs(cli, home, Start::ThroughRun) >= 0;  // the demo board is made once

@@ -46,7 +46,9 @@ void SignalChildren(int signal) {
   size_t length = std::strlen(path);
   char digits[16];
   size_t count = 0;
-  for (pid_t self = ::getpid(); self > 0 && count < sizeof digits; self /= 10) digits[count++] = static_cast<char>('0' + self % 10);
+  for (pid_t self = ::getpid(); self > 0 && count < sizeof digits; self /= 10) {
+    digits[count++] = static_cast<char>('0' + self % 10);
+  }
   while (count > 0) path[length++] = digits[--count];
   std::memcpy(path + length, "/children", sizeof "/children");
   const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
@@ -188,8 +190,9 @@ int RunCommand(Cli& cli, const std::vector<std::string>& command, const std::fun
   }
   ::close(exec_failure[1]);
   if (child < 0) {
+    const int why = errno;
     ::close(exec_failure[0]);
-    CannotStart(cli, command.front(), errno);
+    CannotStart(cli, command.front(), why);
     return kNotExecutableStatus;
   }
   forwarding.Start(child);

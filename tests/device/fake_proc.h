@@ -46,9 +46,10 @@ class FakeProc {
     std::ofstream(folder / "stat") << pid << " (" << comm.substr(0, 15) << ") S 1 " << pid << " " << pid
                                    << " 0 -1 4194304 120 0 0 0 3 1 0 0 20 0 1 0 " << start_ticks
                                    << " 8192000 400 18446744073709551615 1 1 0 0 0 0 0 0 0 0 0 0 17 1 0 0\n";
-    std::ofstream(folder / "status") << "Name:\t" << comm.substr(0, 15) << "\nUmask:\t0022\nState:\tS (sleeping)\nTgid:\t"
-                                     << pid << "\nPid:\t" << pid << "\nPPid:\t1\nTracerPid:\t0\nUid:\t" << uid << "\t"
-                                     << uid << "\t" << uid << "\t" << uid << "\nGid:\t100\t100\t100\t100\n";
+    std::ofstream(folder / "status") << "Name:\t" << comm.substr(0, 15) << "\nUmask:\t0022\nState:\tS (sleeping)\n"
+                                     << "Tgid:\t" << pid << "\nPid:\t" << pid << "\nPPid:\t1\nTracerPid:\t0\n"
+                                     << "Uid:\t" << uid << "\t" << uid << "\t" << uid << "\t" << uid
+                                     << "\nGid:\t100\t100\t100\t100\n";
     std::ofstream cmdline(folder / "cmdline", std::ios::binary);
     for (const std::string& arg : args) cmdline << arg << '\0';
     if (!exe.empty()) std::filesystem::create_symlink(exe, folder / "exe");
