@@ -11,6 +11,7 @@
 
 #include "cli/describe.h"
 #include "cli/messages.h"
+#include "config/file_io.h"
 #include "config/names.h"
 #include "config/tables.h"
 #include "device/demo_board.h"
@@ -222,8 +223,14 @@ void Cli::ProgressDone() {
   progress_shown_ = false;
 }
 
-std::string StandardInput(Cli& cli) {
-  return std::string(std::istreambuf_iterator<char>(*cli.context().in), std::istreambuf_iterator<char>());
+CliResult ReadInputFile(Cli& cli, const std::string& path, size_t cap, std::string& bytes) {
+  errno = 0;
+  const ReadStatus status =
+      path == "-" ? ReadBoundedStream(*cli.context().in, bytes, cap) : ReadBoundedFile(path, bytes, cap);
+  if (status == ReadStatus::Ok) return CliResult::Done;
+  const bool refused = status == ReadStatus::NotRegular || status == ReadStatus::TooLarge;
+  return cli.Fail(refused ? CliResult::FileRejected : CliResult::FileFailed,
+                  FileRefusal(CliTranslate(cli.ui_language()), status, path, cap));
 }
 
 namespace {
@@ -269,8 +276,7 @@ std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::stri
   for (const std::string& name : names) {
     const std::optional<int> slot = ParseSlot(name);
     if (!slot) {
-      cli.Fail(CliResult::BadUsage, "\"" + name + "\" is not a slot; slots are one/1..one/4, 360/1..360/4, "
-                                                  "og/1..og/4 or 1..12.");
+      cli.Fail(CliResult::BadUsage, NotASlot(CliTranslate(cli.ui_language()), name));
       return std::nullopt;
     }
     if (std::find(slots.begin(), slots.end(), *slot) == slots.end()) slots.push_back(*slot);

@@ -147,7 +147,16 @@ TEST_F(CliTest, RejectedFilesWriteNothingAndExitWithTwo) {
   };
   const Case cases[] = {
       {"not JSON", [] { return std::string("{\"format\": "); }, "not valid JSON"},
-      {"number too large", [] { return std::string("445255818e4515555"); }, "not valid JSON: number overflow"},
+      {"number too large", [] { return std::string("445255818e4515555"); }, "the file is not valid JSON"},
+      {"not JSON at a place", [] { return std::string("{\n  \"format\": x\n}"); }, "not valid JSON (line 2, column 13)"},
+      {"a second slots member", [&good] { return good.dump(2).insert(1, "\"slots\": [],"); },
+       "the member \"slots\" appears twice at the top level"},
+      {"a member twice in a key", [&good] {
+         std::string text = good.dump(2);
+         return text.replace(text.find("\"turbo\": false"), 0, "\"turbo\": true, ");
+       },
+       "the member \"turbo\" appears twice in slots[0].keys[0]"},
+      {"nested too deep", [] { return std::string(9, '[') + std::string(9, ']'); }, "nests deeper than 8 levels"},
       {"another format", edited([](auto& j) { j["format"] = "something-else"; }), "\"format\" is not"},
       {"newer version", edited([](auto& j) { j["version"] = 2; }), "version 2, newer than this tool reads (1)"},
       {"missing slot", edited([](auto& j) { j["slots"].erase(5); }), "slot 360/2 is missing"},
@@ -658,14 +667,14 @@ TEST_F(CliTest, RestoreAcceptsTheBoundariesAndRestoresASlotGivenTwiceOnce) {
   EXPECT_EQ(board.Key(8, 4).turbo_speed, 100);
 }
 
-TEST_F(CliTest, ABackupFileThatCannotBeReadExitsWithOne) {
+TEST_F(CliTest, ABackupFileThatCannotBeReadExitsWithOneAndOneNotAFileWithTwo) {
+  const CliRun missing = Cli({"restore", PathOf("missing.json")});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err, "korvo-tavrel-cli: cannot read " + PathOf("missing.json") + ": No such file or directory.\n");
   std::filesystem::create_directory(PathOf("folder.json"));
-  for (const std::string& path : {PathOf("missing.json"), PathOf("folder.json")}) {
-    SCOPED_TRACE(path);
-    const CliRun run = Cli({"restore", path});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "korvo-tavrel-cli: cannot read the backup file " + path + ".\n");
-  }
+  const CliRun folder = Cli({"restore", PathOf("folder.json")});
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_EQ(folder.err, "korvo-tavrel-cli: " + PathOf("folder.json") + " is not a regular file, so it is not read.\n");
 }
 
 // Pages acknowledged before a write failed stay written: the slot is read again and told.
