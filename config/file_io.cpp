@@ -121,13 +121,14 @@ std::string FileRefusal(const Translate& translate, ReadStatus status, const std
       return Say(translate,
                  QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is larger than %2, the limit for this kind of file, so it is not read."),
                  {path, CapText(cap)});
-    case ReadStatus::Ok:
     case ReadStatus::Missing:
+      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 does not exist."), {path});
+    case ReadStatus::Ok:
     case ReadStatus::Failed:
       break;
   }
-  const int reason = status == ReadStatus::Missing ? ENOENT : errno != 0 ? errno : EIO;
-  return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read %1: %2."), {path, std::strerror(reason)});
+  return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read %1: %2."),
+             {path, std::strerror(errno != 0 ? errno : EIO)});
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {

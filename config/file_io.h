@@ -36,7 +36,7 @@ ReadStatus ReadBoundedStream(std::istream& in, std::string& bytes, size_t cap);
 std::string CapText(size_t cap);
 
 // The sentence that tells why the file at `path` was not read (any status but Ok), naming the
-// file and, for TooLarge, the cap; for Missing and Failed with the system's words for errno.
+// file and, for TooLarge, the cap; for Failed with the system's words for errno.
 std::string FileRefusal(const Translate& translate, ReadStatus status, const std::string& path, size_t cap);
 
 // Replaces the file at `path` with `bytes`: writes a temporary file in the same

@@ -1436,5 +1436,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 없습니다</translation>
     </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) 없습니다.</translation>
+    </message>
 </context>
 </TS>
