@@ -54,5 +54,8 @@ struct Options {
 // Process scan and autoswitch idle CPU (games_bench.cpp); false when autoswitch failed.
 bool RunGamesBenchmarks(const bench::Options& options);
 
+// Reading and checking a backup at the size cap against a real one (backup_bench.cpp).
+void RunBackupBenchmarks();
+
 // The window figures; defined only when the window library is built.
 int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv);

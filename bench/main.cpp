@@ -179,12 +179,17 @@ int main(int argc, char** argv) {
       options.poll_seconds = std::max(0.5, std::atof(argv[++i]));
     } else if (!std::strcmp(argv[i], "--games-seconds") && i + 1 < argc) {
       options.games_seconds = std::max(1.0, std::atof(argv[++i]));
+    } else if (!std::strcmp(argv[i], "--backup-only")) {
+      RunBackupBenchmarks();
+      return 0;
     } else if (!std::strcmp(argv[i], "--help")) {
-      std::printf("usage: %s [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S]\n", argv[0]);
+      std::printf("usage: %s [--runs N] [--device-only] [--backup-only] [--poll-seconds S] [--games-seconds S]\n",
+                  argv[0]);
       return 0;
     }
   }
   const bool load_ok = RunDeviceBenchmarks(options);
+  RunBackupBenchmarks();
   const bool games_ok = RunGamesBenchmarks(options);
   int window_status = 0;
   if (options.window) window_status = RunWindowBenchmarks(options, argc, argv);

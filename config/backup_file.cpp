@@ -1,6 +1,7 @@
 #include "backup_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <iterator>
@@ -127,38 +128,46 @@ using ReadJson = nlohmann::json;
 
 // A backup nests five deep (file, "slots", slot, "keys", key); deeper is not a backup.
 constexpr int kMaxDepth = 8;
+// A backup holds about 1,300 JSON values (12 slots of 24 keys of 4); a file of many more is not one,
+// and refusing it before the document is built keeps the check of a file at the cap short.
+constexpr size_t kMaxValues = 16384;
 
-// The members and elements of a document being parsed, to name the place of a member written
-// twice: "slots[3].keys[5]".
-class StrictParse {
+// A first pass over the text with nlohmann's SAX interface, building nothing: the syntax, the
+// depth, the number of values and every member written twice, named with its place
+// ("slots[3].keys[5]"). The document is built only from a text it accepts.
+class StrictPass {
  public:
-  explicit StrictParse(const Translate& translate) : translate_(translate) {}
+  using Number = ReadJson::number_integer_t;
+  using Unsigned = ReadJson::number_unsigned_t;
+  using Float = ReadJson::number_float_t;
 
-  bool operator()(int depth, ReadJson::parse_event_t event, ReadJson& parsed) {
-    using Event = ReadJson::parse_event_t;
-    switch (event) {
-      case Event::object_start:
-      case Event::array_start:
-        if (depth >= kMaxDepth) {
-          throw Rejected(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file nests deeper than %1 levels"),
-                             {std::to_string(kMaxDepth)}));
-        }
-        frames_.push_back({event == Event::array_start, 0, Step(), {}});
-        break;
-      case Event::key:
-        key_ = parsed.get<std::string>();
-        if (!frames_.back().keys.insert(key_).second) throw Rejected(Twice());
-        break;
-      case Event::object_end:
-      case Event::array_end:
-        frames_.pop_back();
-        Counted();
-        break;
-      case Event::value:
-        Counted();
-        break;
-    }
-    return true;
+  StrictPass(const std::string& text, const Translate& translate) : text_(text), translate_(translate) {}
+
+  // Empty when the text passes; else what is wrong.
+  const std::string& fault() const { return fault_; }
+
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(Number) { return Value(); }
+  bool number_unsigned(Unsigned) { return Value(); }
+  bool number_float(Float value, const std::string&) { return std::isfinite(value) ? Value() : Invalid(); }
+  bool string(std::string&) { return Value(); }
+  bool binary(ReadJson::binary_t&) { return Value(); }
+  bool start_object(size_t) { return Open(false); }
+  bool start_array(size_t) { return Open(true); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(std::string& name) {
+    key_ = name;
+    if (frames_.back().keys.insert(name).second) return true;
+    return Refuse(Twice());
+  }
+
+  bool parse_error(size_t position, const std::string&, const ReadJson::exception&) {
+    const auto [line, column] = LineAndColumn(position);
+    return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON (line %1, column %2)"),
+                      {std::to_string(line), std::to_string(column)}));
   }
 
  private:
@@ -169,13 +178,37 @@ class StrictParse {
     std::unordered_set<std::string> keys;  // of an object: its members so far
   };
 
-  std::string Step() const {
-    if (frames_.empty()) return {};
-    return frames_.back().array ? "[" + std::to_string(frames_.back().index) + "]" : "." + key_;
+  bool Refuse(std::string fault) {
+    fault_ = std::move(fault);
+    return false;
   }
 
-  void Counted() {
+  bool Invalid() { return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON"))); }
+
+  bool Value() {
+    if (++values_ > kMaxValues) {
+      return Refuse(Say(translate_,
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file holds more than %1 values, far more than a backup"),
+                        {std::to_string(kMaxValues)}));
+    }
     if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    return true;
+  }
+
+  bool Open(bool array) {
+    if (frames_.size() >= static_cast<size_t>(kMaxDepth)) {
+      return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file nests deeper than %1 levels"),
+                        {std::to_string(kMaxDepth)}));
+    }
+    std::string step;
+    if (!frames_.empty()) step = frames_.back().array ? "[" + std::to_string(frames_.back().index) + "]" : "." + key_;
+    frames_.push_back({array, 0, std::move(step), {}});
+    return true;
+  }
+
+  bool Close() {
+    frames_.pop_back();
+    return Value();  // the container is a value of its parent
   }
 
   std::string Twice() const {
@@ -189,35 +222,36 @@ class StrictParse {
                {key_, path.substr(path.front() == '.' ? 1 : 0)});
   }
 
+  // Line and column of a byte position (1-based, as the parser counts).
+  std::pair<size_t, size_t> LineAndColumn(size_t position) const {
+    const size_t end = std::min(position, text_.size());
+    size_t line = 1, line_start = 0;
+    for (size_t i = 0; i + 1 < end; ++i) {
+      if (text_[i] == '\n') {
+        ++line;
+        line_start = i + 1;
+      }
+    }
+    return {line, end - line_start};
+  }
+
+  const std::string& text_;
   const Translate& translate_;
   std::vector<Frame> frames_;
   std::string key_;  // the last member name read
+  size_t values_ = 0;
+  std::string fault_;
 };
 
-// Line and column of a byte position (1-based, as the parser counts).
-std::pair<size_t, size_t> LineAndColumn(const std::string& text, size_t position) {
-  const size_t end = std::min(position, text.size());
-  size_t line = 1, line_start = 0;
-  for (size_t i = 0; i + 1 < end; ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      line_start = i + 1;
-    }
-  }
-  return {line, end - line_start};
-}
-
 ReadJson ParseStrictly(const std::string& text, const Translate& translate) {
-  StrictParse strict(translate);
+  StrictPass strict(text, translate);
+  if (!ReadJson::sax_parse(text, &strict) || !strict.fault().empty()) {
+    throw Rejected(strict.fault().empty() ? Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON"))
+                                          : strict.fault());
+  }
   try {
-    return ReadJson::parse(text, [&strict](int depth, ReadJson::parse_event_t event, ReadJson& parsed) {
-      return strict(depth, event, parsed);
-    });
-  } catch (const ReadJson::parse_error& e) {
-    const auto [line, column] = LineAndColumn(text, e.byte);
-    throw Rejected(Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON (line %1, column %2)"),
-                       {std::to_string(line), std::to_string(column)}));
-  } catch (const ReadJson::exception&) {  // a number too large to hold
+    return ReadJson::parse(text);
+  } catch (const ReadJson::exception&) {  // the first pass accepted it; kept for safety
     throw Rejected(Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON")));
   }
 }

@@ -1442,5 +1442,10 @@ consola</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no existe.</translation>
     </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo contiene más de %1 valores, muchos más que una copia de seguridad</translation>
+    </message>
 </context>
 </TS>

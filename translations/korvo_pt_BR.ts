@@ -1442,5 +1442,10 @@ console</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não existe.</translation>
     </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o arquivo contém mais de %1 valores, muito mais do que um backup</translation>
+    </message>
 </context>
 </TS>

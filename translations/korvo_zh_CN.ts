@@ -1441,5 +1441,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件含有超过 %1 个值，远多于备份所含</translation>
+    </message>
 </context>
 </TS>

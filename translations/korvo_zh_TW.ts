@@ -1342,5 +1342,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案含有超過 %1 個值，遠多於備份所含</translation>
+    </message>
 </context>
 </TS>

@@ -690,7 +690,7 @@ TEST_F(CliTest, HostileBackupsAreRefusedAtOnce) {
     std::string said;
   };
   const Case cases[] = {
-      {PathOf("members.json"), "the file is not a backup: \"format\" is not \"korvo-arcade-backup\""},
+      {PathOf("members.json"), "the file holds more than 16384 values, far more than a backup"},
       {PathOf("huge.json"), "is larger than 1 MiB, the limit for this kind of file, so it is not read."},
       {PathOf("fifo.json"), "is not a regular file, so it is not read."},
       {PathOf("zero.json"), "is not a regular file, so it is not read."},

@@ -41,6 +41,12 @@ std::string Faulty(const Edit& edit) {
   return json.dump(1);
 }
 
+std::string Repeated(const std::string& text, int times) {
+  std::string all;
+  for (int i = 0; i < times; ++i) all += text;
+  return all;
+}
+
 // Every fault the backup reader names, one case each.
 std::vector<std::string> FaultyBackups() {
   const std::string good = GoodBackup().dump(1);
@@ -50,6 +56,7 @@ std::vector<std::string> FaultyBackups() {
       "[1]",
       std::string(9, '[') + std::string(9, ']'),
       std::string(kBackupFileCap + 1, ' '),
+      "[0" + Repeated(",0", 20000) + "]",
       std::string(good).insert(1, "\"slots\": [],"),
       std::string(good).insert(good.find("\"turbo\""), "\"turbo\": true, "),
   };
