@@ -90,8 +90,11 @@ bool Cli::KeepDemoBoard() {
   if (!demo_board_ || context_.demo_board_path.empty()) return true;
   if (!demo_reset && BoardContent(*demo_board_) == demo_start_) return true;
   if (SaveBoardContent(*demo_board_, context_.demo_board_path)) return true;
-  Fail(CliResult::FileFailed, "cannot keep the demo board in " + context_.demo_board_path + ": " +
-                                  std::strerror(errno) + "; the next command starts from the demo's own profiles.");
+  Fail(CliResult::FileFailed,
+       Say(ui_language(),
+           QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                             "cannot keep the demo board in %1: %2; the next command starts from the demo's own profiles."),
+           {context_.demo_board_path, std::strerror(errno)}));
   return false;
 }
 
@@ -211,8 +214,10 @@ bool Cli::ReadSlots(const std::vector<int>& slots, BoardProfiles& profiles) {
 BoardProgress Cli::Progress() {
   if (!context_.progress) return {};
   return [this](BoardStep step, int index, int count) {
-    err() << "\r" << (step == BoardStep::Reading ? "Reading" : "Writing") << " slot " << index << " of " << count
-          << "\033[K" << std::flush;
+    const char* pattern = step == BoardStep::Reading ? QT_TRANSLATE_NOOP("korvo-tavrel-cli", "Reading slot %1 of %2")
+                                                     : QT_TRANSLATE_NOOP("korvo-tavrel-cli", "Writing slot %1 of %2");
+    err() << "\r" << Say(ui_language(), pattern, {std::to_string(index), std::to_string(count)}) << "\033[K"
+          << std::flush;
     progress_shown_ = true;
   };
 }
