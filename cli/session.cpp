@@ -234,8 +234,9 @@ CliResult ReadInputFile(Cli& cli, const std::string& path, size_t cap, std::stri
       path == "-" ? ReadBoundedStream(*cli.context().in, bytes, cap) : ReadBoundedFile(path, bytes, cap);
   if (status == ReadStatus::Ok) return CliResult::Done;
   const bool refused = status == ReadStatus::NotRegular || status == ReadStatus::TooLarge;
+  const std::string shown = path == "-" ? cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "standard input")) : path;
   return cli.Fail(refused ? CliResult::FileRejected : CliResult::FileFailed,
-                  FileRefusal(CliTranslate(cli.ui_language()), status, path, cap));
+                  FileRefusal(CliTranslate(cli.ui_language()), status, shown, cap));
 }
 
 namespace {

@@ -1462,5 +1462,10 @@ consola</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escribiendo la ranura %1 de %2</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la entrada estándar</translation>
+    </message>
 </context>
 </TS>

@@ -1461,5 +1461,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 / %2 を書き込み中</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">標準入力</translation>
+    </message>
 </context>
 </TS>

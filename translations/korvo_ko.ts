@@ -1461,5 +1461,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1/%2 쓰는 중</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">표준 입력</translation>
+    </message>
 </context>
 </TS>

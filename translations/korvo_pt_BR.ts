@@ -1462,5 +1462,10 @@ console</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Gravando o slot %1 de %2</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a entrada padrão</translation>
+    </message>
 </context>
 </TS>

@@ -1461,5 +1461,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">正在写入槽位 %1 / %2</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">标准输入</translation>
+    </message>
 </context>
 </TS>

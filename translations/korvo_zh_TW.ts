@@ -1362,5 +1362,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">正在寫入槽位 %1 / %2</translation>
     </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">標準輸入</translation>
+    </message>
 </context>
 </TS>

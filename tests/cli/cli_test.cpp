@@ -705,6 +705,23 @@ TEST_F(CliTest, HostileBackupsAreRefusedAtOnce) {
   }
 }
 
+// Profile files and standard input have their caps too, told with the limit, exit 2.
+TEST_F(CliTest, OversizedProfileFilesAndStandardInputAreRefused) {
+  WriteBytes(PathOf("big.bin"), "Korvo" + std::string(5000, '\0'));
+  const CliRun file = Cli({"import", "og/1", PathOf("big.bin")});
+  EXPECT_EQ(file.code, 2);
+  EXPECT_EQ(file.err, "korvo-tavrel-cli: " + PathOf("big.bin") +
+                          " is larger than 4 KiB, the limit for this kind of file, so it is not read.\n");
+  const CliRun input = Cli({"import", "og/1", "-"}, "Korvo" + std::string(5000, '\0'));
+  EXPECT_EQ(input.code, 2);
+  EXPECT_EQ(input.err, "korvo-tavrel-cli: standard input is larger than 4 KiB, the limit for this kind of file, so it "
+                       "is not read.\n");
+  const CliRun restore = Cli({"restore", "-"}, std::string(kBackupFileCap + 1, ' '));
+  EXPECT_EQ(restore.code, 2);
+  EXPECT_NE(restore.err.find("standard input is larger than 1 MiB"), std::string::npos) << restore.err;
+  EXPECT_EQ(WritesSince(0), 0);
+}
+
 // Under Japanese the messages are Japanese throughout: no parser text, no English "or", no
 // English sentence; the names of slots and members stay as written.
 TEST_F(CliTest, JapaneseMessagesAreWholeJapanese) {
