@@ -12,7 +12,7 @@
 // Marks an English message for Qt Linguist, as QT_TRANSLATE_NOOP("korvo-tavrel-cli", "..."):
 // lupdate finds the mark in the sources, the compiler sees only the text.
 #ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
+#define QT_TRANSLATE_NOOP(scope, x) x  // token for token as Qt defines it, so either may come first
 #endif
 
 // The translation of an English source of the "korvo-tavrel-cli" context.
