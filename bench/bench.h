@@ -57,5 +57,8 @@ bool RunGamesBenchmarks(const bench::Options& options);
 // run's delay alone (--run-delay).
 bool RunGameStartBenchmark();
 
+// Reading and checking a backup at the size cap against a real one (backup_bench.cpp).
+void RunBackupBenchmarks();
+
 // The window figures; defined only when the window library is built.
 int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv);

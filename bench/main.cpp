@@ -182,12 +182,18 @@ int main(int argc, char** argv) {
       options.games_seconds = std::max(1.0, std::atof(argv[++i]));
     } else if (!std::strcmp(argv[i], "--run-delay")) {
       return RunGameStartBenchmark() ? 0 : 1;
+    } else if (!std::strcmp(argv[i], "--backup-only")) {
+      RunBackupBenchmarks();
+      return 0;
     } else if (!std::strcmp(argv[i], "--help")) {
-      std::printf("usage: %s [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S] [--run-delay]\n", argv[0]);
+      std::printf("usage: %s [--runs N] [--device-only] [--backup-only] [--poll-seconds S] [--games-seconds S] [--run-delay]
+",
+                  argv[0]);
       return 0;
     }
   }
   const bool load_ok = RunDeviceBenchmarks(options);
+  RunBackupBenchmarks();
   const bool games_ok = RunGamesBenchmarks(options);
   int window_status = 0;
   if (options.window) window_status = RunWindowBenchmarks(options, argc, argv);

@@ -21,10 +21,8 @@ namespace {
 constexpr int kScanPeriodMs = 1000;
 
 std::string RulesFault(int ui_language, const std::string& path, const GameRules& rules) {
-  if (rules.error_line == 0) {
-    return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read %1: %2."), {path, rules.error});
-  }
-  return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1, line %2: %3."),
+  if (rules.error_line == 0) return rules.error;  // the file itself was refused: the sentence names it
+  return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1, line %2: %3"),
              {path, std::to_string(rules.error_line), rules.error});
 }
 
@@ -46,7 +44,7 @@ class Autoswitch {
   // False after saying what is wrong with the rules file.
   bool Start() {
     stamp_ = ChangeStamp(rules_path_);
-    GameRules read = ReadGameRules(rules_path_);
+    GameRules read = ReadGameRules(rules_path_, CliTranslate(cli_.ui_language()));
     if (!read.ok()) {
       cli_.Fail(CliResult::FileRejected, RulesFault(cli_.ui_language(), rules_path_, read));
       return false;
@@ -93,7 +91,7 @@ class Autoswitch {
     const int64_t stamp = ChangeStamp(rules_path_);
     if (stamp == stamp_) return;
     stamp_ = stamp;
-    GameRules read = ReadGameRules(rules_path_);
+    GameRules read = ReadGameRules(rules_path_, CliTranslate(cli_.ui_language()));
     if (!read.ok()) {
       cli_.Tell(RulesFault(cli_.ui_language(), rules_path_, read) + " " +
                 cli_.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "The rules read before stay.")));

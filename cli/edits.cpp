@@ -28,12 +28,15 @@ struct CopyOptions {
 };
 
 // "5, 10, 15, 20 or 25": the turbo screen's scale.
-std::string SpeedScale() {
-  std::string text;
-  for (size_t i = 0; i < TurboSpeedLabels.size(); ++i) {
-    text += (i == 0 ? "" : i + 1 == TurboSpeedLabels.size() ? " or " : ", ") + std::string(TurboSpeedLabels[i]);
-  }
-  return text;
+std::string SpeedScale(int ui_language) {
+  return ChoiceList(CliTranslate(ui_language), {TurboSpeedLabels.begin(), TurboSpeedLabels.end()});
+}
+
+// Every key and function name, joined as the interface language joins a list.
+std::string FunctionNames(int ui_language) {
+  std::vector<std::string> names;
+  for (ButtonCode code = 0; code < kKeyCount; ++code) names.push_back(FunctionName(code));
+  return ItemList(CliTranslate(ui_language), names);
 }
 
 std::optional<int> OneSlot(Cli& cli, const std::string& name) {
@@ -51,14 +54,14 @@ CliResult RunSet(Cli& cli, const SetOptions& options) {
   const int language = cli.ui_language();
   if (!key) {
     return cli.Fail(CliResult::BadUsage, Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a key; keys are %2."),
-                                             {options.key, AllFunctionNames()}));
+                                             {options.key, FunctionNames(language)}));
   }
   const std::optional<ButtonCode> function = ParseFunction(options.function, true);
   if (!function) {
     return cli.Fail(CliResult::BadUsage,
                     Say(language,
                         QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a function; functions are %2 and %3 (the key's own)."),
-                        {options.function, AllFunctionNames(), kDefaultChoiceName}));
+                        {options.function, FunctionNames(language), kDefaultChoiceName}));
   }
   return EditSlot(cli, *slot, [&](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = model.CurrentProfile().keys;
@@ -79,7 +82,7 @@ CliResult RunSpeed(Cli& cli, const SpeedOptions& options) {
     return cli.Fail(CliResult::BadUsage,
                     Say(cli.ui_language(),
                         QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a turbo speed; speeds are %2 hits a second."),
-                        {options.level, SpeedScale()}));
+                        {options.level, SpeedScale(cli.ui_language())}));
   }
   return EditSlot(cli, *slot, [speed](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = model.CurrentProfile().keys;

@@ -17,16 +17,9 @@ const char* Translated(int ui_language, const char* english) {
 }  // namespace
 
 std::string Say(int ui_language, const char* english, std::initializer_list<std::string_view> args) {
-  const std::string_view pattern = Translated(ui_language, english);
-  std::string out;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const size_t number = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '0') : 0;
-    if (pattern[i] == '%' && number >= 1 && number <= args.size()) {
-      out += *(args.begin() + (number - 1));
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
+  return Fill(Translated(ui_language, english), args);
+}
+
+Translate CliTranslate(int ui_language) {
+  return [ui_language](const char* english) { return std::string(Translated(ui_language, english)); };
 }

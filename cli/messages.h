@@ -6,11 +6,7 @@
 #include <string>
 #include <string_view>
 
-// Marks an English message for Qt Linguist, as QT_TRANSLATE_NOOP("korvo-tavrel-cli", "..."):
-// lupdate finds the mark in the sources, the compiler sees only the text.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) text
-#endif
+#include "config/message.h"
 
 struct CliTranslation {
   const char* language;     // the translation file's name: "zh_TW", "ja", "pt_BR"
@@ -22,3 +18,6 @@ extern const CliTranslation kCliTranslations[];  // ends with a row of null poin
 // The message in the interface language (English when it has no translation), with %1, %2, …
 // replaced by the arguments in turn.
 std::string Say(int ui_language, const char* english, std::initializer_list<std::string_view> args = {});
+
+// The translation into the interface language, for config/'s messages.
+Translate CliTranslate(int ui_language);

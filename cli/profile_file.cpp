@@ -5,6 +5,7 @@
 #include "cli/messages.h"
 #include "cli/edit_slot.h"
 #include "cli/session.h"
+#include "config/file_io.h"
 #include "config/names.h"
 
 namespace {
@@ -68,10 +69,10 @@ CliResult RunExport(Cli& cli, const FileOptions& options) {
 CliResult RunImport(Cli& cli, const FileOptions& options) {
   const std::optional<std::vector<int>> slot = ParseSlots(cli, {options.slot});
   if (!slot) return CliResult::BadUsage;
+  std::string bytes;
+  if (const CliResult read = ReadInputFile(cli, options.path, kProfileFileCap, bytes); read != CliResult::Done) return read;
   Tavrel_Key_Data check;  // the whole file is checked before the board is touched
-  const ProfileFileResult read = options.path == "-"
-                                     ? check.ReadProfileBytesForWrite(StandardInput(cli), cli.ui_language())
-                                     : check.ReadProfileFileForWrite(options.path, cli.ui_language());
+  const ProfileFileResult read = check.ReadProfileBytesForWrite(bytes, cli.ui_language());
   if (read != ProfileFileResult::Accepted) return Rejected(cli, options.path, read);
   return EditSlot(cli, slot->front(), [&check](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = check.edit_keys;

@@ -35,21 +35,9 @@ const char* StateText(SlotRestore state) {
 
 std::string SlotList(const std::vector<int>& slots, int ui_language) {
   if (slots.empty()) return Say(ui_language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "none"));
-  std::string text;
-  for (const int slot : slots) text += (text.empty() ? "" : ", ") + SlotName(slot);
-  return text;
-}
-
-// The backup file's text, from the file or standard input; false after saying why not.
-bool ReadText(Cli& cli, const std::string& path, std::string& text) {
-  if (path == "-") {
-    text = StandardInput(cli);
-    return true;
-  }
-  if (ReadWholeFile(path, text) == ReadStatus::Ok) return true;
-  cli.Fail(CliResult::FileFailed,
-           Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read the backup file %1."), {path}));
-  return false;
+  std::vector<std::string> names;
+  for (const int slot : slots) names.push_back(SlotName(slot));
+  return ItemList(CliTranslate(ui_language), names);
 }
 
 void PrintResult(Cli& cli, const RestoreResult& result, const BoardProfiles& wanted) {
@@ -87,10 +75,10 @@ CliResult RunRestore(Cli& cli, const RestoreOptions& options) {
   if (!slots) return CliResult::BadUsage;
   if (slots->empty()) slots = AllSlots();
   std::string text;
-  if (!ReadText(cli, options.path, text)) return CliResult::FileFailed;
+  if (const CliResult read = ReadInputFile(cli, options.path, kBackupFileCap, text); read != CliResult::Done) return read;
   Backup backup;
   std::string error;
-  if (!ReadBackupText(text, cli.ui_language(), backup, error)) {
+  if (!ReadBackupText(text, cli.ui_language(), backup, error, CliTranslate(cli.ui_language()))) {
     return cli.Fail(CliResult::FileRejected,
                     Say(cli.ui_language(),
                         QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is not restored, nothing was written: %2."),

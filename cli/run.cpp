@@ -85,9 +85,8 @@ std::vector<std::string> CommandNames(const CLI::App& app) {
 
 CliResult UnknownCommand(Cli& cli, const std::vector<std::string>& commands, const std::string& word) {
   const std::string nearest = NearestName(word, commands);
-  std::string listed;
-  for (const std::string& command : commands) listed += (listed.empty() ? "" : ", ") + command;
   const int language = cli.ui_language();
+  const std::string listed = ItemList(CliTranslate(language), commands);
   return cli.Fail(
       CliResult::BadUsage,
       nearest.empty()

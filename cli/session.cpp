@@ -11,6 +11,7 @@
 
 #include "cli/describe.h"
 #include "cli/messages.h"
+#include "config/file_io.h"
 #include "config/names.h"
 #include "config/tables.h"
 #include "device/demo_board.h"
@@ -89,8 +90,11 @@ bool Cli::KeepDemoBoard() {
   if (!demo_board_ || context_.demo_board_path.empty()) return true;
   if (!demo_reset && BoardContent(*demo_board_) == demo_start_) return true;
   if (SaveBoardContent(*demo_board_, context_.demo_board_path)) return true;
-  Fail(CliResult::FileFailed, "cannot keep the demo board in " + context_.demo_board_path + ": " +
-                                  std::strerror(errno) + "; the next command starts from the demo's own profiles.");
+  Fail(CliResult::FileFailed,
+       Say(ui_language(),
+           QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                             "cannot keep the demo board in %1: %2; the next command starts from the demo's own profiles."),
+           {context_.demo_board_path, std::strerror(errno)}));
   return false;
 }
 
@@ -210,8 +214,10 @@ bool Cli::ReadSlots(const std::vector<int>& slots, BoardProfiles& profiles) {
 BoardProgress Cli::Progress() {
   if (!context_.progress) return {};
   return [this](BoardStep step, int index, int count) {
-    err() << "\r" << (step == BoardStep::Reading ? "Reading" : "Writing") << " slot " << index << " of " << count
-          << "\033[K" << std::flush;
+    const char* pattern = step == BoardStep::Reading ? QT_TRANSLATE_NOOP("korvo-tavrel-cli", "Reading slot %1 of %2")
+                                                     : QT_TRANSLATE_NOOP("korvo-tavrel-cli", "Writing slot %1 of %2");
+    err() << "\r" << Say(ui_language(), pattern, {std::to_string(index), std::to_string(count)}) << "\033[K"
+          << std::flush;
     progress_shown_ = true;
   };
 }
@@ -222,8 +228,15 @@ void Cli::ProgressDone() {
   progress_shown_ = false;
 }
 
-std::string StandardInput(Cli& cli) {
-  return std::string(std::istreambuf_iterator<char>(*cli.context().in), std::istreambuf_iterator<char>());
+CliResult ReadInputFile(Cli& cli, const std::string& path, size_t cap, std::string& bytes) {
+  errno = 0;
+  const ReadStatus status =
+      path == "-" ? ReadBoundedStream(*cli.context().in, bytes, cap) : ReadBoundedFile(path, bytes, cap);
+  if (status == ReadStatus::Ok) return CliResult::Done;
+  const bool refused = status == ReadStatus::NotRegular || status == ReadStatus::TooLarge;
+  const std::string shown = path == "-" ? cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "standard input")) : path;
+  return cli.Fail(refused ? CliResult::FileRejected : CliResult::FileFailed,
+                  FileRefusal(CliTranslate(cli.ui_language()), status, shown, cap));
 }
 
 namespace {
@@ -269,8 +282,7 @@ std::optional<std::vector<int>> ParseSlots(Cli& cli, const std::vector<std::stri
   for (const std::string& name : names) {
     const std::optional<int> slot = ParseSlot(name);
     if (!slot) {
-      cli.Fail(CliResult::BadUsage, "\"" + name + "\" is not a slot; slots are one/1..one/4, 360/1..360/4, "
-                                                  "og/1..og/4 or 1..12.");
+      cli.Fail(CliResult::BadUsage, NotASlot(CliTranslate(cli.ui_language()), name));
       return std::nullopt;
     }
     if (std::find(slots.begin(), slots.end(), *slot) == slots.end()) slots.push_back(*slot);

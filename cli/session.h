@@ -110,8 +110,9 @@ class Cli {
   bool progress_shown_ = false;
 };
 
-// All of standard input ("-" as a file to read).
-std::string StandardInput(Cli& cli);
+// A file to read, or standard input for "-", of at most `cap` bytes: Done, or the failure after
+// saying why not (a file refused for its kind or size is FileRejected).
+CliResult ReadInputFile(Cli& cli, const std::string& path, size_t cap, std::string& bytes);
 
 // Of `names`, the one nearest to `word` (fewest letters typed wrong, left out, added or swapped),
 // when it is near enough to be the one meant; else empty.

@@ -1,6 +1,7 @@
 #include "backup_file.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <ctime>
 #include <iterator>
@@ -8,8 +9,12 @@
 #include <optional>
 #include <span>
 #include <stdexcept>
+#include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "codepage.h"
+#include "file_io.h"
 #include "names.h"
 #include "tables.h"
 #include "ui_language.h"
@@ -117,56 +122,225 @@ std::string PrettyText(const Json& root) {
 
 // --- reading -------------------------------------------------------------------------------
 
+// Objects read into std::map: a member is found in log n, so a file of many members stays linear
+// enough; the order of members does not matter when reading.
+using ReadJson = nlohmann::json;
+
+// A backup nests five deep (file, "slots", slot, "keys", key); deeper is not a backup.
+constexpr int kMaxDepth = 8;
+// A backup holds about 1,300 JSON values (12 slots of 24 keys of 4); a file of many more is not one,
+// and refusing it before the document is built keeps the check of a file at the cap short.
+constexpr size_t kMaxValues = 16384;
+
+// A first pass over the text with nlohmann's SAX interface, building nothing: the syntax, the
+// depth, the number of values and every member written twice, named with its place
+// ("slots[3].keys[5]"). The document is built only from a text it accepts.
+class StrictPass {
+ public:
+  using Number = ReadJson::number_integer_t;
+  using Unsigned = ReadJson::number_unsigned_t;
+  using Float = ReadJson::number_float_t;
+
+  StrictPass(const std::string& text, const Translate& translate) : text_(text), translate_(translate) {}
+
+  // Empty when the text passes; else what is wrong.
+  const std::string& fault() const { return fault_; }
+
+  bool null() { return Value(); }
+  bool boolean(bool) { return Value(); }
+  bool number_integer(Number) { return Value(); }
+  bool number_unsigned(Unsigned) { return Value(); }
+  bool number_float(Float value, const std::string&) { return std::isfinite(value) ? Value() : Invalid(); }
+  bool string(std::string&) { return Value(); }
+  bool binary(ReadJson::binary_t&) { return Value(); }
+  bool start_object(size_t) { return Open(false); }
+  bool start_array(size_t) { return Open(true); }
+  bool end_object() { return Close(); }
+  bool end_array() { return Close(); }
+
+  bool key(std::string& name) {
+    key_ = name;
+    if (frames_.back().keys.insert(name).second) return true;
+    return Refuse(Twice());
+  }
+
+  bool parse_error(size_t position, const std::string&, const ReadJson::exception&) {
+    const auto [line, column] = LineAndColumn(position);
+    return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON (line %1, column %2)"),
+                      {std::to_string(line), std::to_string(column)}));
+  }
+
+ private:
+  struct Frame {
+    bool array;
+    size_t index;        // of an array: the element being read
+    std::string step;    // how the parent reaches it: ".keys", "[3]"
+    std::unordered_set<std::string> keys;  // of an object: its members so far
+  };
+
+  bool Refuse(std::string fault) {
+    fault_ = std::move(fault);
+    return false;
+  }
+
+  bool Invalid() { return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON"))); }
+
+  bool Value() {
+    if (++values_ > kMaxValues) {
+      return Refuse(Say(translate_,
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file holds more than %1 values, far more than a backup"),
+                        {std::to_string(kMaxValues)}));
+    }
+    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    return true;
+  }
+
+  bool Open(bool array) {
+    if (frames_.size() >= static_cast<size_t>(kMaxDepth)) {
+      return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file nests deeper than %1 levels"),
+                        {std::to_string(kMaxDepth)}));
+    }
+    std::string step;
+    if (!frames_.empty()) step = frames_.back().array ? "[" + std::to_string(frames_.back().index) + "]" : "." + key_;
+    frames_.push_back({array, 0, std::move(step), {}});
+    return true;
+  }
+
+  bool Close() {
+    frames_.pop_back();
+    return Value();  // the container is a value of its parent
+  }
+
+  std::string Twice() const {
+    std::string path;
+    for (const Frame& frame : frames_) path += frame.step;
+    if (path.empty()) {
+      return Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the member \"%1\" appears twice at the top level"),
+                 {key_});
+    }
+    return Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the member \"%1\" appears twice in %2"),
+               {key_, path.substr(path.front() == '.' ? 1 : 0)});
+  }
+
+  // Line and column of a byte position (1-based, as the parser counts).
+  std::pair<size_t, size_t> LineAndColumn(size_t position) const {
+    const size_t end = std::min(position, text_.size());
+    size_t line = 1, line_start = 0;
+    for (size_t i = 0; i + 1 < end; ++i) {
+      if (text_[i] == '\n') {
+        ++line;
+        line_start = i + 1;
+      }
+    }
+    return {line, end - line_start};
+  }
+
+  const std::string& text_;
+  const Translate& translate_;
+  std::vector<Frame> frames_;
+  std::string key_;  // the last member name read
+  size_t values_ = 0;
+  std::string fault_;
+};
+
+ReadJson ParseStrictly(const std::string& text, const Translate& translate) {
+  StrictPass strict(text, translate);
+  if (!ReadJson::sax_parse(text, &strict) || !strict.fault().empty()) {
+    throw Rejected(strict.fault().empty() ? Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON"))
+                                          : strict.fault());
+  }
+  try {
+    return ReadJson::parse(text);
+  } catch (const ReadJson::exception&) {  // the first pass accepted it; kept for safety
+    throw Rejected(Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON")));
+  }
+}
+
+// What reading needs at every step: the reader's language for messages, and for names.
+struct Reading {
+  const Translate& translate;
+  int ui_language;
+
+  std::string Say(const char* english, std::initializer_list<std::string_view> args = {}) const {
+    return ::Say(translate, english, args);
+  }
+
+  // A fault at a place ("slot og/1, key 14 (A)"); no place is the file as a whole.
+  [[noreturn]] void Refuse(const std::string& place, const std::string& fault) const {
+    throw Rejected(place.empty() ? fault : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1: %2"), {place, fault}));
+  }
+
+  std::string SlotPlace(int slot) const { return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1"), {SlotName(slot)}); }
+
+  std::string KeyPlace(int slot, int code) const {
+    return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, key %2 (%3)"),
+               {SlotName(slot), std::to_string(code), KeyName(code)});
+  }
+};
+
+struct JsonType {
+  ReadJson::value_t type;
+  const char* text;  // "\"%1\" is not …"
+};
+constexpr JsonType kWholeNumber = {ReadJson::value_t::number_integer,
+                                   QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a whole number")};
+constexpr JsonType kText = {ReadJson::value_t::string, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not text")};
+constexpr JsonType kTrueOrFalse = {ReadJson::value_t::boolean,
+                                   QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not true or false")};
+constexpr JsonType kList = {ReadJson::value_t::array, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a list")};
+
 // A member of an object, of the wanted JSON type, or a located rejection.
-const Json& Member(const Json& object, const char* name, Json::value_t type, const char* type_text,
-                   const std::string& where) {
+const ReadJson& Member(const Reading& r, const ReadJson& object, const char* name, const JsonType& type,
+                       const std::string& place) {
   const auto it = object.find(name);
-  if (it == object.end()) throw Rejected(where + "\"" + name + "\" is missing");
-  const bool integer_wanted = type == Json::value_t::number_integer;
-  const bool fits = integer_wanted ? it->is_number_integer() : it->type() == type;
-  if (!fits) throw Rejected(where + "\"" + name + "\" is not " + type_text);
+  if (it == object.end()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is missing"), {name}));
+  const bool fits = type.type == ReadJson::value_t::number_integer ? it->is_number_integer() : it->type() == type.type;
+  if (!fits) r.Refuse(place, r.Say(type.text, {name}));
   return *it;
 }
 
 // Whole numbers beyond the 64-bit range read as its end, which every range check rejects.
-long long IntegerMember(const Json& object, const char* name, const std::string& where) {
-  const Json& value = Member(object, name, Json::value_t::number_integer, "a whole number", where);
+long long IntegerMember(const Reading& r, const ReadJson& object, const char* name, const std::string& place) {
+  const ReadJson& value = Member(r, object, name, kWholeNumber, place);
   if (value.is_number_unsigned()) {
     return static_cast<long long>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX));
   }
   return value.get<long long>();
 }
 
-std::string StringMember(const Json& object, const char* name, const std::string& where) {
-  return Member(object, name, Json::value_t::string, "text", where).get<std::string>();
+std::string StringMember(const Reading& r, const ReadJson& object, const char* name, const std::string& place) {
+  return Member(r, object, name, kText, place).get<std::string>();
 }
 
-std::string KeyPlace(int slot, int code) {
-  return "slot " + SlotName(slot) + ", key " + std::to_string(code) + " (" + KeyName(code) + ")";
-}
-
-void ReadHeader(const Json& root) {
-  if (!root.is_object()) throw Rejected("the file is not a backup: it holds no JSON object");
+void ReadHeader(const Reading& r, const ReadJson& root) {
+  if (!root.is_object()) {
+    r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not a backup: it holds no JSON object")));
+  }
   const auto format = root.find("format");
   if (format == root.end() || !format->is_string() || *format != kBackupFormat) {
-    throw Rejected(std::string("the file is not a backup: \"format\" is not \"") + kBackupFormat + "\"");
+    r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not a backup: \"format\" is not \"%1\""),
+                       {kBackupFormat}));
   }
-  const long long version = IntegerMember(root, "version", "");
+  const long long version = IntegerMember(r, root, "version", {});
   if (version > kBackupVersion) {
-    throw Rejected("the file has version " + std::to_string(version) + ", newer than this tool reads (" +
-                   std::to_string(kBackupVersion) + ")");
+    r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file has version %1, newer than this tool reads (%2)"),
+                       {std::to_string(version), std::to_string(kBackupVersion)}));
   }
-  if (version < 1) throw Rejected("the file has version " + std::to_string(version) + ", which does not exist");
+  if (version < 1) {
+    r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file has version %1, which does not exist"),
+                       {std::to_string(version)}));
+  }
 }
 
 // The slot a slot object stands for, from its console family and profile number.
-int SlotOf(const Json& object, size_t index) {
-  const std::string where = "slots[" + std::to_string(index) + "]: ";
-  if (!object.is_object()) throw Rejected(where + "is not an object");
-  const std::string console = StringMember(object, "console", where);
-  const long long profile = IntegerMember(object, "profile", where);
-  const std::optional<int> slot = ParseSlot(console + "/" + std::to_string(profile));
-  if (!slot) throw Rejected(where + "there is no slot " + console + "/" + std::to_string(profile));
+int SlotOf(const Reading& r, const ReadJson& object, size_t index) {
+  const std::string place = "slots[" + std::to_string(index) + "]";
+  if (!object.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the entry is not an object")));
+  const std::string console = StringMember(r, object, "console", place);
+  const long long profile = IntegerMember(r, object, "profile", place);
+  const std::string name = console + "/" + std::to_string(profile);
+  const std::optional<int> slot = ParseSlot(name);
+  if (!slot) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "there is no slot %1"), {name}));
   return *slot;
 }
 
@@ -178,106 +352,110 @@ bool NameTextMatches(const std::string& text, const std::string& bytes) {
                      [&](Language language) { return text == NarrowToUtf8(bytes, language); });
 }
 
-std::string ReadName(const Json& object, int slot, int ui_language) {
-  const std::string where = "slot " + SlotName(slot) + ": ";
+std::string ReadName(const Reading& r, const ReadJson& object, int slot) {
+  const std::string place = r.SlotPlace(slot);
   std::string bytes;
   if (object.contains("name_hex")) {
-    const std::optional<std::string> decoded = FromHex(StringMember(object, "name_hex", where));
-    if (!decoded) throw Rejected(where + "\"name_hex\" is not a string of hex byte pairs");
+    const std::optional<std::string> decoded = FromHex(StringMember(r, object, "name_hex", place));
+    if (!decoded) {
+      r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"name_hex\" is not a string of hex byte pairs")));
+    }
     bytes = *decoded;
   } else {
-    const NameBytes name = NameToBytes(StringMember(object, "name", where), ui_language);
-    if (!name.refused.empty()) throw Rejected(where + NameRefusal(name, ui_language));
+    const NameBytes name = NameToBytes(StringMember(r, object, "name", place), r.ui_language);
+    if (!name.refused.empty()) {
+      r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                              "the name holds characters a board name cannot hold in code page %1: %2"),
+                            {NarrowCodePageName(r.ui_language), QuotedRefusals(name)}));
+    }
     bytes = name.bytes;
   }
   if (bytes.size() > static_cast<size_t>(kNameBytes)) {
-    throw Rejected(where + "the name is " + std::to_string(bytes.size()) + " bytes, longer than " +
-                   std::to_string(kNameBytes));
+    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the name is %1 bytes, longer than %2"),
+                          {std::to_string(bytes.size()), std::to_string(kNameBytes)}));
   }
   for (const uint8_t end : kNameEnds) {
     if (bytes.find(static_cast<char>(end)) != std::string::npos) {
-      throw Rejected(where + "the name holds the byte 0x" + ToHex(std::string(1, static_cast<char>(end))) +
-                     ", which ends a name on the board");
+      r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the name holds the byte 0x%1, which ends a name on the board"),
+                            {ToHex(std::string(1, static_cast<char>(end)))}));
     }
   }
   if (object.contains("name_hex") && object.contains("name") &&
-      !NameTextMatches(StringMember(object, "name", where), bytes)) {
-    throw Rejected(where + "\"name\" does not match \"name_hex\", which holds \"" + NarrowToUtf8(bytes, ui_language) +
-                   "\"; correct one of them, or remove \"name_hex\"");
+      !NameTextMatches(StringMember(r, object, "name", place), bytes)) {
+    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                            "\"name\" does not match \"name_hex\", which holds \"%1\"; correct one of "
+                                            "them, or remove \"name_hex\""),
+                          {NarrowToUtf8(bytes, r.ui_language)}));
   }
   return bytes;
 }
 
-KeySetting ReadKey(const Json& object, int slot, int code) {
-  const std::string place = KeyPlace(slot, code);
-  const std::string where = place + ": ";
-  const std::string function_text = StringMember(object, "function", where);
+KeySetting ReadKey(const Reading& r, const ReadJson& object, int slot, int code) {
+  const std::string place = r.KeyPlace(slot, code);
+  const std::string function_text = StringMember(r, object, "function", place);
   const std::optional<ButtonCode> function = ParseFunction(function_text);
-  if (!function) throw Rejected(where + "function \"" + function_text + "\" is unknown");
-  const Json& turbo = Member(object, "turbo", Json::value_t::boolean, "true or false", where);
-  const long long speed = IntegerMember(object, "speed", where);
+  if (!function) {
+    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "function \"%1\" is unknown"), {function_text}));
+  }
+  const bool turbo = Member(r, object, "turbo", kTrueOrFalse, place).get<bool>();
+  const long long speed = IntegerMember(r, object, "speed", place);
   if (speed < kBackupMinSpeed || speed > kBackupMaxSpeed) {
-    throw Rejected(where + "speed " + std::to_string(speed) + " is outside " + std::to_string(kBackupMinSpeed) +
-                   ".." + std::to_string(kBackupMaxSpeed));
+    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "speed %1 is outside %2..%3"),
+                          {std::to_string(speed), std::to_string(kBackupMinSpeed), std::to_string(kBackupMaxSpeed)}));
   }
   // Code 23's function bit is the turbo bit: the board holds it only with turbo on, and reads
   // no function with turbo on as code 23.
-  if (*function == kTurboBitCode && !turbo.get<bool>()) {
-    throw Rejected(where + "function " + function_text + " shares its bit with turbo, so turbo must be true");
+  if (*function == kTurboBitCode && !turbo) {
+    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "function %1 shares its bit with turbo, so turbo must be true"),
+                          {function_text}));
   }
-  if (*function == kNoFunction && turbo.get<bool>()) {
-    throw Rejected(where + "function " + function_text + " with turbo on reads back as " + FunctionName(kTurboBitCode));
+  if (*function == kNoFunction && turbo) {
+    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "function %1 with turbo on reads back as %2"),
+                          {function_text, FunctionName(kTurboBitCode)}));
   }
   KeySetting key;
   key.key_code = code;
   key.mapped_code = *function;
-  key.turbo_on = turbo.get<bool>();
+  key.turbo_on = turbo;
   key.turbo_speed = static_cast<int32_t>(speed);
   return key;
 }
 
-void ReadKeys(const Json& object, int slot, ProfileStatus& profile) {
-  const std::string where = "slot " + SlotName(slot) + ": ";
-  const Json& keys = Member(object, "keys", Json::value_t::array, "a list", where);
+void ReadKeys(const Reading& r, const ReadJson& object, int slot, ProfileStatus& profile) {
+  const std::string place = r.SlotPlace(slot);
+  const ReadJson& keys = Member(r, object, "keys", kList, place);
   std::array<bool, kKeyCount> seen{};
-  for (const Json& entry : keys) {
-    if (!entry.is_object()) throw Rejected(where + "a key entry is not an object");
-    const std::string key_text = StringMember(entry, "key", where + "a key entry: ");
+  for (const ReadJson& entry : keys) {
+    if (!entry.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry is not an object")));
+    const std::string key_text =
+        StringMember(r, entry, "key", r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, a key entry"), {SlotName(slot)}));
     const std::optional<ButtonCode> code = ParseKey(key_text);
-    if (!code) throw Rejected(where + "key \"" + key_text + "\" is unknown");
-    if (seen[*code]) throw Rejected(KeyPlace(slot, *code) + " appears twice");
+    if (!code) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key \"%1\" is unknown"), {key_text}));
+    if (seen[*code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.KeyPlace(slot, *code)}));
     seen[*code] = true;
-    profile.keys[*code] = ReadKey(entry, slot, *code);
+    profile.keys[*code] = ReadKey(r, entry, slot, *code);
   }
   for (int code = 0; code < kKeyCount; ++code) {
-    if (!seen[code]) throw Rejected(KeyPlace(slot, code) + " is missing");
+    if (!seen[code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.KeyPlace(slot, code)}));
   }
   profile.turbo_speed = profile.keys[kKeyCount - 1].turbo_speed;  // as a board read leaves it
 }
 
-BoardProfiles ReadSlots(const Json& root, int ui_language) {
-  const std::string top_level;  // a named place: a temporary here reads as a dangling reference to GCC 14
-  const Json& slots = Member(root, "slots", Json::value_t::array, "a list", top_level);
+BoardProfiles ReadSlots(const Reading& r, const ReadJson& root) {
+  const ReadJson& slots = Member(r, root, "slots", kList, {});
   BoardProfiles profiles{};
   std::array<bool, kSlotCount> seen{};
   for (size_t i = 0; i < slots.size(); ++i) {
-    const int slot = SlotOf(slots[i], i);
-    if (seen[slot]) throw Rejected("slot " + SlotName(slot) + " appears twice");
+    const int slot = SlotOf(r, slots[i], i);
+    if (seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.SlotPlace(slot)}));
     seen[slot] = true;
-    profiles[slot].profile_name = ReadName(slots[i], slot, ui_language);
-    ReadKeys(slots[i], slot, profiles[slot]);
+    profiles[slot].profile_name = ReadName(r, slots[i], slot);
+    ReadKeys(r, slots[i], slot, profiles[slot]);
   }
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (!seen[slot]) throw Rejected("slot " + SlotName(slot) + " is missing");
+    if (!seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.SlotPlace(slot)}));
   }
   return profiles;
-}
-
-// nlohmann's message without its "[json.exception.parse_error.101] " tag.
-std::string ParseErrorText(const std::exception& e) {
-  const std::string text = e.what();
-  const size_t tag_end = text.find("] ");
-  return tag_end == std::string::npos ? text : text.substr(tag_end + 2);
 }
 
 }  // namespace
@@ -302,18 +480,18 @@ std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>&
   return PrettyText(root);
 }
 
-bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, std::string& error) {
-  Json root;
+bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, std::string& error,
+                    const Translate& translate) {
+  const Reading reading{translate, ui_language};
   try {
-    root = Json::parse(text);
-  } catch (const Json::exception& e) {  // a syntax error, or a number too large to hold
-    error = "the file is not valid JSON: " + ParseErrorText(e);
-    return false;
-  }
-  try {
-    ReadHeader(root);
+    if (text.size() > kBackupFileCap) {
+      reading.Refuse({}, reading.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is larger than %1"),
+                                     {CapText(kBackupFileCap)}));
+    }
+    const ReadJson root = ParseStrictly(text, translate);
+    ReadHeader(reading, root);
     Backup read;
-    read.profiles = ReadSlots(root, ui_language);
+    read.profiles = ReadSlots(reading, root);
     if (const auto tool = root.find("tool"); tool != root.end() && tool->is_string()) read.tool_version = *tool;
     if (const auto date = root.find("date"); date != root.end() && date->is_string()) read.date = *date;
     backup = std::move(read);

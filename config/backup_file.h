@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "config/message.h"
 #include "key_data.h"
 
 inline constexpr const char* kBackupFormat = "korvo-arcade-backup";
@@ -35,9 +36,13 @@ struct Backup {
 // The file's text, ending in a newline.
 std::string WriteBackupText(const Backup& backup, int ui_language);
 
-// Parses and checks the whole text. On failure `error` says where the problem is
-// ("slot 360/2, key 7 (D-LEFT): speed 140 is outside 20..100") and `backup` is left alone.
-bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, std::string& error);
+// Parses and checks the whole text, in time linear in its size (a text above kBackupFileCap is
+// refused unread). The JSON is read strictly: a member written twice in one object, at any
+// level, and nesting deeper than a backup's are refused. On failure `error` says in the reader's
+// language what is wrong and where ("slot 360/2, key 7 (D-LEFT): speed 140 is outside 20..100")
+// and `backup` is left alone.
+bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, std::string& error,
+                    const Translate& translate = Untranslated);
 
 // The given slots alone, as the file's "slots" list in an object: { "slots": [ ... ] }.
 std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>& slots, int ui_language);

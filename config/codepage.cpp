@@ -184,11 +184,6 @@ std::string QuotedRefusals(const NameBytes& name) {
   return text;
 }
 
-std::string NameRefusal(const NameBytes& name, int ui_language) {
-  return std::string("the name holds characters a board name cannot hold in code page ") +
-         NarrowCodePageName(ui_language) + ": " + QuotedRefusals(name);
-}
-
 std::string ShortProfileName(const std::string& bytes, int ui_language) {
   if (bytes.size() < kShortLimit) return bytes;
   return bytes.substr(0, BoundaryAtOrBefore(bytes, kShortKeep, CodePageOf(ui_language))) + std::string(kEllipsis);

@@ -28,8 +28,6 @@ struct NameBytes {
 NameBytes NameToBytes(const std::string& utf8, int ui_language);
 // The refused characters, each in quotes, one space between: "ÿ" "€"
 std::string QuotedRefusals(const NameBytes& name);
-// "the name holds characters a board name cannot hold in code page WINDOWS-1252: "ÿ" "€""
-std::string NameRefusal(const NameBytes& name, int ui_language);
 
 // Slot label text: names of 10 bytes or more become their first 8 bytes and "...";
 // the cut moves back one byte rather than split a double-byte character.

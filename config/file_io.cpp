@@ -8,6 +8,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <istream>
 
 namespace {
 
@@ -52,24 +54,81 @@ void SyncFolderOf(const std::string& path) {
 
 }  // namespace
 
-ReadStatus ReadFilePrefix(const std::string& path, std::string& bytes, size_t limit) {
+ReadStatus ReadBoundedFile(const std::string& path, std::string& bytes, size_t cap) {
   bytes.clear();
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed;
-  char buffer[4096];
-  while (bytes.size() < limit) {
-    ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, limit - bytes.size()));
+  const auto done = [fd, &bytes](ReadStatus status) {
+    const int reason = errno;
+    ::close(fd);
+    if (status != ReadStatus::Ok) bytes.clear();
+    errno = reason;
+    return status;
+  };
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return done(ReadStatus::Failed);
+  errno = S_ISDIR(info.st_mode) ? EISDIR : EINVAL;  // the system's words for a writer that meets it
+  if (!S_ISREG(info.st_mode)) return done(ReadStatus::NotRegular);
+  errno = EFBIG;
+  if (info.st_size < 0 || static_cast<unsigned long long>(info.st_size) > cap) return done(ReadStatus::TooLarge);
+  bytes.reserve(static_cast<size_t>(info.st_size));
+  char buffer[16384];
+  for (;;) {
+    // one byte past the cap tells a file that grew beyond it
+    const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, cap + 1 - bytes.size()));
     if (n < 0) {
       if (errno == EINTR) continue;
-      ::close(fd);
-      bytes.clear();
-      return ReadStatus::Failed;
+      return done(ReadStatus::Failed);
     }
     if (n == 0) break;
     bytes.append(buffer, static_cast<size_t>(n));
+    errno = EFBIG;
+    if (bytes.size() > cap) return done(ReadStatus::TooLarge);
   }
-  ::close(fd);
+  return done(ReadStatus::Ok);
+}
+
+ReadStatus ReadBoundedStream(std::istream& in, std::string& bytes, size_t cap) {
+  bytes.clear();
+  char buffer[16384];
+  while (in && bytes.size() <= cap) {
+    in.read(buffer, static_cast<std::streamsize>(std::min(sizeof buffer, cap + 1 - bytes.size())));
+    bytes.append(buffer, static_cast<size_t>(in.gcount()));
+  }
+  if (bytes.size() > cap) {
+    bytes.clear();
+    return ReadStatus::TooLarge;
+  }
+  if (in.bad()) {
+    bytes.clear();
+    return ReadStatus::Failed;
+  }
   return ReadStatus::Ok;
+}
+
+std::string CapText(size_t cap) {
+  constexpr size_t kKiB = 1024;
+  if (cap >= kKiB * kKiB && cap % (kKiB * kKiB) == 0) return std::to_string(cap / (kKiB * kKiB)) + " MiB";
+  if (cap >= kKiB && cap % kKiB == 0) return std::to_string(cap / kKiB) + " KiB";
+  return std::to_string(cap) + " B";
+}
+
+std::string FileRefusal(const Translate& translate, ReadStatus status, const std::string& path, size_t cap) {
+  switch (status) {
+    case ReadStatus::NotRegular:
+      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is not a regular file, so it is not read."), {path});
+    case ReadStatus::TooLarge:
+      return Say(translate,
+                 QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is larger than %2, the limit for this kind of file, so it is not read."),
+                 {path, CapText(cap)});
+    case ReadStatus::Missing:
+      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 does not exist."), {path});
+    case ReadStatus::Ok:
+    case ReadStatus::Failed:
+      break;
+  }
+  return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read %1: %2."),
+             {path, std::strerror(errno != 0 ? errno : EIO)});
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {

@@ -1,8 +1,8 @@
 #include "config/games_rules.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
+#include <cctype>
+#include <unordered_set>
 
 #include "config/file_io.h"
 #include "config/names.h"
@@ -17,34 +17,40 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
-std::string Quoted(std::string_view text) {
-  std::string quoted(1, '"');
-  quoted += text;
-  quoted += '"';
-  return quoted;
+// The name as SameText compares it.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return std::tolower(c); });
+  return folded;
 }
 
-// The error of one rule line, or empty when it is a good rule (then stored in `rule`).
-std::string ParseRuleLine(std::string_view line, const std::vector<GameRule>& earlier, GameRule& rule) {
+// The error of one rule line, or empty when it is a good rule (then stored in `rule`). `names`
+// holds the folded names of the rules before it.
+std::string ParseRuleLine(std::string_view line, std::unordered_set<std::string>& names, const Translate& translate,
+                          GameRule& rule) {
   const size_t equals = line.find('=');
-  if (equals == std::string_view::npos) return "expected \"process name = slot\"";
+  if (equals == std::string_view::npos) {
+    return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "expected \"process name = slot\"."));
+  }
   const std::string_view name = Trimmed(line.substr(0, equals));
   const std::string_view slot_text = Trimmed(line.substr(equals + 1));
-  if (name.empty()) return "the process name is missing before \"=\"";
-  const std::optional<int> slot = ParseSlot(slot_text);
-  if (!slot) {
-    return Quoted(slot_text) + " is not a slot; slots are one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12";
+  if (name.empty()) {
+    return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the process name is missing before \"=\"."));
   }
-  const auto same = std::find_if(earlier.begin(), earlier.end(), [name](const GameRule& r) { return SameText(r.name, name); });
-  if (same != earlier.end()) return Quoted(name) + " already has a rule";
+  const std::optional<int> slot = ParseSlot(slot_text);
+  if (!slot) return NotASlot(translate, slot_text);
+  if (!names.insert(Folded(name)).second) {
+    return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" already has a rule."), {name});
+  }
   rule = {std::string(name), *slot};
   return {};
 }
 
 }  // namespace
 
-GameRules ParseGameRules(std::string_view text) {
+GameRules ParseGameRules(std::string_view text, const Translate& translate) {
   GameRules result;
+  std::unordered_set<std::string> names;
   int number = 0;
   while (!text.empty()) {
     const size_t end = text.find('\n');
@@ -53,7 +59,7 @@ GameRules ParseGameRules(std::string_view text) {
     ++number;
     if (line.empty() || line.front() == '#') continue;
     GameRule rule;
-    std::string error = ParseRuleLine(line, result.rules, rule);
+    std::string error = ParseRuleLine(line, names, translate, rule);
     if (!error.empty()) {
       result.error_line = number;
       result.error = std::move(error);
@@ -65,13 +71,14 @@ GameRules ParseGameRules(std::string_view text) {
   return result;
 }
 
-GameRules ReadGameRules(const std::string& path) {
+GameRules ReadGameRules(const std::string& path, const Translate& translate) {
   std::string text;
-  errno = 0;
-  if (ReadWholeFile(path, text) == ReadStatus::Failed) {
-    GameRules failed;
-    failed.error = std::strerror(errno != 0 ? errno : EIO);
-    return failed;
+  const ReadStatus status = ReadBoundedFile(path, text, kGameRulesFileCap);
+  if (status == ReadStatus::Missing) return {};
+  if (status != ReadStatus::Ok) {
+    GameRules refused;
+    refused.error = FileRefusal(translate, status, path, kGameRulesFileCap);
+    return refused;
   }
-  return ParseGameRules(text);
+  return ParseGameRules(text, translate);
 }

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/message.h"
+
 struct GameRule {
   std::string name;  // as written; matched without regard to letter case
   int slot = 0;
@@ -13,13 +15,14 @@ struct GameRule {
 
 struct GameRules {
   std::vector<GameRule> rules;
-  std::string error;   // empty when accepted; else what is wrong (or why the file could not be read)
-  int error_line = 0;  // 1-based line of the fault; 0 when the file could not be read
+  std::string error;   // empty when accepted; else a sentence in the reader's language
+  int error_line = 0;  // 1-based line of the fault; 0 when the file itself was refused
   bool ok() const { return error.empty(); }
 };
 
-GameRules ParseGameRules(std::string_view text);
+// Linear in the text's size.
+GameRules ParseGameRules(std::string_view text, const Translate& translate = Untranslated);
 
-// Reads and parses the file. A missing file holds no rules; for an unreadable one `error` has the
-// system's words.
-GameRules ReadGameRules(const std::string& path);
+// Reads (a regular file of at most kGameRulesFileCap bytes) and parses the file. A missing file
+// holds no rules; of a refused one `error` names the file and what is wrong.
+GameRules ReadGameRules(const std::string& path, const Translate& translate = Untranslated);

@@ -86,7 +86,7 @@ ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path, int
 
 ProfileFileResult Tavrel_Key_Data::ReadProfileFileForWrite(const std::string& path, int ui_language) {
   std::string bytes;
-  if (ReadFilePrefix(path, bytes, kFileSize) != ReadStatus::Ok) return ProfileFileResult::CannotOpen;
+  if (ReadBoundedFile(path, bytes, kProfileFileCap) != ReadStatus::Ok) return ProfileFileResult::CannotOpen;
   return ReadProfileBytesForWrite(bytes, ui_language);
 }
 

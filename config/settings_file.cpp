@@ -42,10 +42,11 @@ std::string PositionKey(ButtonCode code, char axis) {
   return std::string(SettingsKeyStems[code]) + "_POS_" + axis;
 }
 
-// Loads the file into `ini`. A missing file is an empty one; an unreadable one fails.
+// Loads the file into `ini`. A missing file is an empty one; an unreadable or refused one fails.
 bool Load(const std::string& path, CSimpleIniA& ini) {
   std::string text;
-  if (ReadWholeFile(path, text) == ReadStatus::Failed) return false;
+  const ReadStatus status = ReadBoundedFile(path, text, kSettingsFileCap);
+  if (status != ReadStatus::Ok && status != ReadStatus::Missing) return false;
   return ini.LoadData(text) >= 0;
 }
 

@@ -102,6 +102,13 @@ bool IsCjkLanguage(int language) { return RowOf(language).cjk; }
 int UiLanguageFromLocaleName(std::string_view name) { return KnownLanguage(name).value_or(kEnglish); }
 
 int UiLanguageFromEnvironment() {
+  const char* messages = nullptr;  // the locale of messages, as setlocale takes it
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if ((messages = NonEmptyVariable(variable)) != nullptr) break;
+  }
+  // gettext ignores LANGUAGE when the locale of messages is "C" (POSIX is the same locale, and
+  // no variable at all means it too): such a session asked for untranslated text.
+  if (messages == nullptr || std::string_view(messages) == "C" || std::string_view(messages) == "POSIX") return kEnglish;
   if (const char* preferences = NonEmptyVariable("LANGUAGE")) {
     std::string_view list(preferences);
     while (!list.empty()) {
@@ -111,8 +118,5 @@ int UiLanguageFromEnvironment() {
     }
     return kEnglish;
   }
-  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (const char* value = NonEmptyVariable(variable)) return UiLanguageFromLocaleName(value);
-  }
-  return kEnglish;
+  return UiLanguageFromLocaleName(messages);
 }

@@ -33,7 +33,11 @@ bool IsCjkLanguage(int language);
 // region -> Japanese, Korean, Spanish, Brazilian Portuguese; "en_*" and anything else -> English.
 int UiLanguageFromLocaleName(std::string_view name);
 
-// The language the environment asks for, as Qt reads it: LANGUAGE, a colon-separated list of
-// preferences, when set (its first entry naming one of the languages above, English included,
-// wins; none gives English); else the locale of messages, LC_ALL, else LC_MESSAGES, else LANG.
+// The language the environment asks for, in gettext's order: the locale of messages is LC_ALL,
+// else LC_MESSAGES, else LANG (the first set and not empty). When it is "C" or "POSIX", or
+// none is set, the text is untranslated: English, whatever LANGUAGE says. Otherwise LANGUAGE, a
+// colon-separated list of preferences, decides when set (its first entry naming one of the
+// languages above, English included, wins; none gives English), else the locale of messages.
+// (Qt 6 reads LANGUAGE before the locale and does not make the exception for "C"; gettext does,
+// and the tool follows gettext, as the rest of the desktop does.)
 int UiLanguageFromEnvironment();

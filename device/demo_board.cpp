@@ -68,7 +68,7 @@ bool SaveBoardContent(const SimulatedBoard& board, const std::string& path) {
 
 bool LoadBoardContent(SimulatedBoard& board, const std::string& path) {
   std::string bytes;
-  if (ReadFilePrefix(path, bytes, ContentSize(board) + 1) != ReadStatus::Ok) return false;
+  if (ReadBoundedFile(path, bytes, ContentSize(board)) != ReadStatus::Ok) return false;
   if (bytes.size() != ContentSize(board) || bytes.compare(0, kContentMagic.size(), kContentMagic) != 0) return false;
   const char* at = bytes.data() + kContentMagic.size();
   std::memcpy(board.records.data(), at, sizeof board.records);

@@ -861,12 +861,6 @@ consola</translation>
         <translation type="unfinished">ninguno</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>cannot read the backup file %1.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">no se puede leer el archivo de copia de seguridad %1.</translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -953,9 +947,9 @@ consola</translation>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1, line %2: %3.</source>
+        <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1, línea %2: %3.</translation>
+        <translation type="unfinished">%1, línea %2: %3</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1237,6 +1231,246 @@ consola</translation>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista también las teclas que ninguna pantalla muestra (KEY0, KEY3, KEY16..KEY23)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 o %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a slot; slots are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es una ranura; las ranuras son %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no es un archivo normal, así que no se lee.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 supera %2, el límite para este tipo de archivo, así que no se lee.</translation>
+    </message>
+    <message>
+        <source>expected &quot;process name = slot&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">se esperaba &quot;nombre del proceso = ranura&quot;.</translation>
+    </message>
+    <message>
+        <source>the process name is missing before &quot;=&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">falta el nombre del proceso antes de &quot;=&quot;.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already has a rule.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; ya tiene una regla.</translation>
+    </message>
+    <message>
+        <source>the file nests deeper than %1 levels</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo anida más de %1 niveles</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice at the top level</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el miembro &quot;%1&quot; aparece dos veces en el nivel superior</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice in %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el miembro &quot;%1&quot; aparece dos veces en %2</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON (line %1, column %2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo no es JSON válido (línea %1, columna %2)</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo no es JSON válido</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo supera %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ranura %1</translation>
+    </message>
+    <message>
+        <source>slot %1, key %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ranura %1, tecla %2 (%3)</translation>
+    </message>
+    <message>
+        <source>slot %1, a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ranura %1, una entrada de tecla</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es un número entero</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es true ni false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: it holds no JSON object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo no es una copia de seguridad: no contiene ningún objeto JSON</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo no es una copia de seguridad: &quot;format&quot; no es &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the file has version %1, newer than this tool reads (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo tiene la versión %1, más nueva de la que lee esta herramienta (%2)</translation>
+    </message>
+    <message>
+        <source>the file has version %1, which does not exist</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo tiene la versión %1, que no existe</translation>
+    </message>
+    <message>
+        <source>the entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la entrada no es un objeto</translation>
+    </message>
+    <message>
+        <source>there is no slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no existe la ranura %1</translation>
+    </message>
+    <message>
+        <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;name_hex&quot; no es una cadena de pares de bytes hexadecimales</translation>
+    </message>
+    <message>
+        <source>the name holds characters a board name cannot hold in code page %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre contiene caracteres que un nombre de placa no admite en la página de códigos %1: %2</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes, longer than %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre ocupa %1 bytes, más de %2</translation>
+    </message>
+    <message>
+        <source>the name holds the byte 0x%1, which ends a name on the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre contiene el byte 0x%1, que en la placa termina un nombre</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;name&quot; no coincide con &quot;name_hex&quot;, que contiene &quot;%1&quot;; corrija uno de los dos o quite &quot;name_hex&quot;</translation>
+    </message>
+    <message>
+        <source>function &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la función &quot;%1&quot; es desconocida</translation>
+    </message>
+    <message>
+        <source>speed %1 is outside %2..%3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la velocidad %1 está fuera de %2..%3</translation>
+    </message>
+    <message>
+        <source>function %1 shares its bit with turbo, so turbo must be true</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la función %1 comparte su bit con el turbo, así que turbo debe ser true</translation>
+    </message>
+    <message>
+        <source>function %1 with turbo on reads back as %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la función %1 con el turbo activado se lee de vuelta como %2</translation>
+    </message>
+    <message>
+        <source>a key entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">una entrada de tecla no es un objeto</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la tecla &quot;%1&quot; es desconocida</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">falta %1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no existe.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo contiene más de %1 valores, muchos más que una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede guardar la placa de demostración en %1: %2; la próxima orden empieza con los perfiles propios de la demostración.</translation>
+    </message>
+    <message>
+        <source>Reading slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Leyendo la ranura %1 de %2</translation>
+    </message>
+    <message>
+        <source>Writing slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Escribiendo la ranura %1 de %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la entrada estándar</translation>
     </message>
 </context>
 </TS>

@@ -860,12 +860,6 @@ Console</source>
         <translation type="unfinished">なし</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>cannot read the backup file %1.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">バックアップファイル %1 を読み込めません。</translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -952,9 +946,9 @@ Console</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1, line %2: %3.</source>
+        <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1、%2 行目：%3。</translation>
+        <translation type="unfinished">%1、%2 行目：%3</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1236,6 +1230,246 @@ Console</source>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">どの画面にも出ないキーも表示する（KEY0、KEY3、KEY16..KEY23）</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 または %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a slot; slots are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」はスロットではありません。スロットは %2 です。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 は通常のファイルではないため、読み込みません。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 はこの種類のファイルの上限 %2 を超えているため、読み込みません。</translation>
+    </message>
+    <message>
+        <source>expected &quot;process name = slot&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「プロセス名 = スロット」の形式で書いてください。</translation>
+    </message>
+    <message>
+        <source>the process name is missing before &quot;=&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「=」の前にプロセス名がありません。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already has a rule.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」にはすでにルールがあります。</translation>
+    </message>
+    <message>
+        <source>the file nests deeper than %1 levels</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルの入れ子が %1 段より深くなっています</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice at the top level</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">メンバー「%1」が最上位に 2 回あります</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice in %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">メンバー「%1」が %2 に 2 回あります</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON (line %1, column %2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルは正しい JSON ではありません（%1 行目、%2 桁目）</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルは正しい JSON ではありません</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルが %1 を超えています</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1：%2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロット %1</translation>
+    </message>
+    <message>
+        <source>slot %1, key %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロット %1、キー %2（%3）</translation>
+    </message>
+    <message>
+        <source>slot %1, a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロット %1 のキーの項目</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」が整数ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」が文字列ではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」が true でも false でもありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」がリストではありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」がありません</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: it holds no JSON object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルはバックアップではありません：JSON オブジェクトがありません</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルはバックアップではありません：「format」が「%1」ではありません</translation>
+    </message>
+    <message>
+        <source>the file has version %1, newer than this tool reads (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルのバージョンは %1 で、このツールが読めるバージョン（%2）より新しいものです</translation>
+    </message>
+    <message>
+        <source>the file has version %1, which does not exist</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルのバージョンは %1 ですが、そのバージョンは存在しません</translation>
+    </message>
+    <message>
+        <source>the entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">この項目はオブジェクトではありません</translation>
+    </message>
+    <message>
+        <source>there is no slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロット %1 はありません</translation>
+    </message>
+    <message>
+        <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「name_hex」が 16 進数のバイトの並びではありません</translation>
+    </message>
+    <message>
+        <source>the name holds characters a board name cannot hold in code page %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名前に、コードページ %1 のボード名に使えない文字があります：%2</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes, longer than %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名前は %1 バイトで、%2 を超えています</translation>
+    </message>
+    <message>
+        <source>the name holds the byte 0x%1, which ends a name on the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名前にバイト 0x%1 があります。ボード上ではこのバイトで名前が終わります</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「name」が「name_hex」（内容は「%1」）と一致しません。どちらかを直すか、「name_hex」を削除してください</translation>
+    </message>
+    <message>
+        <source>function &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">機能「%1」は不明です</translation>
+    </message>
+    <message>
+        <source>speed %1 is outside %2..%3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">速度 %1 は %2..%3 の範囲外です</translation>
+    </message>
+    <message>
+        <source>function %1 shares its bit with turbo, so turbo must be true</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">機能 %1 はターボとビットを共有するため、turbo は true でなければなりません</translation>
+    </message>
+    <message>
+        <source>function %1 with turbo on reads back as %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">機能 %1 はターボをオンにすると %2 として読み戻されます</translation>
+    </message>
+    <message>
+        <source>a key entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">キーの項目にオブジェクトでないものがあります</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">キー「%1」は不明です</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 が 2 回あります</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 がありません</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 はありません。</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルの値が %1 個を超えています。バックアップよりはるかに多い数です</translation>
+    </message>
+    <message>
+        <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デモボードを %1 に保存できません：%2。次のコマンドはデモ本来のプロファイルから始まります。</translation>
+    </message>
+    <message>
+        <source>Reading slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロット %1 / %2 を読み込み中</translation>
+    </message>
+    <message>
+        <source>Writing slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロット %1 / %2 を書き込み中</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">標準入力</translation>
     </message>
 </context>
 </TS>

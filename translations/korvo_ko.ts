@@ -860,12 +860,6 @@ Console</source>
         <translation type="unfinished">없음</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>cannot read the backup file %1.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">백업 파일 %1을(를) 읽을 수 없습니다.</translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -952,9 +946,9 @@ Console</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1, line %2: %3.</source>
+        <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1, %2번째 줄: %3.</translation>
+        <translation type="unfinished">%1, %2번째 줄: %3</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1236,6 +1230,246 @@ Console</source>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">어느 화면에도 나오지 않는 키도 나열(KEY0, KEY3, KEY16..KEY23)</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 또는 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a slot; slots are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;은(는) 슬롯이 아닙니다. 슬롯은 %2입니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 일반 파일이 아니므로 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 이 종류의 파일 한도인 %2보다 크므로 읽지 않습니다.</translation>
+    </message>
+    <message>
+        <source>expected &quot;process name = slot&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;프로세스 이름 = 슬롯&quot; 형식이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>the process name is missing before &quot;=&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;=&quot; 앞에 프로세스 이름이 없습니다.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already has a rule.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;에는 이미 규칙이 있습니다.</translation>
+    </message>
+    <message>
+        <source>the file nests deeper than %1 levels</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일의 중첩이 %1단계보다 깊습니다</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice at the top level</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">멤버 &quot;%1&quot;이(가) 최상위에 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice in %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">멤버 &quot;%1&quot;이(가) %2에 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON (line %1, column %2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일이 올바른 JSON이 아닙니다(%1번째 줄, %2번째 열)</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일이 올바른 JSON이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일이 %1보다 큽니다</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 %1</translation>
+    </message>
+    <message>
+        <source>slot %1, key %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 %1, 키 %2(%3)</translation>
+    </message>
+    <message>
+        <source>slot %1, a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 %1의 키 항목</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;이(가) 정수가 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;이(가) 텍스트가 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;이(가) true나 false가 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;이(가) 목록이 아닙니다</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: it holds no JSON object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일이 백업이 아닙니다: JSON 객체가 없습니다</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일이 백업이 아닙니다: &quot;format&quot;이 &quot;%1&quot;이(가) 아닙니다</translation>
+    </message>
+    <message>
+        <source>the file has version %1, newer than this tool reads (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일 버전이 %1(으)로, 이 도구가 읽을 수 있는 버전(%2)보다 새롭습니다</translation>
+    </message>
+    <message>
+        <source>the file has version %1, which does not exist</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일 버전이 %1인데, 그런 버전은 없습니다</translation>
+    </message>
+    <message>
+        <source>the entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 항목은 객체가 아닙니다</translation>
+    </message>
+    <message>
+        <source>there is no slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 %1은(는) 없습니다</translation>
+    </message>
+    <message>
+        <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;name_hex&quot;가 16진수 바이트 쌍의 문자열이 아닙니다</translation>
+    </message>
+    <message>
+        <source>the name holds characters a board name cannot hold in code page %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름에 코드 페이지 %1의 보드 이름에 쓸 수 없는 문자가 있습니다: %2</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes, longer than %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름이 %1바이트로 %2보다 깁니다</translation>
+    </message>
+    <message>
+        <source>the name holds the byte 0x%1, which ends a name on the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름에 바이트 0x%1이(가) 있습니다. 보드에서는 이 바이트에서 이름이 끝납니다</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;name&quot;이 &quot;name_hex&quot;(내용: &quot;%1&quot;)와 맞지 않습니다. 둘 중 하나를 고치거나 &quot;name_hex&quot;를 지우십시오</translation>
+    </message>
+    <message>
+        <source>function &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">기능 &quot;%1&quot;을(를) 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>speed %1 is outside %2..%3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">속도 %1이(가) %2..%3 범위를 벗어납니다</translation>
+    </message>
+    <message>
+        <source>function %1 shares its bit with turbo, so turbo must be true</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">기능 %1은(는) 터보와 비트를 공유하므로 turbo는 true여야 합니다</translation>
+    </message>
+    <message>
+        <source>function %1 with turbo on reads back as %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">기능 %1은(는) 터보를 켜면 %2(으)로 다시 읽힙니다</translation>
+    </message>
+    <message>
+        <source>a key entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">키 항목 중 객체가 아닌 것이 있습니다</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">키 &quot;%1&quot;을(를) 알 수 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) 두 번 나옵니다</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) 없습니다</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일에 값이 %1개보다 많습니다. 백업보다 훨씬 많습니다</translation>
+    </message>
+    <message>
+        <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">데모 보드를 %1에 보관할 수 없습니다: %2. 다음 명령은 데모 자체 프로필로 시작합니다.</translation>
+    </message>
+    <message>
+        <source>Reading slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 %1/%2 읽는 중</translation>
+    </message>
+    <message>
+        <source>Writing slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯 %1/%2 쓰는 중</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">표준 입력</translation>
     </message>
 </context>
 </TS>

@@ -860,12 +860,6 @@ Console</source>
         <translation type="unfinished">无</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>cannot read the backup file %1.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">无法读取备份文件 %1。</translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -952,9 +946,9 @@ Console</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1, line %2: %3.</source>
+        <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1，第 %2 行：%3。</translation>
+        <translation type="unfinished">%1，第 %2 行：%3</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1236,6 +1230,246 @@ Console</source>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">也列出没有界面显示的按键（KEY0、KEY3、KEY16..KEY23）</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 或 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a slot; slots are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是槽位；槽位为 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不是普通文件，因此不读取。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 大于此类文件的上限 %2，因此不读取。</translation>
+    </message>
+    <message>
+        <source>expected &quot;process name = slot&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">应为“进程名称 = 槽位”。</translation>
+    </message>
+    <message>
+        <source>the process name is missing before &quot;=&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“=”前缺少进程名称。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already has a rule.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”已有规则。</translation>
+    </message>
+    <message>
+        <source>the file nests deeper than %1 levels</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件的嵌套层级超过 %1 层</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice at the top level</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">成员“%1”在顶层出现两次</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice in %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">成员“%1”在 %2 中出现两次</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON (line %1, column %2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件不是有效的 JSON（第 %1 行，第 %2 列）</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件不是有效的 JSON</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件大于 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1：%2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">槽位 %1</translation>
+    </message>
+    <message>
+        <source>slot %1, key %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">槽位 %1，按键 %2（%3）</translation>
+    </message>
+    <message>
+        <source>slot %1, a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">槽位 %1，某个按键条目</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是整数</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是 true 或 false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”不是列表</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">缺少“%1”</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: it holds no JSON object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件不是备份：其中没有 JSON 对象</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件不是备份：“format”不是“%1”</translation>
+    </message>
+    <message>
+        <source>the file has version %1, newer than this tool reads (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件版本为 %1，比本工具可读取的版本（%2）新</translation>
+    </message>
+    <message>
+        <source>the file has version %1, which does not exist</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件版本为 %1，此版本不存在</translation>
+    </message>
+    <message>
+        <source>the entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">此条目不是对象</translation>
+    </message>
+    <message>
+        <source>there is no slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">没有槽位 %1</translation>
+    </message>
+    <message>
+        <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“name_hex”不是由十六进制字节组成的字符串</translation>
+    </message>
+    <message>
+        <source>the name holds characters a board name cannot hold in code page %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称含有代码页 %1 的控制板名称无法容纳的字符：%2</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes, longer than %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称为 %1 字节，超过 %2</translation>
+    </message>
+    <message>
+        <source>the name holds the byte 0x%1, which ends a name on the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称含有字节 0x%1，它在控制板上表示名称结束</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“name”与“name_hex”不符，“name_hex”为“%1”；请修正其中之一，或删除“name_hex”</translation>
+    </message>
+    <message>
+        <source>function &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未知的功能“%1”</translation>
+    </message>
+    <message>
+        <source>speed %1 is outside %2..%3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">速度 %1 不在 %2..%3 范围内</translation>
+    </message>
+    <message>
+        <source>function %1 shares its bit with turbo, so turbo must be true</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">功能 %1 与连发共用位，因此 turbo 必须为 true</translation>
+    </message>
+    <message>
+        <source>function %1 with turbo on reads back as %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">功能 %1 开启连发时会读回为 %2</translation>
+    </message>
+    <message>
+        <source>a key entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">某个按键条目不是对象</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未知的按键“%1”</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 出现两次</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">缺少%1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不存在。</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件含有超过 %1 个值，远多于备份所含</translation>
+    </message>
+    <message>
+        <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法将演示控制板保存在 %1：%2；下一个命令将从演示自带的配置文件开始。</translation>
+    </message>
+    <message>
+        <source>Reading slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">正在读取槽位 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">正在写入槽位 %1 / %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">标准输入</translation>
     </message>
 </context>
 </TS>

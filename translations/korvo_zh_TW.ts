@@ -761,12 +761,6 @@ Console</source>
         <translation type="unfinished">無</translation>
     </message>
     <message>
-        <location line="+14"/>
-        <source>cannot read the backup file %1.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">無法讀取備份檔 %1。</translation>
-    </message>
-    <message>
         <location line="+19"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -853,9 +847,9 @@ Console</source>
     </message>
     <message>
         <location line="+2"/>
-        <source>%1, line %2: %3.</source>
+        <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1，第 %2 行：%3。</translation>
+        <translation type="unfinished">%1，第 %2 行：%3</translation>
     </message>
     <message>
         <location line="+72"/>
@@ -1137,6 +1131,246 @@ Console</source>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">也列出沒有畫面顯示的按鍵（KEY0、KEY3、KEY16..KEY23）</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 或 %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a slot; slots are %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是槽位；槽位為 %2。</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不是一般檔案，因此不讀取。</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 大於此類檔案的上限 %2，因此不讀取。</translation>
+    </message>
+    <message>
+        <source>expected &quot;process name = slot&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">應為「程序名稱 = 槽位」。</translation>
+    </message>
+    <message>
+        <source>the process name is missing before &quot;=&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「=」前缺少程序名稱。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already has a rule.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」已有規則。</translation>
+    </message>
+    <message>
+        <source>the file nests deeper than %1 levels</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案的巢狀層級超過 %1 層</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice at the top level</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">成員「%1」在最上層出現兩次</translation>
+    </message>
+    <message>
+        <source>the member &quot;%1&quot; appears twice in %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">成員「%1」在 %2 中出現兩次</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON (line %1, column %2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案不是有效的 JSON（第 %1 行，第 %2 欄）</translation>
+    </message>
+    <message>
+        <source>the file is not valid JSON</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案不是有效的 JSON</translation>
+    </message>
+    <message>
+        <source>the file is larger than %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案大於 %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1：%2</translation>
+    </message>
+    <message>
+        <source>slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">槽位 %1</translation>
+    </message>
+    <message>
+        <source>slot %1, key %2 (%3)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">槽位 %1，按鍵 %2（%3）</translation>
+    </message>
+    <message>
+        <source>slot %1, a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">槽位 %1，某個按鍵項目</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a whole number</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是整數</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是文字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not true or false</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是 true 或 false</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a list</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」不是清單</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">缺少「%1」</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: it holds no JSON object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案不是備份：其中沒有 JSON 物件</translation>
+    </message>
+    <message>
+        <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案不是備份：「format」不是「%1」</translation>
+    </message>
+    <message>
+        <source>the file has version %1, newer than this tool reads (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案版本為 %1，比本工具可讀取的版本（%2）新</translation>
+    </message>
+    <message>
+        <source>the file has version %1, which does not exist</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案版本為 %1，此版本不存在</translation>
+    </message>
+    <message>
+        <source>the entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">此項目不是物件</translation>
+    </message>
+    <message>
+        <source>there is no slot %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">沒有槽位 %1</translation>
+    </message>
+    <message>
+        <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「name_hex」不是由十六進位位元組組成的字串</translation>
+    </message>
+    <message>
+        <source>the name holds characters a board name cannot hold in code page %1: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱含有字碼頁 %1 的控制板名稱無法容納的字元：%2</translation>
+    </message>
+    <message>
+        <source>the name is %1 bytes, longer than %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱為 %1 位元組，超過 %2</translation>
+    </message>
+    <message>
+        <source>the name holds the byte 0x%1, which ends a name on the board</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱含有位元組 0x%1，它在控制板上表示名稱結束</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「name」與「name_hex」不符，「name_hex」為「%1」；請修正其中之一，或刪除「name_hex」</translation>
+    </message>
+    <message>
+        <source>function &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未知的功能「%1」</translation>
+    </message>
+    <message>
+        <source>speed %1 is outside %2..%3</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">速度 %1 不在 %2..%3 範圍內</translation>
+    </message>
+    <message>
+        <source>function %1 shares its bit with turbo, so turbo must be true</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">功能 %1 與連發共用位元，因此 turbo 必須為 true</translation>
+    </message>
+    <message>
+        <source>function %1 with turbo on reads back as %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">功能 %1 開啟連發時會讀回為 %2</translation>
+    </message>
+    <message>
+        <source>a key entry is not an object</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">某個按鍵項目不是物件</translation>
+    </message>
+    <message>
+        <source>key &quot;%1&quot; is unknown</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未知的按鍵「%1」</translation>
+    </message>
+    <message>
+        <source>%1 appears twice</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 出現兩次</translation>
+    </message>
+    <message>
+        <source>%1 is missing</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">缺少%1</translation>
+    </message>
+    <message>
+        <source>%1 does not exist.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不存在。</translation>
+    </message>
+    <message>
+        <source>the file holds more than %1 values, far more than a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案含有超過 %1 個值，遠多於備份所含</translation>
+    </message>
+    <message>
+        <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法將示範控制板保存在 %1：%2；下一個指令將從示範的預設設定檔開始。</translation>
+    </message>
+    <message>
+        <source>Reading slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">正在讀取槽位 %1 / %2</translation>
+    </message>
+    <message>
+        <source>Writing slot %1 of %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">正在寫入槽位 %1 / %2</translation>
+    </message>
+    <message>
+        <source>standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">標準輸入</translation>
     </message>
 </context>
 </TS>

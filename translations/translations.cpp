@@ -20,3 +20,7 @@ InterfaceTranslation::InterfaceTranslation(int language) {
 InterfaceTranslation::~InterfaceTranslation() {
   if (installed_) QCoreApplication::removeTranslator(&translator_);
 }
+
+std::string TranslateConfigText(const char* english) {
+  return QCoreApplication::translate("korvo-tavrel-cli", english).toStdString();
+}

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QTranslator>
+#include <string>
 
 // Installs the translation of one interface language (a Language of config/ui_language.h) on
 // the application for as long as it lives. English, the source language, installs nothing.
@@ -23,3 +24,7 @@ class InterfaceTranslation {
 
 // The embedded translation file of a language (":/translations/korvo_ja.qm"); empty for English.
 QString TranslationFile(int language);
+
+// The installed translation of a text of config/ (the "korvo-tavrel-cli" context), as UTF-8: the
+// Translate that config/'s readers take in the window.
+std::string TranslateConfigText(const char* english);

@@ -18,6 +18,7 @@
 #include "config/tables.h"
 #include "device/board_backup.h"
 #include "kit.h"
+#include "translations/translations.h"
 #include "screen_host.h"
 
 namespace {
@@ -165,13 +166,21 @@ void RunRestoreDialog(ScreenHost& host) {
   const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), DocumentsFolder(), FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
   std::string text;
-  if (ReadWholeFile(FileSystemPath(*chosen), text) != ReadStatus::Ok) {
+  const ReadStatus read = ReadBoundedFile(FileSystemPath(*chosen), text, kBackupFileCap);
+  if (read == ReadStatus::NotRegular || read == ReadStatus::TooLarge) {
+    const std::string refusal = FileRefusal(TranslateConfigText, read, chosen->toStdString(), kBackupFileCap);
+    host.dialogs().Message(host.dialog_owner(), QString::fromStdString(refusal));
+    return;
+  }
+  if (read != ReadStatus::Ok) {
     host.dialogs().Message(host.dialog_owner(), Tr(kCannotOpen).arg(*chosen));
     return;
   }
+  // Linear and capped: a file at the cap is checked in a few tens of milliseconds (see the
+  // benchmark), short enough to stay on the event loop.
   Backup backup;
   std::string error;
-  if (!ReadBackupText(text, host.language(), backup, error)) {
+  if (!ReadBackupText(text, host.language(), backup, error, TranslateConfigText)) {
     host.dialogs().Message(host.dialog_owner(), Tr(kRejected).arg(QString::fromStdString(error)));
     return;
   }

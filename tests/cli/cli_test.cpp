@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <csignal>
 #include <filesystem>
 #include <cstdlib>
@@ -18,6 +21,7 @@
 #include "device/board_lock.h"
 #include "device/demo_board.h"
 #include "device/sim_board.h"
+#include "config/file_io.h"
 #include "config/ui_language.h"
 
 namespace {
@@ -147,7 +151,16 @@ TEST_F(CliTest, RejectedFilesWriteNothingAndExitWithTwo) {
   };
   const Case cases[] = {
       {"not JSON", [] { return std::string("{\"format\": "); }, "not valid JSON"},
-      {"number too large", [] { return std::string("445255818e4515555"); }, "not valid JSON: number overflow"},
+      {"number too large", [] { return std::string("445255818e4515555"); }, "the file is not valid JSON"},
+      {"not JSON at a place", [] { return std::string("{\n  \"format\": x\n}"); }, "not valid JSON (line 2, column 13)"},
+      {"a second slots member", [&good] { return good.dump(2).insert(1, "\"slots\": [],"); },
+       "the member \"slots\" appears twice at the top level"},
+      {"a member twice in a key", [&good] {
+         std::string text = good.dump(2);
+         return text.replace(text.find("\"turbo\": false"), 0, "\"turbo\": true, ");
+       },
+       "the member \"turbo\" appears twice in slots[0].keys[0]"},
+      {"nested too deep", [] { return std::string(9, '[') + std::string(9, ']'); }, "nests deeper than 8 levels"},
       {"another format", edited([](auto& j) { j["format"] = "something-else"; }), "\"format\" is not"},
       {"newer version", edited([](auto& j) { j["version"] = 2; }), "version 2, newer than this tool reads (1)"},
       {"missing slot", edited([](auto& j) { j["slots"].erase(5); }), "slot 360/2 is missing"},
@@ -658,14 +671,88 @@ TEST_F(CliTest, RestoreAcceptsTheBoundariesAndRestoresASlotGivenTwiceOnce) {
   EXPECT_EQ(board.Key(8, 4).turbo_speed, 100);
 }
 
-TEST_F(CliTest, ABackupFileThatCannotBeReadExitsWithOne) {
-  std::filesystem::create_directory(PathOf("folder.json"));
-  for (const std::string& path : {PathOf("missing.json"), PathOf("folder.json")}) {
-    SCOPED_TRACE(path);
-    const CliRun run = Cli({"restore", path});
-    EXPECT_EQ(run.code, 1);
-    EXPECT_EQ(run.err, "korvo-tavrel-cli: cannot read the backup file " + path + ".\n");
+// Hostile backups are refused within a moment, naming the fault: many members (read in linear
+// time), a file far beyond the cap (refused by its size, unread), a FIFO and a device.
+TEST_F(CliTest, HostileBackupsAreRefusedAtOnce) {
+  std::string members = "{";
+  for (int i = 0; members.size() < kBackupFileCap - 40; ++i) members += "\"m" + std::to_string(i) + "\": 0, ";
+  members += "\"format\": 1}";
+  WriteBytes(PathOf("members.json"), members);
+  {
+    std::ofstream huge(PathOf("huge.json"));
+    huge << "[" << std::string(1000, ' ');
   }
+  std::filesystem::resize_file(PathOf("huge.json"), 300u << 20);
+  ASSERT_EQ(::mkfifo(PathOf("fifo.json").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", PathOf("zero.json"));
+  struct Case {
+    std::string path;
+    std::string said;
+  };
+  const Case cases[] = {
+      {PathOf("members.json"), "the file holds more than 16384 values, far more than a backup"},
+      {PathOf("huge.json"), "is larger than 1 MiB, the limit for this kind of file, so it is not read."},
+      {PathOf("fifo.json"), "is not a regular file, so it is not read."},
+      {PathOf("zero.json"), "is not a regular file, so it is not read."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun run = Cli({"restore", c.path});
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+  }
+}
+
+// Profile files and standard input have their caps too, told with the limit, exit 2.
+TEST_F(CliTest, OversizedProfileFilesAndStandardInputAreRefused) {
+  WriteBytes(PathOf("big.bin"), "Korvo" + std::string(5000, '\0'));
+  const CliRun file = Cli({"import", "og/1", PathOf("big.bin")});
+  EXPECT_EQ(file.code, 2);
+  EXPECT_EQ(file.err, "korvo-tavrel-cli: " + PathOf("big.bin") +
+                          " is larger than 4 KiB, the limit for this kind of file, so it is not read.\n");
+  const CliRun input = Cli({"import", "og/1", "-"}, "Korvo" + std::string(5000, '\0'));
+  EXPECT_EQ(input.code, 2);
+  EXPECT_EQ(input.err, "korvo-tavrel-cli: standard input is larger than 4 KiB, the limit for this kind of file, so it "
+                       "is not read.\n");
+  const CliRun restore = Cli({"restore", "-"}, std::string(kBackupFileCap + 1, ' '));
+  EXPECT_EQ(restore.code, 2);
+  EXPECT_NE(restore.err.find("standard input is larger than 1 MiB"), std::string::npos) << restore.err;
+  EXPECT_EQ(WritesSince(0), 0);
+}
+
+// Under Japanese the messages are Japanese throughout: no parser text, no English "or", no
+// English sentence; the names of slots and members stay as written.
+TEST_F(CliTest, JapaneseMessagesAreWholeJapanese) {
+  language = kJapanese;
+  WriteBytes(PathOf("bad.json"), "not json");
+  const CliRun restore = Cli({"restore", PathOf("bad.json")});
+  EXPECT_EQ(restore.err, "korvo-tavrel-cli: " + PathOf("bad.json") +
+                             " は復元されず、何も書き込まれていません：ファイルは正しい JSON ではありません（1 行目、2 "
+                             "桁目）。\n");
+  const CliRun speed = Cli({"speed", "og/1", "50"});
+  EXPECT_NE(speed.err.find("5、10、15、20 または 25"), std::string::npos) << speed.err;
+  const CliRun slot = Cli({"show", "og/9"});
+  EXPECT_EQ(slot.err,
+            "korvo-tavrel-cli: 「og/9」はスロットではありません。スロットは one/1..one/4、360/1..360/4、og/1..og/4 または "
+            "1..12 です。\n");
+  for (const CliRun& run : {restore, speed, slot}) {
+    EXPECT_EQ(run.code, 2);
+    for (const char* english : {" or ", "parse error", " is not ", "slots are", "speeds are"}) {
+      EXPECT_EQ(run.err.find(english), std::string::npos) << run.err;
+    }
+  }
+}
+
+TEST_F(CliTest, ABackupFileThatCannotBeReadExitsWithOneAndOneNotAFileWithTwo) {
+  const CliRun missing = Cli({"restore", PathOf("missing.json")});
+  EXPECT_EQ(missing.code, 1);
+  EXPECT_EQ(missing.err, "korvo-tavrel-cli: " + PathOf("missing.json") + " does not exist.\n");
+  std::filesystem::create_directory(PathOf("folder.json"));
+  const CliRun folder = Cli({"restore", PathOf("folder.json")});
+  EXPECT_EQ(folder.code, 2);
+  EXPECT_EQ(folder.err, "korvo-tavrel-cli: " + PathOf("folder.json") + " is not a regular file, so it is not read.\n");
 }
 
 // Pages acknowledged before a write failed stay written: the slot is read again and told.

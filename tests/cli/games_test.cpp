@@ -2,8 +2,11 @@
 // and without a window, with the switch observed as the board's active slot.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <deque>
 #include <sstream>
 
@@ -312,6 +315,52 @@ TEST_F(GamesTest, AutoswitchRefusesARulesFileWithErrors) {
   EXPECT_NE(reread.err.find("line 1: \"og/\\x1b[31m\" is not a slot"), std::string::npos) << reread.err;
   EXPECT_EQ(reread.err.find('\x1b'), std::string::npos);
   EXPECT_NE(reread.err.find(" The rules read before stay.\n"), std::string::npos) << reread.err;
+}
+
+// A rules file that is not a regular file, or is larger than any real one, is refused at once
+// with one line; refused on a reload, it is told once and the rules read before stay.
+TEST_F(GamesTest, AutoswitchAnswersAtOnceForAFifoADeviceAndAHugeFile) {
+  const std::string rules = PathOf("games.conf");
+  std::string many;
+  for (int i = 0; i < 100000; ++i) many += "game" + std::to_string(i) + ".exe = og/2\n";
+  struct Case {
+    const char* what;
+    std::function<void()> make;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(::mkfifo(rules.c_str(), 0600), 0); }, rules + " is not a regular file, so it is not read."},
+      {"link to /dev/zero", [&] { std::filesystem::create_symlink("/dev/zero", rules); },
+       rules + " is not a regular file, so it is not read."},
+      {"100,000 rules", [&] { WriteBytes(rules, many); },
+       rules + " is larger than 256 KiB, the limit for this kind of file, so it is not read."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(rules);
+    c.make();
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun run = Cli({"autoswitch"}, [](int) { return true; });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(run.code, 2);
+    EXPECT_EQ(run.err, "korvo-tavrel-cli: " + c.said + "\n");
+
+    WriteBytes(PathOf("good.conf"), "SF6.exe = og/2\n");
+    std::filesystem::remove(rules);
+    std::filesystem::rename(PathOf("good.conf"), rules);
+    proc->Start(200, 500, "SF6.exe", "", {"SF6.exe"});
+    const CliRun reload = Cli({"autoswitch"}, [&](int tick) {
+      if (tick == 0) {
+        std::filesystem::remove(rules);
+        c.make();
+      }
+      return tick < 3;
+    });
+    proc->End(200);
+    EXPECT_EQ(reload.code, 0);
+    EXPECT_EQ(reload.err, "korvo-tavrel-cli: " + c.said + " The rules read before stay.\n");  // once
+    EXPECT_EQ(board.active_slot, kSf6Slot) << "the rules read before still apply";
+  }
 }
 
 TEST_F(GamesTest, ShowListsTheKeysTheScreensShowAndAllWithAll) {

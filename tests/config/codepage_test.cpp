@@ -29,6 +29,8 @@ TEST(CodePage, RoundTrips) {
       {kEnglish, "Config 1", "Config 1"},
       {kChinese, "", ""},
       {kSimplifiedChinese, "街霸 六", "\xBD\xD6\xB0\xD4 \xC1\xF9"},
+      // trail bytes 0x80..0xA0, which only code page 936 (GBK) has beside GB2312's
+      {kSimplifiedChinese, "亐丂仩牊", "\x81\x80\x81\x40\x81\xA0\xA0\x9F"},
       {kJapanese, "鉄拳", "\x93\x53\x8C\x9D"},
       {kJapanese, "ｽﾄﾘｰﾄ 6", "\xBD\xC4\xD8\xB0\xC4 6"},
       {kKorean, "철권 8", "\xC3\xB6\xB1\xC7 8"},

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "config/user_folder.h"
 #include "temp_folder.h"
 
@@ -34,8 +36,9 @@ TEST(GamesRulesTest, AFaultyFileIsRefusedWithItsLineNumber) {
     const char* error;
   };
   const Case cases[] = {
-      {"SF6.exe og/2", 1, "expected \"process name = slot\""},
-      {"# games\nSF6.exe = og/5", 2, "\"og/5\" is not a slot"},
+      {"SF6.exe og/2", 1, "expected \"process name = slot\"."},
+      {"# games\nSF6.exe = og/5", 2,
+       "\"og/5\" is not a slot; slots are one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12."},
       {"a = 1\n\n = og/1", 3, "the process name is missing"},
       {"tekken8 = one/1\nTEKKEN8 = og/1", 2, "\"TEKKEN8\" already has a rule"},
       {"SF6.exe =", 1, "\"\" is not a slot"},
@@ -48,6 +51,20 @@ TEST(GamesRulesTest, AFaultyFileIsRefusedWithItsLineNumber) {
     EXPECT_NE(read.error.find(c.error), std::string::npos) << read.error;
     EXPECT_TRUE(read.rules.empty());
   }
+}
+
+// The duplicate check is a hash set: 100,000 rules are read at once, and a name written twice is
+// still found at the end (it took minutes when every rule was compared with every other).
+TEST(GamesRulesTest, ManyRulesAreReadInLinearTime) {
+  std::string text;
+  for (int i = 0; i < 100000; ++i) text += "game" + std::to_string(i) + ".exe = og/2\n";
+  const auto start = std::chrono::steady_clock::now();
+  const GameRules read = ParseGameRules(text);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_EQ(read.rules.size(), 100000u);
+  const GameRules twice = ParseGameRules(text + "GAME7.EXE = one/1\n");
+  EXPECT_EQ(twice.error_line, 100001);
+  EXPECT_EQ(twice.error, "\"GAME7.EXE\" already has a rule.");
 }
 
 class UserChoiceTest : public TempFolderTest {};

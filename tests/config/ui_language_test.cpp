@@ -84,7 +84,7 @@ class Environment {
   std::map<std::string, std::optional<std::string>> saved_;
 };
 
-TEST(UiLanguage, EnvironmentIsReadInQtsOrder) {
+TEST(UiLanguage, EnvironmentIsReadInGettextsOrder) {
   struct Case {
     std::map<std::string, std::optional<std::string>> variables;
     int language;
@@ -95,7 +95,16 @@ TEST(UiLanguage, EnvironmentIsReadInQtsOrder) {
       {{{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "ko_KR.UTF-8"}, {"LC_ALL", "es_ES.UTF-8"}}, kSpanish},
       {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", ""}}, kJapanese},
       {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "zh_CN"}}, kSimplifiedChinese},
-      {{{"LANG", "C"}, {"LANGUAGE", "pt_BR:en"}}, kBrazilianPortuguese},
+      {{{"LANG", "pt_BR.UTF-8"}, {"LANGUAGE", "pt_BR:en"}}, kBrazilianPortuguese},
+      {{{"LANG", "de_DE.UTF-8"}, {"LANGUAGE", "ja:en"}}, kJapanese},
+      // The C locale means untranslated text, whatever LANGUAGE says, as gettext has it.
+      {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "C"}, {"LANGUAGE", "ja:en"}}, kEnglish},
+      {{{"LANG", "ja_JP.UTF-8"}, {"LC_ALL", "POSIX"}, {"LANGUAGE", "ja"}}, kEnglish},
+      {{{"LANG", "ja_JP.UTF-8"}, {"LC_MESSAGES", "C"}, {"LANGUAGE", "ja"}}, kEnglish},
+      {{{"LANG", "C"}, {"LANGUAGE", "pt_BR:en"}}, kEnglish},
+      {{{"LANGUAGE", "ja"}}, kEnglish},  // no locale at all is the C locale
+      {{{"LANG", "C"}, {"LC_ALL", "ja_JP.UTF-8"}, {"LANGUAGE", "ko"}}, kKorean},
+      {{{"LANG", "C"}, {"LC_MESSAGES", "ja_JP.UTF-8"}}, kJapanese},
       {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "fr:de:zh_TW:ko"}}, kTraditionalChinese},
       {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "en_GB:ja"}}, kEnglish},
       {{{"LANG", "ja_JP.UTF-8"}, {"LANGUAGE", "fr"}}, kEnglish},

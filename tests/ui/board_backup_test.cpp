@@ -1,6 +1,9 @@
 // Whole-board backup and restore from the main screen's menu, through the scripted dialogs,
 // and the same files through the command line.
+#include <sys/stat.h>
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
@@ -175,6 +178,50 @@ TEST_F(BoardBackupTest, ARejectedFileWritesNothingAndSaysWhere) {
   EXPECT_TRUE(dialogs.messages[0].contains("slot one/1")) << qPrintable(dialogs.messages[0]);
   EXPECT_TRUE(dialogs.messages[0].contains("140"));
   EXPECT_EQ(board.requests.size(), from);
+}
+
+// A FIFO, a device, a file beyond the cap and one of many members are each refused with one
+// message at once: the event loop is never held on them.
+TEST_F(BoardBackupTest, HostileFilesAreRefusedAtOnceWithOneMessage) {
+  StartOnMainScreen();
+  const QString fifo = folder.path() + "/fifo.json";
+  ASSERT_EQ(::mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+  const QString zero = folder.path() + "/zero.json";
+  ASSERT_TRUE(QFile::link("/dev/zero", zero));
+  const QString huge = folder.path() + "/huge.json";
+  QFile big(huge);
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly) && big.resize(300 << 20));
+  big.close();
+  const QString members = folder.path() + "/members.json";
+  QFile many(members);
+  ASSERT_TRUE(many.open(QIODevice::WriteOnly));
+  many.write("{");
+  for (int i = 0; i < 70000; ++i) many.write(QByteArray("\"m") + QByteArray::number(i) + "\": 0, ");  // < 1 MiB
+  many.write("\"format\": 1}");
+  many.close();
+  struct Case {
+    QString path;
+    QString said;
+  };
+  const Case cases[] = {
+      {fifo, fifo + " is not a regular file, so it is not read."},
+      {zero, zero + " is not a regular file, so it is not read."},
+      {huge, huge + " is larger than 1 MiB, the limit for this kind of file, so it is not read."},
+      {members, "This backup cannot be used: the file holds more than 16384 values, far more than a backup."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.toStdString());
+    dialogs.messages.clear();
+    const size_t from = board.requests.size();
+    QElapsedTimer timer;
+    timer.start();
+    Restore(c.path, true);
+    EXPECT_LT(timer.elapsed(), 1000);
+    ASSERT_EQ(dialogs.messages.size(), 1);
+    EXPECT_TRUE(dialogs.messages[0].startsWith(c.said)) << qPrintable(dialogs.messages[0]);
+    EXPECT_TRUE(dialogs.questions.isEmpty());
+    EXPECT_EQ(WritesPerSlot(board, from), (std::array<int, kSlotCount>{}));
+  }
 }
 
 TEST_F(BoardBackupTest, WritesThatStopBeingAcknowledgedHalfWayNameTheSlotsWritten) {

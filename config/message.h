@@ -1,0 +1,36 @@
+// Texts that config/ hands to a person, in the reader's language. Each English source is marked
+// for the translation files in the "korvo-tavrel-cli" context; the caller turns it into the
+// reader's language (the command line by its table, the window by its translator).
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Marks an English message for Qt Linguist, as QT_TRANSLATE_NOOP("korvo-tavrel-cli", "..."):
+// lupdate finds the mark in the sources, the compiler sees only the text.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x  // token for token as Qt defines it, so either may come first
+#endif
+
+// The translation of an English source of the "korvo-tavrel-cli" context.
+using Translate = std::function<std::string(const char* english)>;
+
+// The English source itself.
+std::string Untranslated(const char* english);
+
+// The pattern with %1, %2, … replaced by the arguments in turn; a %N without its argument stays.
+std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+
+// The translated pattern, filled.
+std::string Say(const Translate& translate, const char* english, std::initializer_list<std::string_view> args = {});
+
+// A list as the reader's language writes it: "one/1, og/2" (ItemList), and the last two joined
+// by "or" for a list of choices, "5, 10, 15, 20 or 25" (ChoiceList).
+std::string ItemList(const Translate& translate, const std::vector<std::string>& items);
+std::string ChoiceList(const Translate& translate, const std::vector<std::string>& items);
+
+// "\"og/9\" is not a slot; slots are one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12."
+std::string NotASlot(const Translate& translate, std::string_view text);
