@@ -186,8 +186,7 @@ int main(int argc, char** argv) {
       RunBackupBenchmarks();
       return 0;
     } else if (!std::strcmp(argv[i], "--help")) {
-      std::printf("usage: %s [--runs N] [--device-only] [--backup-only] [--poll-seconds S] [--games-seconds S] [--run-delay]
-",
+      std::printf("usage: %s [--runs N] [--device-only] [--backup-only] [--poll-seconds S] [--games-seconds S] [--run-delay]\n",
                   argv[0]);
       return 0;
     }

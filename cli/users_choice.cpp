@@ -48,7 +48,7 @@ int UsersChoice(const Cli& cli) {
   const std::string settings = UsersSettingsFile(cli);
   if (std::filesystem::is_regular_file(settings)) return ChosenSlot(settings);
   std::string remembered;
-  if (ReadFilePrefix(ChoiceFile(cli), remembered, kChoiceFileLimit) == ReadStatus::Ok) {
+  if (ReadBoundedFile(ChoiceFile(cli), remembered, kChoiceFileLimit) == ReadStatus::Ok) {
     if (const std::optional<int> slot = ParseSlot(remembered.substr(0, remembered.find('\n')))) return *slot;
   }
   return ChosenSlot(settings);  // the window's defaults
