@@ -4,6 +4,7 @@
 // waits until the window is back on an idle main screen.
 #include <QApplication>
 #include <QTimer>
+#include <vector>
 
 #include "app/main_window.h"
 #include "config/names.h"
@@ -21,14 +22,64 @@ int ShownSlot(const Tavrel_Key_Data& model) { return SlotNumber(model.console_ty
 
 }  // namespace
 
-std::string MainWindow::TakeSwitchRequest(const WindowRequest& request) {
-  game_slots_.Take(request);
-  if (!ReadyForSwitch()) {
-    HoldSwitch();
-    return FormatWindowAnswer(WindowAnswer::Held);
+void MainWindow::TakeSwitchRequest(const WindowRequest& request, WindowAsker asker) {
+  if (channel.board_handle == nullptr) {
+    asker.answer(FormatWindowAnswer(WindowAnswer::NoBoard), true);
+    return;
   }
-  CarryOutSwitch();
-  return FormatWindowAnswer(WindowAnswer::Done);
+  if (request.kind == WindowRequestKind::End) {
+    // The game ended before its own request was carried out: that request goes.
+    std::erase_if(askers_, [&request](const Asked& asked) {
+      const bool gone = !asked.taken && asked.request.kind == WindowRequestKind::Game && SameText(asked.request.game, request.game);
+      if (gone) asked.asker.answer(FormatWindowAnswer(WindowAnswer::Failed, "the game ended first"), true);
+      return gone;
+    });
+  }
+  askers_.push_back({request, std::move(asker), false});
+  const int id = askers_.back().asker.id;
+  ServeAskers();
+  for (const Asked& asked : askers_) {
+    if (asked.asker.id == id && !asked.taken && !asked.asker.answer(FormatWindowAnswer(WindowAnswer::Held, HeldUntil()), false)) {
+      return DropSwitchRequest(id);
+    }
+  }
+}
+
+void MainWindow::DropSwitchRequest(int asker) {
+  std::erase_if(askers_, [asker](const Asked& asked) { return asked.asker.id == asker; });
+}
+
+void MainWindow::ServeAskers() {
+  while (!askers_.empty()) {
+    Asked& front = askers_.front();
+    if (channel.board_handle == nullptr) {
+      front.asker.answer(FormatWindowAnswer(WindowAnswer::NoBoard), true);
+    } else {
+      if (!front.taken) {
+        if (!ReadyForSwitch()) return HoldSwitch();
+        if (front.asker.still_asks && !front.asker.still_asks()) {  // gone before the window saw it
+          askers_.erase(askers_.begin());
+          continue;
+        }
+        game_slots_.Take(front.request);
+        front.taken = true;
+        CarryOutSwitch();
+      }
+      if (JobUnderWay()) return HoldSwitch();  // answered once the selection ran
+      const int wanted = game_slots_.wanted();
+      front.asker.answer(wanted == active_slot
+                             ? FormatWindowAnswer(WindowAnswer::Done)
+                             : FormatWindowAnswer(WindowAnswer::Failed, "the board did not make " + SlotName(wanted) + " active."),
+                         true);
+    }
+    askers_.erase(askers_.begin());
+  }
+}
+
+std::string MainWindow::HeldUntil() const {
+  if (JobUnderWay() || ActionUnderWay()) return "until the window's work on the board ends";
+  if (name_dialog_->isVisible() || QApplication::activeModalWidget() != nullptr) return "until the window's dialog closes";
+  return "until the window is back on its main screen";
 }
 
 bool MainWindow::ReadyForSwitch() const {
@@ -39,7 +90,8 @@ bool MainWindow::ReadyForSwitch() const {
 void MainWindow::HoldSwitch() { held_switch_timer_->start(); }
 
 void MainWindow::TryHeldSwitch() {
-  if (ReadyForSwitch()) CarryOutSwitch();
+  ServeAskers();
+  if (askers_.empty() && ReadyForSwitch()) CarryOutSwitch();
 }
 
 bool MainWindow::GameSlotShown() const {

@@ -34,7 +34,9 @@ int main(int argc, char** argv) {
 
   MainWindow window(env);
   instance.SetWindow(&window);
-  instance.SetRequestHandler([&window](const WindowRequest& request) { return window.TakeSwitchRequest(request); });
+  instance.SetRequestHandler(
+      [&window](const WindowRequest& request, WindowAsker asker) { window.TakeSwitchRequest(request, std::move(asker)); });
+  instance.SetAskerGoneHandler([&window](int asker) { window.DropSwitchRequest(asker); });
   window.FormCreate();
   if (window.board_status == OpenStatus::NotFound) {  // not while another program holds the board
     std::fprintf(stderr,

@@ -157,7 +157,9 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
   const std::string game = GameName(options.command);
 
   const SwitchOutcome start = SwitchSlot(cli, {WindowRequestKind::Game, slot, game}, users_slot);
-  if (start.status == SwitchOutcome::Failed) {
+  if (start.status == SwitchOutcome::Failed && start.no_board) {
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no board; the game runs without %1"), {SlotName(slot)}));
+  } else if (start.status == SwitchOutcome::Failed) {
     cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the game runs without %1: %2"),
                  {SlotName(slot), start.why}));
   }

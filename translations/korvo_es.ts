@@ -712,6 +712,11 @@ consola</translation>
         <translation type="unfinished">no se puede ejecutar %1: %2.</translation>
     </message>
     <message>
+        <source>no board; the game runs without %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no hay placa; el juego se ejecuta sin %1</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

@@ -1,8 +1,14 @@
 // Per-game profiles in the window: korvo-tavrel-cli's requests make a game's slot shown and
 // active while it runs, never stored as the user's choice, and held while the user edits.
+#include <QDialog>
 #include <QFile>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
 #include <atomic>
+#include <chrono>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -10,9 +16,11 @@
 #include "config/tables.h"
 #include "config/user_folder.h"
 #include "cli/cli.h"
+#include "cli/game_switch.h"
 #include "tests/main_window_probe.h"
 #include "ui/kit.h"
 #include "ui/name_dialog.h"
+#include "tests/device/neighbour.h"
 #include "window_fixture.h"
 
 namespace {
@@ -22,6 +30,13 @@ constexpr int kSf6Slot = 9;    // og/2
 
 WindowRequest Game(int slot, const char* name) { return {WindowRequestKind::Game, slot, name}; }
 WindowRequest End(const char* name) { return {WindowRequestKind::End, -1, name}; }
+
+// What the window answered one asker, and whether it closed the connection after.
+struct Answers {
+  std::vector<std::string> lines;
+  bool closed = false;
+  std::string last() const { return lines.empty() ? std::string() : lines.back(); }
+};
 
 class GameSwitchTest : public WindowFixture {
  protected:
@@ -39,24 +54,42 @@ class GameSwitchTest : public WindowFixture {
     Tick(probe().held_switch_timer());
     Settle();
   }
+  // A request from an asker of its own; the answers land in the returned record.
+  std::shared_ptr<Answers> Ask(const WindowRequest& request) {
+    auto answers = std::make_shared<Answers>();
+    form->TakeSwitchRequest(request, {next_asker++, [answers](const std::string& line, bool last) {
+                                        answers->lines.push_back(line);
+                                        answers->closed = last;
+                                        return true;
+                                      },
+                                      nullptr});
+    return answers;
+  }
+  int next_asker = 1;
 };
+
+
 
 TEST_F(GameSwitchTest, AGamesSlotIsShownAndActiveWhileItRunsAndNeverStored) {
   StartOnUsersChoice();
-  EXPECT_EQ(form->TakeSwitchRequest(Game(kSf6Slot, "SF6.exe")), "done");
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  EXPECT_TRUE(game->lines.empty()) << "answered once the board switched";
   Settle();
+  EXPECT_EQ(game->lines, std::vector<std::string>{"done"});
+  EXPECT_TRUE(game->closed);
   EXPECT_EQ(board.active_slot, kSf6Slot);
   EXPECT_EQ(ShownSlot(), kSf6Slot);  // the highlight follows, in the game's console family
   EXPECT_EQ(Find<LabelControl>("Main_Label_ConsoleName")->text(), "Xbox Original");
   EXPECT_EQ(Caption(), "og/2 while SF6.exe runs");
   Grab("game_slot");
 
-  EXPECT_EQ(form->TakeSwitchRequest(End("tekken8")), "done");  // not the game in force: nothing changes
+  EXPECT_EQ(Ask(End("tekken8"))->lines, std::vector<std::string>{"done"});  // not the game in force: nothing changes
   Settle();
   EXPECT_EQ(board.active_slot, kSf6Slot);
 
-  EXPECT_EQ(form->TakeSwitchRequest(End("sf6.EXE")), "done");
+  const auto end = Ask(End("sf6.EXE"));
   Settle();
+  EXPECT_EQ(end->last(), "done");
   EXPECT_EQ(board.active_slot, kUsersSlot);
   EXPECT_EQ(ShownSlot(), kUsersSlot);
   EXPECT_EQ(Caption(), "");
@@ -68,7 +101,9 @@ TEST_F(GameSwitchTest, ARequestWaitsWhileTheUserEditsAndIsCarriedOutBackOnTheMai
   Click("Main_Image_Remap");
   Settle();
   ASSERT_EQ(Page(), 3);
-  EXPECT_EQ(form->TakeSwitchRequest(Game(kSf6Slot, "SF6.exe")), "held");
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  EXPECT_EQ(game->lines, std::vector<std::string>{"held until the window is back on its main screen"});
+  EXPECT_FALSE(game->closed);
   SettleHeld();
   EXPECT_EQ(Page(), 3);  // the edits stay
   EXPECT_EQ(board.active_slot, kUsersSlot);
@@ -79,23 +114,27 @@ TEST_F(GameSwitchTest, ARequestWaitsWhileTheUserEditsAndIsCarriedOutBackOnTheMai
   SettleHeld();
   EXPECT_EQ(board.active_slot, kSf6Slot);
   EXPECT_EQ(Caption(), "og/2 while SF6.exe runs");
+  EXPECT_EQ(game->last(), "done");
+  EXPECT_TRUE(game->closed);
 
   // The name dialog is an editing screen too.
   Click("Main_Image_Edit");
   Settle();
   ASSERT_TRUE(probe().name_dialog()->isVisible());
-  EXPECT_EQ(form->TakeSwitchRequest(End("SF6.exe")), "held");
+  const auto end = Ask(End("SF6.exe"));
+  EXPECT_EQ(end->last(), "held until the window's dialog closes");
   SettleHeld();
   EXPECT_EQ(board.active_slot, kSf6Slot);
   probe().name_dialog()->close();
   SettleHeld();
   EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_EQ(end->last(), "done");
   EXPECT_EQ(ChosenSlot(SettingsPath().toStdString()), kUsersSlot);  // the user's choice stays
 }
 
 TEST_F(GameSwitchTest, TheUsersOwnClickDuringAGameIsTheirChoiceAndABoardPluggedInGetsTheGamesSlot) {
   StartOnUsersChoice();
-  form->TakeSwitchRequest(Game(kSf6Slot, "SF6.exe"));
+  Ask(Game(kSf6Slot, "SF6.exe"));
   Settle();
   board.Unplug();
   Settle();
@@ -111,41 +150,230 @@ TEST_F(GameSwitchTest, TheUsersOwnClickDuringAGameIsTheirChoiceAndABoardPluggedI
   EXPECT_EQ(board.active_slot, 11);
   EXPECT_EQ(Caption(), "");
   EXPECT_TRUE(ReadSettingsFile().contains("profile_Index=3"));
-  form->TakeSwitchRequest(End("SF6.exe"));
+  Ask(End("SF6.exe"));
   Settle();
   EXPECT_EQ(board.active_slot, 11);
 }
 
-TEST_F(GameSwitchTest, TheCommandLineReachesTheWindowThroughItsSocket) {
+TEST_F(GameSwitchTest, AModalDialogHoldsARequestAndAWindowWithoutABoardSaysSo) {
   StartOnUsersChoice();
-  SingleInstance instance(QString::fromStdString("korvo-test-instance-" + std::to_string(::getpid())));
-  ASSERT_TRUE(instance.Listen());
-  instance.SetRequestHandler([this](const WindowRequest& request) { return form->TakeSwitchRequest(request); });
-  const std::string socket = instance.name().toStdString();
+  QDialog dialog(form.get());
+  dialog.setModal(true);
+  dialog.show();
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  EXPECT_EQ(game->last(), "held until the window's dialog closes");
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  dialog.close();
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(game->last(), "done");
 
-  // select through the window: the user's choice, stored as a click would store it.
-  std::atomic<bool> done{false};
-  std::ostringstream out, err;
-  int code = -1;
-  std::thread cli([&] {
-    CountingClock cli_clock;
-    CliContext context;
-    context.clock = &cli_clock;
-    context.out = &out;
-    context.err = &err;
-    context.window_socket = socket;
-    const char* argv[] = {"korvo-tavrel-cli", "select", "og/3"};
-    code = RunCli(3, argv, context);
-    done = true;
-  });
-  QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000);
-  cli.join();
-  EXPECT_EQ(code, 0) << err.str();
-  EXPECT_EQ(out.str(), "og/3 is now the active slot.\n");
+  board.Unplug();
   Settle();
+  ASSERT_EQ(form->channel.board_handle, nullptr);
+  const auto select = Ask({WindowRequestKind::Select, 10, {}});
+  EXPECT_EQ(select->lines, std::vector<std::string>{"noboard"});
+  EXPECT_TRUE(select->closed);
+}
+
+TEST_F(GameSwitchTest, AHeldRequestWhoseAskerLeftIsDroppedAndAnEndWithdrawsItsGame) {
+  StartOnUsersChoice();
+  Click("Main_Image_Remap");
+  Settle();
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  ASSERT_FALSE(game->closed);
+  form->DropSwitchRequest(1);  // the asker's connection closed
+  const auto other = Ask(Game(12, "tekken8"));
+  const auto end = Ask(End("TEKKEN8"));  // the game ended before the window was ready
+  EXPECT_EQ(other->last(), "failed the game ended first");
+  Click("Remap_Image_Home");
+  Settle();
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, kUsersSlot) << "neither game's slot came later";
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(end->last(), "done");
+}
+
+// Waits, with the event loop running, until `condition` holds; fails the test when the time runs out.
+#define ASSERT_WITHIN(ms, condition)                                                        \
+  do {                                                                                      \
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms); \
+    while (!(condition) && std::chrono::steady_clock::now() < deadline) {                   \
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);                           \
+    }                                                                                       \
+    ASSERT_TRUE(condition) << "not within " << (ms) << " ms";                               \
+  } while (false)
+
+// The window's socket under a name of this test's own, so parallel runs do not meet.
+class WindowSocketTest : public GameSwitchTest {
+ protected:
+  void Listen() {
+    StartOnUsersChoice();
+    instance = std::make_unique<SingleInstance>(
+        QString::fromStdString("korvo-test-instance-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)));
+    ASSERT_TRUE(instance->Listen());
+    instance->SetRequestHandler([this](const WindowRequest& request, WindowAsker asker) {
+      form->TakeSwitchRequest(request, std::move(asker));
+    });
+    instance->SetAskerGoneHandler([this](int asker) { form->DropSwitchRequest(asker); });
+    socket = instance->name().toStdString();
+  }
+  // A raw connection of this user to the window, which sends `bytes`.
+  int Connect(const std::string& bytes) {
+    const int fd = ConnectToOwnListener(socket);
+    if (fd >= 0 && !bytes.empty()) {
+      EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+    return fd;
+  }
+  // Runs the CLI on a thread while the window's event loop runs.
+  int RunCommandLine(std::vector<const char*> args, std::string& out, std::string& err) {
+    std::atomic<bool> done{false};
+    int code = -1;
+    std::ostringstream out_stream, err_stream;
+    std::thread cli([&] {
+      CountingClock cli_clock;
+      CliContext context;
+      context.clock = &cli_clock;
+      context.out = &out_stream;
+      context.err = &err_stream;
+      context.window_socket = socket;
+      args.insert(args.begin(), "korvo-tavrel-cli");
+      code = RunCli(static_cast<int>(args.size()), args.data(), context);
+      done = true;
+    });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done && std::chrono::steady_clock::now() < deadline) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    cli.join();  // the CLI gives up on its own well before the test's time
+    out = out_stream.str();
+    err = err_stream.str();
+    return code;
+  }
+
+  std::unique_ptr<SingleInstance> instance;
+  std::string socket;
+  static inline int serial = 0;
+};
+
+TEST_F(WindowSocketTest, SelectThroughTheSocketSaysWhatTheBoardDoes) {
+  Listen();
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"select", "og/3"}, out, err), 0) << err;
+  EXPECT_EQ(out, "og/3 is now the active slot.\n");
   EXPECT_EQ(board.active_slot, 10);
   EXPECT_TRUE(ReadSettingsFile().contains("console_type=2"));
   EXPECT_TRUE(ReadSettingsFile().contains("profile_Index=2"));
+
+  // A select held past its wait is withdrawn: it fails, and the window never carries it out.
+  Click("Main_Image_Remap");
+  Settle();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunCommandLine({"select", "og/4"}, out, err), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kSelectHeldMs));
+  EXPECT_NE(err.find("would make the switch only until the window is back on its main screen; the request was "
+                     "withdrawn and nothing changed."),
+            std::string::npos)
+      << err;
+  Click("Remap_Image_Home");
+  Settle();
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, 10);
+}
+
+TEST_F(WindowSocketTest, ARequestWhoseAskerLeftBeforeItWasReadIsNeverCarriedOut) {
+  Listen();
+  ::close(Connect("select og/3\n"));  // as a command that gave up while the window was busy
+  const int kept = Connect("select og/4\n");
+  ASSERT_GE(kept, 0);
+  std::string answer;
+  char c = 0;
+  ASSERT_WITHIN(3000, ::recv(kept, &c, 1, MSG_DONTWAIT) == 1);
+  ::close(kept);
+  Settle();
+  EXPECT_EQ(board.active_slot, 11) << "only the request still asked for";
+}
+
+// A line of kMaxWindowLineBytes is taken, one byte more is refused, and a peer that sends no
+// whole line is dropped after kLineDeadlineMs.
+TEST_F(WindowSocketTest, LongLinesAndSilentPeersAreDropped) {
+  Listen();
+  const std::string head = "game og/2 ";
+  for (size_t length : {kMaxWindowLineBytes, kMaxWindowLineBytes + 1}) {
+    SCOPED_TRACE(length);
+    const int fd = Connect(head + std::string(length - head.size(), 'x') + "\n");
+    ASSERT_GE(fd, 0);
+    char c = 0;
+    ssize_t got = -1;
+    ASSERT_WITHIN(3000, (got = ::recv(fd, &c, 1, MSG_DONTWAIT)) >= 0);
+    EXPECT_EQ(got, length == kMaxWindowLineBytes ? 1 : 0) << "answered, or closed without a byte";
+    ::close(fd);
+    Settle();
+  }
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+
+  const int silent = Connect("select og/");
+  const auto started = std::chrono::steady_clock::now();
+  char c = 0;
+  ASSERT_WITHIN(SingleInstance::kLineDeadlineMs + 1000, ::recv(silent, &c, 1, MSG_DONTWAIT) == 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(SingleInstance::kLineDeadlineMs - 100));
+  ::close(silent);
+}
+
+// As root, a child that became `nobody` is a neighbour: its 1,100 connections are closed
+// without a byte, the window still listens and takes this user's select after; a name it holds
+// first gets no byte from a starting copy, which starts and takes the name once it is free.
+TEST_F(WindowSocketTest, ANeighbourNeitherGetsInNorLocksOut) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  Listen();
+  const std::string name = socket;
+  const pid_t neighbour = RunAsNobody([&name] {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 1200);
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<int> fds;
+    for (int i = 0; i < 1100; ++i) {
+      const int fd = ConnectAbstractName(name);
+      if (fd < 0) return 3;
+      (void)!::send(fd, "select og/3\n", 12, MSG_NOSIGNAL);
+      fds.push_back(fd);
+    }
+    return ReadsNothingUntilClosed(fds, 15000);
+  });
+  ASSERT_WITHIN(20000, ChildEnded(neighbour));
+  EXPECT_EQ(ChildStatus(neighbour), 0) << "1 a byte reached the neighbour; 2 a connection stayed open";
+  EXPECT_TRUE(instance->listening());
+  EXPECT_EQ(instance->connection_count(), 0u);
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"select", "og/4"}, out, err), 0) << err;
+  EXPECT_EQ(board.active_slot, 11);
+  instance.reset();
+
+  // The neighbour holds the name first.
+  const QString base = QString::fromStdString("korvo-test-squat-" + std::to_string(::getpid()));
+  const std::string squatted = (base + "-" + QString::number(::getuid())).toStdString();
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t squatter = RunAsNobody([&squatted, &ready] {
+    const int fd = ListenAbstractName(squatted);
+    if (fd < 0) return 3;
+    (void)!::write(ready[1], "x", 1);
+    const int peer = AcceptWithin(fd, 3000);
+    if (peer < 0) return 0;  // nobody sent anything
+    return ReadsNothingUntilClosed({peer}, 3000);
+  });
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  SingleInstance starting(base);
+  EXPECT_FALSE(starting.NotifyRunning("token")) << "a listener of another user is no window";
+  EXPECT_FALSE(starting.Listen());
+  ASSERT_WITHIN(5000, ChildEnded(squatter));
+  EXPECT_EQ(ChildStatus(squatter), 0) << "the starting copy sent the neighbour a byte";
+  ASSERT_WITHIN(SingleInstance::kBindRetryMs + 2000, starting.listening());
+  ::close(ready[0]);
+  ::close(ready[1]);
 }
 
 }  // namespace
