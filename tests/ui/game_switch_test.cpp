@@ -21,6 +21,7 @@
 #include "ui/kit.h"
 #include "ui/name_dialog.h"
 #include "tests/device/neighbour.h"
+#include "assert_within.h"
 #include "window_fixture.h"
 
 namespace {
@@ -196,15 +197,6 @@ TEST_F(GameSwitchTest, AHeldRequestWhoseAskerLeftIsDroppedAndAnEndWithdrawsItsGa
   EXPECT_EQ(end->last(), "done");
 }
 
-// Waits, with the event loop running, until `condition` holds; fails the test when the time runs out.
-#define ASSERT_WITHIN(ms, condition)                                                        \
-  do {                                                                                      \
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms); \
-    while (!(condition) && std::chrono::steady_clock::now() < deadline) {                   \
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);                           \
-    }                                                                                       \
-    ASSERT_TRUE(condition) << "not within " << (ms) << " ms";                               \
-  } while (false)
 
 // The window's socket under a name of this test's own, so parallel runs do not meet.
 class WindowSocketTest : public GameSwitchTest {
@@ -319,6 +311,50 @@ TEST_F(WindowSocketTest, LongLinesAndSilentPeersAreDropped) {
   ASSERT_WITHIN(SingleInstance::kLineDeadlineMs + 1000, ::recv(silent, &c, 1, MSG_DONTWAIT) == 0);
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(SingleInstance::kLineDeadlineMs - 100));
   ::close(silent);
+}
+
+// The process out of file descriptors: the connections wait, the listener stays and takes them
+// once descriptors are free again.
+TEST_F(WindowSocketTest, RunningOutOfFileDescriptorsLeavesTheListenerOpen) {
+  Listen();
+  std::vector<int> clients;
+  for (int i = 0; i < 3; ++i) clients.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  rlimit saved{};
+  ::getrlimit(RLIMIT_NOFILE, &saved);
+  const int lowest_free = ::dup(0);
+  ::close(lowest_free);
+  rlimit none = saved;
+  none.rlim_cur = static_cast<rlim_t>(lowest_free);  // every descriptor number below it is taken
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  for (int fd : clients) {
+    socklen_t length;
+    const sockaddr_un address = AbstractAddress(socket, length);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), length), 0);
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  const size_t taken_without_descriptors = instance->connection_count();
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(taken_without_descriptors, 0u);
+  EXPECT_TRUE(instance->listening());
+  ASSERT_WITHIN(SingleInstance::kAcceptPauseMs + 2000, instance->connection_count() == clients.size());
+  for (int fd : clients) ::close(fd);
+  ASSERT_WITHIN(2000, instance->connection_count() == 0);
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"select", "og/4"}, out, err), 0) << err;
+  EXPECT_EQ(board.active_slot, 11);
+}
+
+// A game named with markup shows it as text, in the caption and its tooltip.
+TEST_F(GameSwitchTest, AGameNamedWithMarkupIsShownAsText) {
+  StartOnUsersChoice();
+  Ask(Game(kSf6Slot, "<font size=7>HUGE<hr>.exe"));
+  Settle();
+  const auto* caption = Find<LabelControl>("Main_Label_Game");
+  EXPECT_EQ(caption->text(), "og/2 while <font size=7>HUGE<hr>.exe runs");
+  const QString tip = caption->toolTip();
+  EXPECT_TRUE(tip.contains("&lt;font size=7&gt;HUGE&lt;hr&gt;.exe")) << qPrintable(tip);
+  EXPECT_FALSE(tip.contains("<font size=7>")) << qPrintable(tip);
 }
 
 // As root, a child that became `nobody` is a neighbour: its 1,100 connections are closed
