@@ -56,14 +56,15 @@ bool SingleInstance::NotifyRunning(const QByteArray& activation_token) {
 bool SingleInstance::Listen() {
   if (Bind()) return true;
   if (errno != EADDRINUSE) {
-    std::fprintf(stderr, "korvo-tavrel: the window's socket @%s cannot be opened (%s); korvo-tavrel-cli cannot reach the window.\n",
-                 qPrintable(name_), std::strerror(errno));
+    const int error = errno;
+    std::fprintf(stderr, "%s: the window's socket @%s cannot be opened (%s); korvo-tavrel-cli cannot reach the window.\n",
+                 program_invocation_short_name, qPrintable(name_), std::strerror(error));
     return false;
   }
   std::fprintf(stderr,
-               "korvo-tavrel: another program holds the name of the window's socket, @%s; the window starts without "
+               "%s: another program holds the name of the window's socket, @%s; the window starts without "
                "it and takes it once it is free. Until then korvo-tavrel-cli does not reach the window.\n",
-               qPrintable(name_));
+               program_invocation_short_name, qPrintable(name_));
   bind_retry_ = new QTimer(this);
   bind_retry_->setInterval(kBindRetryMs);
   connect(bind_retry_, &QTimer::timeout, this, [this] {

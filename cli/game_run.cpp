@@ -162,6 +162,8 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
   } else if (start.status == SwitchOutcome::Failed) {
     cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the game runs without %1: %2"),
                  {SlotName(slot), start.why}));
+  } else if (start.status == SwitchOutcome::Held) {
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the switch to %1 waits %2"), {SlotName(slot), start.why}));
   }
 
   cli.exit_status = RunCommand(cli, options.command);

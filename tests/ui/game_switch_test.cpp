@@ -274,6 +274,43 @@ TEST_F(WindowSocketTest, SelectThroughTheSocketSaysWhatTheBoardDoes) {
   EXPECT_EQ(board.active_slot, 10);
 }
 
+// run while the window is busy reloading a slow board (its event loop stands still): run's request
+// waits for the window, the game gets its slot, and the board is back on the user's choice as
+// soon as run ends, with run's words matching.
+TEST_F(WindowSocketTest, RunDuringASlowReloadEndsOnTheUsersChoice) {
+  Listen();
+  form->RequestJob(LoadAll, Loading);
+  std::atomic<bool> done{false};
+  int code = -1;
+  std::ostringstream out, err;
+  std::thread cli([&] {
+    CountingClock cli_clock;
+    CliContext context;
+    context.clock = &cli_clock;
+    context.out = &out;
+    context.err = &err;
+    context.window_socket = socket;
+    const char* argv[] = {"korvo-tavrel-cli", "run", "og/2", "--", "sleep", "2"};
+    code = RunCli(6, argv, context);
+    done = true;
+  });
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the reload holds the window
+  bool game_slot_seen = false;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (!done && std::chrono::steady_clock::now() < deadline) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    game_slot_seen = game_slot_seen || board.active_slot == kSf6Slot;
+  }
+  cli.join();
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(game_slot_seen);
+  EXPECT_EQ(board.active_slot, kUsersSlot) << "back on the user's choice when run ends";
+  EXPECT_EQ(Caption(), "");
+  const std::string said = err.str();
+  EXPECT_TRUE(said.empty() || said == "korvo-tavrel-cli: the switch to og/2 waits until the window's work on the board ends\n")
+      << said;
+}
+
 TEST_F(WindowSocketTest, ARequestWhoseAskerLeftBeforeItWasReadIsNeverCarriedOut) {
   Listen();
   ::close(Connect("select og/3\n"));  // as a command that gave up while the window was busy
