@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -220,8 +221,10 @@ class WindowSocketTest : public GameSwitchTest {
     }
     return fd;
   }
-  // Runs the CLI on a thread while the window's event loop runs.
-  int RunCommandLine(std::vector<const char*> args, std::string& out, std::string& err) {
+  // Runs the CLI on a thread while the window's event loop runs, after it stood still for
+  // `busy_ms` as in a long job; `each` runs at every turn of the loop.
+  int RunCommandLine(std::vector<const char*> args, std::string& out, std::string& err, int busy_ms = 0,
+                     const std::function<void()>& each = {}) {
     std::atomic<bool> done{false};
     int code = -1;
     std::ostringstream out_stream, err_stream;
@@ -236,8 +239,12 @@ class WindowSocketTest : public GameSwitchTest {
       code = RunCli(static_cast<int>(args.size()), args.data(), context);
       done = true;
     });
+    std::this_thread::sleep_for(std::chrono::milliseconds(busy_ms));
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!done && std::chrono::steady_clock::now() < deadline) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (each) each();
+    }
     cli.join();  // the CLI gives up on its own well before the test's time
     out = out_stream.str();
     err = err_stream.str();
@@ -280,33 +287,14 @@ TEST_F(WindowSocketTest, SelectThroughTheSocketSaysWhatTheBoardDoes) {
 TEST_F(WindowSocketTest, RunDuringASlowReloadEndsOnTheUsersChoice) {
   Listen();
   form->RequestJob(LoadAll, Loading);
-  std::atomic<bool> done{false};
-  int code = -1;
-  std::ostringstream out, err;
-  std::thread cli([&] {
-    CountingClock cli_clock;
-    CliContext context;
-    context.clock = &cli_clock;
-    context.out = &out;
-    context.err = &err;
-    context.window_socket = socket;
-    const char* argv[] = {"korvo-tavrel-cli", "run", "og/2", "--", "sleep", "2"};
-    code = RunCli(6, argv, context);
-    done = true;
-  });
-  std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // the reload holds the window
   bool game_slot_seen = false;
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-  while (!done && std::chrono::steady_clock::now() < deadline) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    game_slot_seen = game_slot_seen || board.active_slot == kSf6Slot;
-  }
-  cli.join();
+  std::string out, said;
+  const int code = RunCommandLine({"run", "og/2", "--", "sleep", "2"}, out, said, 1500,
+                                  [&] { game_slot_seen = game_slot_seen || board.active_slot == kSf6Slot; });
   EXPECT_EQ(code, 0);
   EXPECT_TRUE(game_slot_seen);
   EXPECT_EQ(board.active_slot, kUsersSlot) << "back on the user's choice when run ends";
   EXPECT_EQ(Caption(), "");
-  const std::string said = err.str();
   EXPECT_TRUE(said.empty() || said == "korvo-tavrel-cli: the switch to og/2 waits until the window's work on the board ends\n")
       << said;
 }
