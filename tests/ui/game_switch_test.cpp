@@ -299,6 +299,16 @@ TEST_F(WindowSocketTest, RunDuringASlowReloadEndsOnTheUsersChoice) {
       << said;
 }
 
+// The window shows the connection instructions: run says there is no board, and the game runs.
+TEST_F(WindowSocketTest, RunWithAWindowWithoutABoardSaysSo) {
+  Listen();
+  board.Unplug();
+  Settle();
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"run", "og/2", "--", "sh", "-c", "exit 3"}, out, err), 3);
+  EXPECT_EQ(err, "korvo-tavrel-cli: no board; the game runs without og/2\n");
+}
+
 TEST_F(WindowSocketTest, ARequestWhoseAskerLeftBeforeItWasReadIsNeverCarriedOut) {
   Listen();
   ::close(Connect("select og/3\n"));  // as a command that gave up while the window was busy
