@@ -30,18 +30,19 @@ void MainWindow::TakeSwitchRequest(const WindowRequest& request, WindowAsker ask
   if (request.kind == WindowRequestKind::End) {
     // The game ended before its own request was carried out: that request goes.
     std::erase_if(askers_, [&request](const Asked& asked) {
-      const bool gone = !asked.taken && asked.request.kind == WindowRequestKind::Game && SameText(asked.request.game, request.game);
-      if (gone) asked.asker.answer(FormatWindowAnswer(WindowAnswer::Failed, "the game ended first"), true);
-      return gone;
+      const bool ended = !asked.taken && asked.request.kind == WindowRequestKind::Game &&
+                         SameText(asked.request.game, request.game);
+      if (ended) asked.asker.answer(FormatWindowAnswer(WindowAnswer::Failed, "the game ended first"), true);
+      return ended;
     });
   }
+  const int id = asker.id;
   askers_.push_back({request, std::move(asker), false});
-  const int id = askers_.back().asker.id;
   ServeAskers();
   for (const Asked& asked : askers_) {
-    if (asked.asker.id == id && !asked.taken && !asked.asker.answer(FormatWindowAnswer(WindowAnswer::Held, HeldUntil()), false)) {
-      return DropSwitchRequest(id);
-    }
+    if (asked.asker.id != id || asked.taken) continue;
+    if (!asked.asker.answer(FormatWindowAnswer(WindowAnswer::Held, HeldUntil()), false)) DropSwitchRequest(id);
+    return;
   }
 }
 
@@ -50,30 +51,43 @@ void MainWindow::DropSwitchRequest(int asker) {
 }
 
 void MainWindow::ServeAskers() {
-  while (!askers_.empty()) {
-    Asked& front = askers_.front();
-    if (channel.board_handle == nullptr) {
-      front.asker.answer(FormatWindowAnswer(WindowAnswer::NoBoard), true);
-    } else {
-      if (!front.taken) {
-        if (!ReadyForSwitch()) return HoldSwitch();
-        if (front.asker.still_asks && !front.asker.still_asks()) {  // gone before the window saw it
-          askers_.erase(askers_.begin());
-          continue;
-        }
-        game_slots_.Take(front.request);
-        front.taken = true;
-        CarryOutSwitch();
-      }
-      if (JobUnderWay()) return HoldSwitch();  // answered once the selection ran
-      const int wanted = game_slots_.wanted();
-      front.asker.answer(wanted == active_slot
-                             ? FormatWindowAnswer(WindowAnswer::Done)
-                             : FormatWindowAnswer(WindowAnswer::Failed, "the board did not make " + SlotName(wanted) + " active."),
-                         true);
-    }
-    askers_.erase(askers_.begin());
+  if (serving_askers_) return;  // a message box's own event loop while a switch starts
+  serving_askers_ = true;
+  while (!askers_.empty() && ServeFirstAsker()) {
   }
+  serving_askers_ = false;
+}
+
+bool MainWindow::ServeFirstAsker() {
+  const int id = askers_.front().asker.id;
+  const bool board = channel.board_handle != nullptr;
+  if (board && !askers_.front().taken) {
+    if (!ReadyForSwitch()) {
+      HoldSwitch();
+      return false;
+    }
+    if (askers_.front().asker.still_asks && !askers_.front().asker.still_asks()) {  // gone before it was read
+      askers_.erase(askers_.begin());
+      return true;
+    }
+    askers_.front().taken = true;
+    game_slots_.Take(askers_.front().request);
+    CarryOutSwitch();  // may tell a failure in a message box, which runs an event loop of its own
+    if (askers_.empty() || askers_.front().asker.id != id) return true;
+  }
+  if (board && JobUnderWay()) {  // answered once the selection ran
+    HoldSwitch();
+    return false;
+  }
+  const int wanted = game_slots_.wanted();
+  const std::string answer =
+      !board                   ? FormatWindowAnswer(WindowAnswer::NoBoard)
+      : wanted == active_slot ? FormatWindowAnswer(WindowAnswer::Done)
+                              : FormatWindowAnswer(WindowAnswer::Failed, "the board did not make " + SlotName(wanted) + " active.");
+  const WindowAsker asker = std::move(askers_.front().asker);
+  askers_.erase(askers_.begin());
+  asker.answer(answer, true);
+  return true;
 }
 
 std::string MainWindow::HeldUntil() const {

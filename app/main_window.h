@@ -191,6 +191,7 @@ class MainWindow : public QWidget, public ScreenHost {
   // Takes the askers' requests in turn as the window gets ready, and answers each once its
   // switch is made or failed.
   void ServeAskers();
+  bool ServeFirstAsker();  // false while the first request waits
   std::string HeldUntil() const;
 
   // --- the device jobs (jobs.cpp) ---
@@ -257,4 +258,5 @@ class MainWindow : public QWidget, public ScreenHost {
     bool taken = false;  // in force, its switch under way
   };
   std::vector<Asked> askers_;
+  bool serving_askers_ = false;
 };

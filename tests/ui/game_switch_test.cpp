@@ -180,6 +180,16 @@ TEST_F(GameSwitchTest, AModalDialogHoldsARequestAndAWindowWithoutABoardSaysSo) {
   EXPECT_TRUE(select->closed);
 }
 
+TEST_F(GameSwitchTest, ASwitchTheBoardDoesNotTakeIsAnsweredAsFailed) {
+  StartOnUsersChoice();
+  board.ignores = [](const Frame& request) { return request[1] == ConfigCommand; };
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  Settle();
+  EXPECT_EQ(game->lines, std::vector<std::string>{"failed the board did not make og/2 active."});
+  EXPECT_TRUE(game->closed);
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+}
+
 TEST_F(GameSwitchTest, AHeldRequestWhoseAskerLeftIsDroppedAndAnEndWithdrawsItsGame) {
   StartOnUsersChoice();
   Click("Main_Image_Remap");
