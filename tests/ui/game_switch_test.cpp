@@ -332,9 +332,9 @@ TEST_F(WindowSocketTest, ARequestWhoseAskerLeftBeforeItWasReadIsNeverCarriedOut)
   EXPECT_EQ(board.active_slot, 11) << "only the request still asked for";
 }
 
-// A line of kMaxWindowLineBytes is taken, one byte more is refused, and a peer that sends no
-// whole line is dropped after kLineDeadlineMs.
-TEST_F(WindowSocketTest, LongLinesAndSilentPeersAreDropped) {
+// A line of kMaxWindowLineBytes is taken, one byte more is refused, a connection past the cap is
+// closed, and a peer that sends no whole line is dropped after kLineDeadlineMs.
+TEST_F(WindowSocketTest, LongLinesConnectionsPastTheCapAndSilentPeersAreDropped) {
   Listen();
   const std::string head = "game og/2 ";
   for (size_t length : {kMaxWindowLineBytes, kMaxWindowLineBytes + 1}) {
@@ -349,6 +349,18 @@ TEST_F(WindowSocketTest, LongLinesAndSilentPeersAreDropped) {
     Settle();
   }
   EXPECT_EQ(board.active_slot, kSf6Slot);
+
+  // No more than kMaxConnections at once: one more is closed at once, the others wait for their line.
+  std::vector<int> waiting;
+  for (size_t i = 0; i < SingleInstance::kMaxConnections; ++i) waiting.push_back(Connect("sel"));
+  ASSERT_WITHIN(1000, instance->connection_count() == SingleInstance::kMaxConnections);
+  const int one_more = Connect("select og/1\n");
+  char refused = 0;
+  ASSERT_WITHIN(1000, ::recv(one_more, &refused, 1, MSG_DONTWAIT) == 0);
+  EXPECT_EQ(instance->connection_count(), SingleInstance::kMaxConnections);
+  ::close(one_more);
+  for (int fd : waiting) ::close(fd);
+  ASSERT_WITHIN(1000, instance->connection_count() == 0);
 
   const int silent = Connect("select og/");
   const auto started = std::chrono::steady_clock::now();
