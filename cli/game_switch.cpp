@@ -29,7 +29,7 @@ SwitchOutcome FromReply(const WindowReply& reply, int slot) {
     case WindowReply::Held:
       return {SwitchOutcome::Held, slot, reply.sentence};
     case WindowReply::NoBoard:
-      return {SwitchOutcome::Failed, slot, "no board.", true};
+      return {SwitchOutcome::Failed, slot, "the configuration window holds no board.", true};
     case WindowReply::NoWindow:
     case WindowReply::Failed:
     case WindowReply::NoAnswer:
