@@ -80,10 +80,10 @@ bool MainWindow::ServeFirstAsker() {
     return false;
   }
   const int wanted = game_slots_.wanted();
-  const std::string answer =
-      !board                   ? FormatWindowAnswer(WindowAnswer::NoBoard)
-      : wanted == active_slot ? FormatWindowAnswer(WindowAnswer::Done)
-                              : FormatWindowAnswer(WindowAnswer::Failed, "the board did not make " + SlotName(wanted) + " active.");
+  const std::string not_taken = "the board did not make " + SlotName(wanted) + " active.";
+  const std::string answer = !board                  ? FormatWindowAnswer(WindowAnswer::NoBoard)
+                             : wanted == active_slot ? FormatWindowAnswer(WindowAnswer::Done)
+                                                     : FormatWindowAnswer(WindowAnswer::Failed, not_taken);
   const WindowAsker asker = std::move(askers_.front().asker);
   askers_.erase(askers_.begin());
   asker.answer(answer, true);

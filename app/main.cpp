@@ -11,7 +11,8 @@
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--demo") == 0) {
-      std::fprintf(stderr, "korvo-tavrel: the window has no --demo; to try the tool without a board, run korvo-tavrel-demo.\n");
+      std::fprintf(stderr,
+                   "korvo-tavrel: the window has no --demo; to try the tool without a board, run korvo-tavrel-demo.\n");
       return 2;
     }
   }

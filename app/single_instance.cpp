@@ -193,8 +193,8 @@ bool SingleInstance::Answer(int id, const std::string& line, bool last) {
   const auto found = connections_.find(id);
   if (found == connections_.end()) return false;
   const std::string bytes = line + "\n";
-  const bool sent =
-      ::send(found->second->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(bytes.size());
+  const ssize_t written = ::send(found->second->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  const bool sent = written == static_cast<ssize_t>(bytes.size());
   if (last || !sent) CloseConnection(id);
   return sent;
 }

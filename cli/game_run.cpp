@@ -158,12 +158,14 @@ CliResult RunGame(Cli& cli, const RunOptions& options) {
 
   const SwitchOutcome start = SwitchSlot(cli, {WindowRequestKind::Game, slot, game}, users_slot);
   if (start.status == SwitchOutcome::Failed && start.no_board) {
-    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no board; the game runs without %1"), {SlotName(slot)}));
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no board; the game runs without %1"),
+                 {SlotName(slot)}));
   } else if (start.status == SwitchOutcome::Failed) {
     cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the game runs without %1: %2"),
                  {SlotName(slot), start.why}));
   } else if (start.status == SwitchOutcome::Held) {
-    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the switch to %1 waits %2"), {SlotName(slot), start.why}));
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the switch to %1 waits %2"),
+                 {SlotName(slot), start.why}));
   }
 
   cli.exit_status = RunCommand(cli, options.command);

@@ -50,7 +50,9 @@ SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot)
     if (reply.status != WindowReply::NoWindow) {
       // The request the window held before is withdrawn, unless carried out already.
       cli.held_request = std::move(held);
-      if (reply.status != WindowReply::Held || request.kind != WindowRequestKind::Select) return FromReply(reply, request.slot);
+      if (reply.status != WindowReply::Held || request.kind != WindowRequestKind::Select) {
+        return FromReply(reply, request.slot);
+      }
       // The user waits for select: its result, or nothing changed.
       const WindowReply last = cli.held_request.Await(kSelectHeldMs);
       cli.held_request.Close();

@@ -153,10 +153,9 @@ std::string FormatWindowAnswer(WindowAnswer answer, const std::string& sentence)
 }
 
 WindowReply ParseWindowAnswer(std::string_view line) {
-  if (line.size() > kMaxWindowLineBytes) return {WindowReply::NoAnswer, "the window gave an answer this program does not know"};
-  const std::string_view word = TakeWord(line);
+  const std::string_view word = line.size() <= kMaxWindowLineBytes ? TakeWord(line) : std::string_view();
   for (const AnswerWord& row : kAnswerWords) {
-    if (word == row.word) return {row.status, OneLine(line, kMaxWindowLineBytes)};
+    if (!word.empty() && word == row.word) return {row.status, OneLine(line, kMaxWindowLineBytes)};
   }
   return {WindowReply::NoAnswer, "the window gave an answer this program does not know"};
 }
@@ -198,7 +197,9 @@ void WindowConnection::Close() {
 
 WindowReply WindowConnection::Await(int timeout_ms) {
   std::string answer;
-  if (fd_ < 0 || !ReceiveLine(fd_, timeout_ms, received_, answer)) return {WindowReply::NoAnswer, "the configuration window did not answer"};
+  if (fd_ < 0 || !ReceiveLine(fd_, timeout_ms, received_, answer)) {
+    return {WindowReply::NoAnswer, "the configuration window did not answer"};
+  }
   return ParseWindowAnswer(answer);
 }
 
