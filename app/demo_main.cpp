@@ -4,10 +4,16 @@
 // F12 unplugs the simulated board, and plugs it in again on the next press. F11 makes it stop
 // answering configuration requests (reads, writes, slot selections), and answer again on the
 // next press, to show what the tool tells when a board fails.
-// Settings are kept in the current directory, as the real tool does.
+// Settings are kept in the current directory, as the real tool does. The board's profiles are
+// the ones korvo-tavrel-cli --demo keeps for the session, and the demo window takes that
+// program's slot requests on a socket of its own, as the real window does: "--demo run" shows
+// in the window.
 #include <QDir>
 #include <QShortcut>
 #include <QTimer>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -20,14 +26,15 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Korvo_Tavrel_Demo");
   QGuiApplication::setDesktopFileName(KORVO_APP_ID);
 
-  SingleInstance instance("Korvo_Tavrel_Demo");
+  SingleInstance instance(kDemoWindowInstanceName);  // korvo-tavrel-cli --demo reaches the window there
   if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
   instance.Listen();
 
   const int ui_language = DetectUiLanguage();
   InstallQtTranslations(ui_language);
   SimulatedBoard board;
-  FillDemoBoard(board, ui_language);
+  const std::string kept = DefaultDemoBoardPath();
+  if (kept.empty() || !LoadBoardContent(board, kept)) FillDemoBoard(board, ui_language);
   board.record_requests = false;  // the demo runs for hours; nobody reads the frames
   std::unique_ptr<Transport> transport = board.MakeTransport();
   RealClock clock;
@@ -42,6 +49,9 @@ int main(int argc, char** argv) {
 
   MainWindow window(env);
   instance.SetWindow(&window);
+  instance.SetRequestHandler(
+      [&window](const WindowRequest& request, WindowAsker asker) { window.TakeSwitchRequest(request, std::move(asker)); });
+  instance.SetAskerGoneHandler([&window](int asker) { window.DropSwitchRequest(asker); });
   board.on_hotplug = [&window](const HotplugEvent& e) {
     QTimer::singleShot(0, &window, [&window, e] { window.OnDeviceChange(e.event, e.device_type); });
   };
@@ -69,5 +79,8 @@ int main(int argc, char** argv) {
   window.show();
   app.exec();
   board.on_hotplug = nullptr;
+  if (!kept.empty() && !SaveBoardContent(board, kept)) {
+    std::fprintf(stderr, "korvo-tavrel-demo: cannot keep the demo board in %s: %s\n", kept.c_str(), std::strerror(errno));
+  }
   return 0;
 }

@@ -4,6 +4,7 @@
 // waits until the window is back on an idle main screen.
 #include <QApplication>
 #include <QTimer>
+#include <vector>
 
 #include "app/main_window.h"
 #include "config/names.h"
@@ -21,14 +22,78 @@ int ShownSlot(const Tavrel_Key_Data& model) { return SlotNumber(model.console_ty
 
 }  // namespace
 
-std::string MainWindow::TakeSwitchRequest(const WindowRequest& request) {
-  game_slots_.Take(request);
-  if (!ReadyForSwitch()) {
-    HoldSwitch();
-    return FormatWindowAnswer(WindowAnswer::Held);
+void MainWindow::TakeSwitchRequest(const WindowRequest& request, WindowAsker asker) {
+  if (channel.board_handle == nullptr) {
+    asker.answer(FormatWindowAnswer(WindowAnswer::NoBoard), true);
+    return;
   }
-  CarryOutSwitch();
-  return FormatWindowAnswer(WindowAnswer::Done);
+  if (request.kind == WindowRequestKind::End) {
+    // The game ended before its own request was carried out: that request goes.
+    std::erase_if(askers_, [&request](const Asked& asked) {
+      const bool ended = !asked.taken && asked.request.kind == WindowRequestKind::Game &&
+                         SameText(asked.request.game, request.game);
+      if (ended) asked.asker.answer(FormatWindowAnswer(WindowAnswer::Failed, "the game ended first"), true);
+      return ended;
+    });
+  }
+  const int id = asker.id;
+  askers_.push_back({request, std::move(asker), false});
+  ServeAskers();
+  for (const Asked& asked : askers_) {
+    if (asked.asker.id != id || asked.taken) continue;
+    if (!asked.asker.answer(FormatWindowAnswer(WindowAnswer::Held, HeldUntil()), false)) DropSwitchRequest(id);
+    return;
+  }
+}
+
+void MainWindow::DropSwitchRequest(int asker) {
+  std::erase_if(askers_, [asker](const Asked& asked) { return asked.asker.id == asker; });
+}
+
+void MainWindow::ServeAskers() {
+  if (serving_askers_) return;  // a message box's own event loop while a switch starts
+  serving_askers_ = true;
+  while (!askers_.empty() && ServeFirstAsker()) {
+  }
+  serving_askers_ = false;
+}
+
+bool MainWindow::ServeFirstAsker() {
+  const int id = askers_.front().asker.id;
+  const bool board = channel.board_handle != nullptr;
+  if (board && !askers_.front().taken) {
+    if (!ReadyForSwitch()) {
+      HoldSwitch();
+      return false;
+    }
+    if (askers_.front().asker.still_asks && !askers_.front().asker.still_asks()) {  // gone before it was read
+      askers_.erase(askers_.begin());
+      return true;
+    }
+    askers_.front().taken = true;
+    game_slots_.Take(askers_.front().request);
+    CarryOutSwitch();  // may tell a failure in a message box, which runs an event loop of its own
+    if (askers_.empty() || askers_.front().asker.id != id) return true;
+  }
+  if (board && JobUnderWay()) {  // answered once the selection ran
+    HoldSwitch();
+    return false;
+  }
+  const int wanted = game_slots_.wanted();
+  const std::string not_taken = "the board did not make " + SlotName(wanted) + " active.";
+  const std::string answer = !board                  ? FormatWindowAnswer(WindowAnswer::NoBoard)
+                             : wanted == active_slot ? FormatWindowAnswer(WindowAnswer::Done)
+                                                     : FormatWindowAnswer(WindowAnswer::Failed, not_taken);
+  const WindowAsker asker = std::move(askers_.front().asker);
+  askers_.erase(askers_.begin());
+  asker.answer(answer, true);
+  return true;
+}
+
+std::string MainWindow::HeldUntil() const {
+  if (JobUnderWay() || ActionUnderWay()) return "until the window's work on the board ends";
+  if (name_dialog_->isVisible() || QApplication::activeModalWidget() != nullptr) return "until the window's dialog closes";
+  return "until the window is back on its main screen";
 }
 
 bool MainWindow::ReadyForSwitch() const {
@@ -39,7 +104,8 @@ bool MainWindow::ReadyForSwitch() const {
 void MainWindow::HoldSwitch() { held_switch_timer_->start(); }
 
 void MainWindow::TryHeldSwitch() {
-  if (ReadyForSwitch()) CarryOutSwitch();
+  ServeAskers();
+  if (askers_.empty() && ReadyForSwitch()) CarryOutSwitch();
 }
 
 bool MainWindow::GameSlotShown() const {

@@ -52,6 +52,7 @@ void MainWindow::RunPendingJob() {
       break;
     }
   }
+  ServeAskers();  // whoever waits for this job's selection hears how it went
 }
 
 Outcome MainWindow::WriteProfileNameJob() {

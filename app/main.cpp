@@ -1,6 +1,7 @@
 // korvo-tavrel: the configuration tool for the Korvo fight-stick board.
 #include <QDir>
 #include <cstdio>
+#include <cstring>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -8,13 +9,20 @@
 #include "device/hid_transport.h"
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--demo") == 0) {
+      std::fprintf(stderr,
+                   "korvo-tavrel: the window has no --demo; to try the tool without a board, run korvo-tavrel-demo.\n");
+      return 2;
+    }
+  }
   KorvoApplication app(argc, argv);
   QApplication::setApplicationName("Korvo_Tavrel");
   QGuiApplication::setDesktopFileName(KORVO_APP_ID);
 
   SingleInstance instance(kWindowInstanceName);  // korvo-tavrel-cli reaches the window there
   if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
-  instance.Listen();
+  instance.Listen();  // says on stderr when it cannot, and the window starts without it
 
   std::unique_ptr<Transport> transport = MakeHidTransport();
   RealClock clock;
@@ -34,7 +42,9 @@ int main(int argc, char** argv) {
 
   MainWindow window(env);
   instance.SetWindow(&window);
-  instance.SetRequestHandler([&window](const WindowRequest& request) { return window.TakeSwitchRequest(request); });
+  instance.SetRequestHandler(
+      [&window](const WindowRequest& request, WindowAsker asker) { window.TakeSwitchRequest(request, std::move(asker)); });
+  instance.SetAskerGoneHandler([&window](int asker) { window.DropSwitchRequest(asker); });
   window.FormCreate();
   if (window.board_status == OpenStatus::NotFound) {  // not while another program holds the board
     std::fprintf(stderr,

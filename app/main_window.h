@@ -105,9 +105,12 @@ class MainWindow : public QWidget, public ScreenHost {
   void OnDeviceChange(uint32_t event, uint32_t device_type);
 
   // --- per-game profiles (game_switch.cpp) ---
-  // A slot request of korvo-tavrel-cli, from a program of the same user; the answer line. It is
-  // carried out at once on the main screen, otherwise held until the window is back there.
-  std::string TakeSwitchRequest(const WindowRequest& request);
+  // A slot request of korvo-tavrel-cli, from a program of the same user. It is carried out at
+  // once on the main screen, otherwise held until the window is ready; the asker is answered
+  // as device/window_link.h says.
+  void TakeSwitchRequest(const WindowRequest& request, WindowAsker asker);
+  // The asker's connection closed: its request is dropped unless it was carried out already.
+  void DropSwitchRequest(int asker);
 
   // --- ScreenHost ---
   Tavrel_Key_Data& model() override { return model_; }
@@ -185,6 +188,11 @@ class MainWindow : public QWidget, public ScreenHost {
   void HoldSwitch();
   void TryHeldSwitch();
   bool GameSlotShown() const;
+  // Takes the askers' requests in turn as the window gets ready, and answers each once its
+  // switch is made or failed.
+  void ServeAskers();
+  bool ServeFirstAsker();  // false while the first request waits
+  std::string HeldUntil() const;
 
   // --- the device jobs (jobs.cpp) ---
   void LoadAllJob();
@@ -244,4 +252,11 @@ class MainWindow : public QWidget, public ScreenHost {
   bool no_access_reported_ = false;
   bool settings_failure_told_ = false;
   GameSlots game_slots_;
+  struct Asked {
+    WindowRequest request;
+    WindowAsker asker;
+    bool taken = false;  // in force, its switch under way
+  };
+  std::vector<Asked> askers_;
+  bool serving_askers_ = false;
 };

@@ -1,89 +1,226 @@
 #include "app/single_instance.h"
 
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+#include <QTimer>
 #include <QWidget>
-#include <memory>
+#include <array>
+#include <cerrno>
+#include <cstddef>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
-// An activation token is a short printable string; anything longer is not one.
-constexpr qsizetype kMaxTokenBytes = 1024;
-
+// An activation token is a short printable string; anything else is not one.
 bool IsPrintableAscii(const QByteArray& bytes) {
   for (char c : bytes)
     if (c < 0x21 || c > 0x7E) return false;
   return true;
 }
 
+bool OutOfDescriptors(int error) { return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM; }
+
 }  // namespace
+
+struct SingleInstance::Connection {
+  int fd = -1;
+  QSocketNotifier* notifier = nullptr;
+  QTimer* deadline = nullptr;
+  std::string buffer;
+  bool line_taken = false;  // the first line arrived; what follows is not read
+  bool waiting = false;     // a request whose last answer is still to come
+};
 
 SingleInstance::SingleInstance(const QString& base_name, QObject* parent)
     : QObject(parent), name_(base_name + "-" + QString::number(getuid())) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  while (!connections_.empty()) CloseConnection(connections_.begin()->first);
+  delete listen_notifier_;
+  if (listen_fd_ >= 0) ::close(listen_fd_);
+}
 
-bool SingleInstance::NotifyRunning(const QByteArray& activation_token, int timeout_ms) {
-  QLocalSocket socket;
-  socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-  socket.connectToServer(name_);
-  if (!socket.waitForConnected(timeout_ms)) return false;
-  socket.write(activation_token.left(kMaxTokenBytes));
-  socket.write("\n");
-  socket.waitForBytesWritten(timeout_ms);
-  socket.disconnectFromServer();
-  if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(timeout_ms);
-  return true;
+bool SingleInstance::NotifyRunning(const QByteArray& activation_token) {
+  const int fd = ConnectToOwnListener(name_.toStdString());
+  if (fd < 0) return false;
+  const std::string line = activation_token.left(static_cast<qsizetype>(kMaxWindowLineBytes)).toStdString() + "\n";
+  const bool sent = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
+  ::close(fd);
+  return sent;
 }
 
 bool SingleInstance::Listen() {
-  server_ = new QLocalServer(this);
-  server_->setSocketOptions(QLocalServer::AbstractNamespaceOption);
-  connect(server_, &QLocalServer::newConnection, this, &SingleInstance::OnConnection);
-  return server_->listen(name_);
+  if (Bind()) return true;
+  if (errno != EADDRINUSE) {
+    const int error = errno;
+    std::fprintf(stderr, "%s: the window's socket @%s cannot be opened (%s); korvo-tavrel-cli cannot reach the window.\n",
+                 program_invocation_short_name, qPrintable(name_), std::strerror(error));
+    return false;
+  }
+  std::fprintf(stderr,
+               "%s: another program holds the name of the window's socket, @%s; the window starts without "
+               "it and takes it once it is free. Until then korvo-tavrel-cli does not reach the window.\n",
+               program_invocation_short_name, qPrintable(name_));
+  bind_retry_ = new QTimer(this);
+  bind_retry_->setInterval(kBindRetryMs);
+  connect(bind_retry_, &QTimer::timeout, this, [this] {
+    if (Bind()) bind_retry_->stop();
+  });
+  bind_retry_->start();
+  return false;
 }
 
-void SingleInstance::OnConnection() {
-  while (QLocalSocket* socket = server_->nextPendingConnection()) {
-    auto buffer = std::make_shared<QByteArray>();
-    auto answered = std::make_shared<bool>(false);
-    // A slot request is answered as soon as its line is complete; an activation token is taken
-    // when the later instance disconnects.
-    auto take = [this, socket, buffer, answered] {
-      if (*answered) return;
-      buffer->append(socket->readAll());
-      if (buffer->size() > kMaxTokenBytes + 1) buffer->truncate(kMaxTokenBytes + 1);
-      const qsizetype end = buffer->indexOf('\n');
-      if (end < 0) return;
-      const std::optional<WindowRequest> request = ParseWindowRequest(buffer->left(end).toStdString());
-      if (!request) return;
-      *answered = true;
-      // Anyone may connect to an abstract socket: only a program of this user is heard.
-      if (handler_ && PeerIsSameUser(static_cast<int>(socket->socketDescriptor()))) {
-        socket->write(QByteArray::fromStdString(handler_(*request) + "\n"));
-        socket->flush();
-      }
-      socket->disconnectFromServer();
-    };
-    auto finish = [this, socket, buffer, answered, take] {
-      take();
-      socket->disconnect(this);
-      socket->deleteLater();
-      if (*answered) return;
-      const qsizetype end = buffer->indexOf('\n');
-      Activate(end < 0 ? *buffer : buffer->left(end));
-    };
-    connect(socket, &QLocalSocket::readyRead, this, take);
-    connect(socket, &QLocalSocket::disconnected, this, finish);
-    if (socket->state() == QLocalSocket::UnconnectedState) finish();
+bool SingleInstance::Bind() {
+  const std::string name = name_.toStdString();
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (name.size() + 1 > sizeof address.sun_path) {
+    errno = ENAMETOOLONG;
+    return false;
+  }
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    const int error = errno;
+    ::close(fd);
+    errno = error;
+    return false;
+  }
+  listen_fd_ = fd;
+  listen_notifier_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+  connect(listen_notifier_, &QSocketNotifier::activated, this, &SingleInstance::AcceptAll);
+  return true;
+}
+
+// Qt's own local server closes its listener for good when accept fails; here the listener stays
+// and takes connections again after a pause.
+void SingleInstance::AcceptAll() {
+  for (;;) {
+    const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (fd < 0) {
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      if (OutOfDescriptors(errno)) PauseAccepting();
+      return;
+    }
+    // Another user's connection, or one too many, is closed before a byte is read or sent.
+    if (!PeerIsSameUser(fd) || connections_.size() >= kMaxConnections) {
+      ::close(fd);
+      continue;
+    }
+    const int id = next_id_++;
+    auto connection = std::make_unique<Connection>();
+    connection->fd = fd;
+    connection->notifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(connection->notifier, &QSocketNotifier::activated, this, [this, id] { OnReadable(id); });
+    connection->deadline = new QTimer(this);
+    connection->deadline->setSingleShot(true);
+    connection->deadline->setInterval(kLineDeadlineMs);
+    connect(connection->deadline, &QTimer::timeout, this, [this, id] { CloseConnection(id); });
+    connection->deadline->start();
+    connections_.emplace(id, std::move(connection));
   }
 }
 
+void SingleInstance::PauseAccepting() {
+  listen_notifier_->setEnabled(false);
+  QTimer::singleShot(kAcceptPauseMs, this, [this] {
+    listen_notifier_->setEnabled(true);
+    AcceptAll();
+  });
+}
+
+void SingleInstance::OnReadable(int id) {
+  const auto found = connections_.find(id);
+  if (found == connections_.end()) return;
+  Connection& connection = *found->second;
+  std::array<char, 512> chunk;
+  bool peer_gone = false;
+  for (;;) {
+    const ssize_t n = ::recv(connection.fd, chunk.data(), chunk.size(), 0);
+    if (n > 0) {
+      // Only the first line is read; a longer one is refused below.
+      if (!connection.line_taken && connection.buffer.size() <= kMaxWindowLineBytes + 1) {
+        connection.buffer.append(chunk.data(), static_cast<size_t>(n));
+      }
+      continue;
+    }
+    if (n < 0 && errno == EINTR) continue;
+    peer_gone = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    break;
+  }
+  if (!connection.line_taken) {
+    const size_t end = connection.buffer.find('\n');
+    if (end == std::string::npos && (peer_gone || connection.buffer.size() > kMaxWindowLineBytes)) {
+      return CloseConnection(id);
+    }
+    if (end != std::string::npos) {
+      connection.line_taken = true;
+      connection.deadline->stop();
+      const std::string line = connection.buffer.substr(0, end);
+      connection.buffer.clear();
+      TakeLine(id, line, peer_gone);  // may close the connection
+      return;
+    }
+  }
+  if (peer_gone) {
+    const bool waiting = connection.waiting;
+    CloseConnection(id);
+    if (waiting && gone_) gone_(id);
+  }
+}
+
+void SingleInstance::TakeLine(int id, const std::string& line, bool peer_gone) {
+  if (line.size() > kMaxWindowLineBytes) return CloseConnection(id);
+  const std::optional<WindowRequest> request = ParseWindowRequest(line);
+  if (!request) {
+    CloseConnection(id);
+    return Activate(QByteArray::fromStdString(line));
+  }
+  // An asker that went away before its request was read has given it up.
+  if (peer_gone || !handler_) return CloseConnection(id);
+  connections_.at(id)->waiting = true;
+  handler_(*request, WindowAsker{id, [this, id](const std::string& answer, bool last) { return Answer(id, answer, last); },
+                                 [this, id] { return StillAsks(id); }});
+}
+
+bool SingleInstance::Answer(int id, const std::string& line, bool last) {
+  const auto found = connections_.find(id);
+  if (found == connections_.end()) return false;
+  const std::string bytes = line + "\n";
+  const ssize_t written = ::send(found->second->fd, bytes.data(), bytes.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
+  const bool sent = written == static_cast<ssize_t>(bytes.size());
+  if (last || !sent) CloseConnection(id);
+  return sent;
+}
+
+bool SingleInstance::StillAsks(int id) const {
+  const auto found = connections_.find(id);
+  if (found == connections_.end()) return false;
+  char c;
+  const ssize_t n = ::recv(found->second->fd, &c, 1, MSG_PEEK | MSG_DONTWAIT);
+  return n > 0 || (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR));
+}
+
+void SingleInstance::CloseConnection(int id) {
+  const auto found = connections_.find(id);
+  if (found == connections_.end()) return;
+  std::unique_ptr<Connection> connection = std::move(found->second);
+  connections_.erase(found);
+  connection->notifier->setEnabled(false);
+  connection->notifier->deleteLater();
+  connection->deadline->stop();
+  connection->deadline->deleteLater();
+  ::close(connection->fd);
+}
+
 void SingleInstance::Activate(const QByteArray& activation_token) {
-  const bool usable = !activation_token.isEmpty() && activation_token.size() <= kMaxTokenBytes &&
-                      IsPrintableAscii(activation_token);
+  const bool usable = !activation_token.isEmpty() && IsPrintableAscii(activation_token);
   if (usable) qputenv("XDG_ACTIVATION_TOKEN", activation_token);  // read by Qt's Wayland plugin
   if (window_) {
     if (window_->isMinimized()) window_->showNormal();

@@ -30,6 +30,7 @@ struct CliContext {
   // Per-game profiles.
   std::string config_folder;       // the window's folder: setting.ini and games.conf
   std::string window_socket;       // the open window's socket name; empty: never ask a window
+  std::string demo_window_socket;  // --demo: the demo window's; empty: never ask it
   std::string proc_root = "/proc";  // where autoswitch finds the processes
   long process_owner = -1;          // whose processes autoswitch follows (a real uid); -1: this program's user
   std::function<std::unique_ptr<HotplugSource>()> make_hotplug;  // autoswitch: board arrivals

@@ -264,8 +264,14 @@ std::optional<GameSwitch> PlanSwitch(Cli& cli, const RunOptions& options) {
 void SwitchToGame(Cli& cli, GameSwitch& plan) {
   plan.users_slot = plan.back >= 0 ? plan.back : UsersChoice(cli);
   plan.start = SwitchSlot(cli, {WindowRequestKind::Game, plan.slot, plan.game}, plan.users_slot);
-  if (plan.start.status == SwitchOutcome::Failed) {
+  if (plan.start.status == SwitchOutcome::Failed && plan.start.no_board) {
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no board; the game runs without %1"),
+                 {SlotName(plan.slot)}));
+  } else if (plan.start.status == SwitchOutcome::Failed) {
     cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the game runs without %1: %2"),
+                 {SlotName(plan.slot), plan.start.why}));
+  } else if (plan.start.status == SwitchOutcome::Held) {
+    cli.Tell(Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the switch to %1 waits %2"),
                  {SlotName(plan.slot), plan.start.why}));
   }
 }

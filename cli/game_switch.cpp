@@ -6,9 +6,6 @@
 
 namespace {
 
-// The window answers once its switch is done; a board that does not answer takes about a second.
-constexpr int kWindowAnswerMs = 3000;
-
 SwitchOutcome SwitchOnBoard(Cli& cli, int slot) {
   std::string why;
   cli.failure_sink = &why;
@@ -25,23 +22,45 @@ SwitchOutcome SwitchOnBoard(Cli& cli, int slot) {
   return {made ? SwitchOutcome::Made : SwitchOutcome::Failed, slot, why};
 }
 
+// The window's answer as the outcome of the request.
+SwitchOutcome FromReply(const WindowReply& reply, int slot) {
+  switch (reply.status) {
+    case WindowReply::Done:
+      return {SwitchOutcome::Made, slot, {}};
+    case WindowReply::Held:
+      return {SwitchOutcome::Held, slot, reply.sentence};
+    case WindowReply::NoBoard:
+      return {SwitchOutcome::Failed, slot, "the configuration window holds no board.", true};
+    case WindowReply::NoWindow:
+    case WindowReply::Failed:
+    case WindowReply::NoAnswer:
+      break;
+  }
+  return {SwitchOutcome::Failed, slot, reply.sentence};
+}
+
 }  // namespace
 
 std::string SettingsFilePath(const Cli& cli) { return cli.context().config_folder + "/" + kSettingsFileName; }
 
 SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot) {
-  if (!cli.demo && !cli.context().window_socket.empty()) {
-    const WindowReply reply = AskWindow(cli.context().window_socket, request, kWindowAnswerMs);
-    switch (reply.status) {
-      case WindowReply::NoWindow:
-        break;
-      case WindowReply::Done:
-        return {SwitchOutcome::Made, request.slot, {}};
-      case WindowReply::Held:
-        return {SwitchOutcome::Held, request.slot, {}};
-      case WindowReply::Failed:
-      case WindowReply::NoAnswer:
-        return {SwitchOutcome::Failed, request.slot, reply.sentence};
+  const std::string& socket = cli.demo ? cli.context().demo_window_socket : cli.context().window_socket;
+  if (!socket.empty()) {
+    WindowConnection held;
+    const WindowReply reply = AskWindow(socket, request, kWindowAnswerMs, &held);
+    if (reply.status != WindowReply::NoWindow) {
+      // The request the window held before is withdrawn, unless carried out already.
+      cli.held_request = std::move(held);
+      if (reply.status != WindowReply::Held || request.kind != WindowRequestKind::Select) {
+        return FromReply(reply, request.slot);
+      }
+      // The user waits for select: its result, or nothing changed.
+      const WindowReply last = cli.held_request.Await(kSelectHeldMs);
+      cli.held_request.Close();
+      if (last.status != WindowReply::NoAnswer) return FromReply(last, request.slot);
+      return {SwitchOutcome::Failed, request.slot,
+              "the configuration window is busy and would make the switch only " + reply.sentence +
+                  "; the request was withdrawn and nothing changed."};
     }
   }
   const int slot = request.slot >= 0 ? request.slot : users_slot;

@@ -1,6 +1,6 @@
 // The slot switches of per-game profiles and of select: through the configuration window when it
 // is open (it holds the board, and its highlight follows), otherwise on the board itself, holding
-// the board only for the moment of the switch.
+// the board only for the moment of the switch. With --demo, the demo window and the demo board.
 #pragma once
 
 #include <string>
@@ -10,12 +10,19 @@
 
 struct SwitchOutcome {
   enum Status { Made, Held, Failed } status = Failed;
-  int slot = -1;    // the slot made active (or to be made), -1 when the window picks the user's choice
-  std::string why;  // Failed: the sentence that says why
+  int slot = -1;          // the slot made active (or to be made), -1 when the window picks the user's choice
+  std::string why;        // Failed: the sentence that says why; Held: until what the window holds it
+  bool no_board = false;  // Failed because the open window holds no board
 };
 
+// The longest the window may take to answer: a job on a slow board (a whole reload) runs first.
+inline constexpr int kWindowAnswerMs = 30000;
+// How long select waits for a request the window holds before it withdraws it.
+inline constexpr int kSelectHeldMs = 10000;
+
 // Carries out the request. On the board itself an End request with no slot of its own returns to
-// `users_slot`.
+// `users_slot`. A game's request the window holds stays in cli.held_request; select waits for its
+// own, and withdraws it after kSelectHeldMs.
 SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot);
 
 // The settings file of the window, whose profile is the user's choice.

@@ -49,6 +49,7 @@ int main(int argc, char** argv) {
   context.catch_interrupt = CatchInterrupt;
   context.config_folder = UserConfigFolder();
   context.window_socket = WindowSocketName();
+  context.demo_window_socket = WindowSocketName(kDemoWindowInstanceName);
   context.make_hotplug = MakeUdevHotplugSource;
   return RunCli(argc, argv, context);
 }

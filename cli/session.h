@@ -15,6 +15,7 @@
 #include "device/board_lock.h"
 #include "device/commands.h"
 #include "device/sim_board.h"
+#include "device/window_link.h"
 
 namespace CLI {
 class App;
@@ -79,6 +80,9 @@ class Cli {
   // While set, Fail keeps its sentence here instead of printing it: run and autoswitch go on
   // after a failed switch and tell it in a line of their own.
   std::string* failure_sink = nullptr;
+  // The connection of a game's request that the window holds until it is ready: open until the
+  // next switch or the end of this program, which withdraws the request if it is still held.
+  WindowConnection held_request;
   DeviceChannel& channel() { return channel_; }
   Transport& transport();
 

@@ -31,6 +31,7 @@ struct AnswerWord {
 };
 constexpr AnswerWord kAnswerWords[] = {{WindowAnswer::Done, WindowReply::Done, "done"},
                                        {WindowAnswer::Held, WindowReply::Held, "held"},
+                                       {WindowAnswer::NoBoard, WindowReply::NoBoard, "noboard"},
                                        {WindowAnswer::Failed, WindowReply::Failed, "failed"}};
 
 std::string OneLine(std::string_view text, size_t limit) {
@@ -49,22 +50,8 @@ std::string_view TakeWord(std::string_view& text) {
   return word;
 }
 
-class Socket {
- public:
-  Socket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
-  ~Socket() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Socket(const Socket&) = delete;
-  Socket& operator=(const Socket&) = delete;
-  int fd() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-// Qt's local server binds an abstract name either to its exact length or padded with zero bytes
-// to the whole address (depending on its version); both are tried.
+// The window binds its abstract name to its exact length; a listener that padded it with zero
+// bytes to the whole address (as some versions of Qt's local server do) is reached too.
 bool ConnectAbstract(int fd, const std::string& name) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -89,38 +76,36 @@ bool SendAll(int fd, const std::string& bytes) {
   return true;
 }
 
-// Reads up to the first line end; false when the time runs out or the peer closes first.
-bool ReceiveLine(int fd, int timeout_ms, std::string& line) {
+// Takes the next line out of `buffer`, reading more into it as needed; false when the time runs
+// out, the line is too long or the peer closes first.
+bool ReceiveLine(int fd, int timeout_ms, std::string& buffer, std::string& line) {
   using Steady = std::chrono::steady_clock;
   const Steady::time_point deadline = Steady::now() + std::chrono::milliseconds(timeout_ms);
   std::array<char, 256> chunk;
-  while (line.find('\n') == std::string::npos && line.size() < kMaxWindowLineBytes) {
+  size_t end;
+  while ((end = buffer.find('\n')) == std::string::npos) {
+    if (buffer.size() > kMaxWindowLineBytes) return false;
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Steady::now()).count();
     if (left <= 0) return false;
     pollfd waiting{fd, POLLIN, 0};
     const int ready = ::poll(&waiting, 1, static_cast<int>(left));
     if (ready < 0 && errno == EINTR) continue;
     if (ready <= 0) return false;
-    const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), 0);
-    if (n < 0 && errno == EINTR) continue;
+    const ssize_t n = ::recv(fd, chunk.data(), chunk.size(), MSG_DONTWAIT);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN || errno == EWOULDBLOCK)) continue;
     if (n <= 0) return false;
-    line.append(chunk.data(), static_cast<size_t>(n));
+    buffer.append(chunk.data(), static_cast<size_t>(n));
   }
-  line = line.substr(0, line.find('\n'));
-  return true;
-}
-
-WindowReply ParseAnswer(std::string_view line) {
-  const std::string_view word = TakeWord(line);
-  for (const AnswerWord& row : kAnswerWords) {
-    if (word == row.word) return {row.status, OneLine(line, kMaxWindowLineBytes)};
-  }
-  return {WindowReply::NoAnswer, "the window gave an answer this program does not know"};
+  line = buffer.substr(0, end);
+  buffer.erase(0, end + 1);
+  return line.size() <= kMaxWindowLineBytes;
 }
 
 }  // namespace
 
-std::string WindowSocketName() { return std::string(kWindowInstanceName) + "-" + std::to_string(::getuid()); }
+std::string WindowSocketName(const char* instance_name) {
+  return std::string(instance_name) + "-" + std::to_string(::getuid());
+}
 
 std::string FormatWindowRequest(const WindowRequest& request) {
   std::string line;
@@ -160,9 +145,19 @@ std::optional<WindowRequest> ParseWindowRequest(std::string_view line) {
 
 std::string FormatWindowAnswer(WindowAnswer answer, const std::string& sentence) {
   for (const AnswerWord& row : kAnswerWords) {
-    if (row.answer == answer) return sentence.empty() ? std::string(row.word) : std::string(row.word) + " " + OneLine(sentence, kMaxWindowLineBytes - 10);
+    if (row.answer != answer) continue;
+    const std::string word(row.word);
+    return sentence.empty() ? word : word + " " + OneLine(sentence, kMaxWindowLineBytes - word.size() - 1);
   }
   return {};
+}
+
+WindowReply ParseWindowAnswer(std::string_view line) {
+  const std::string_view word = line.size() <= kMaxWindowLineBytes ? TakeWord(line) : std::string_view();
+  for (const AnswerWord& row : kAnswerWords) {
+    if (!word.empty() && word == row.word) return {row.status, OneLine(line, kMaxWindowLineBytes)};
+  }
+  return {WindowReply::NoAnswer, "the window gave an answer this program does not know"};
 }
 
 bool PeerIsSameUser(int socket_fd) {
@@ -172,17 +167,50 @@ bool PeerIsSameUser(int socket_fd) {
   return peer.uid == ::getuid();
 }
 
-WindowReply AskWindow(const std::string& socket_name, const WindowRequest& request, int timeout_ms) {
-  Socket socket;
-  if (socket.fd() < 0 || !ConnectAbstract(socket.fd(), socket_name) || !PeerIsSameUser(socket.fd())) {
-    return {WindowReply::NoWindow, {}};
+int ConnectToOwnListener(const std::string& socket_name) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return -1;
+  // A name bound by another user is no window of ours: not a byte goes to it.
+  if (!ConnectAbstract(fd, socket_name) || !PeerIsSameUser(fd)) {
+    ::close(fd);
+    return -1;
   }
+  return fd;
+}
+
+WindowConnection::~WindowConnection() { Close(); }
+
+WindowConnection& WindowConnection::operator=(WindowConnection&& other) noexcept {
+  if (this != &other) {
+    Close();
+    fd_ = other.fd_;
+    received_ = std::move(other.received_);
+    other.fd_ = -1;
+  }
+  return *this;
+}
+
+void WindowConnection::Close() {
+  if (fd_ >= 0) ::close(fd_);
+  fd_ = -1;
+}
+
+WindowReply WindowConnection::Await(int timeout_ms) {
   std::string answer;
-  if (!SendAll(socket.fd(), FormatWindowRequest(request) + "\n")) {
-    return {WindowReply::NoAnswer, "the request could not be sent to the configuration window"};
-  }
-  if (!ReceiveLine(socket.fd(), timeout_ms, answer)) {
+  if (fd_ < 0 || !ReceiveLine(fd_, timeout_ms, received_, answer)) {
     return {WindowReply::NoAnswer, "the configuration window did not answer"};
   }
-  return ParseAnswer(answer);
+  return ParseWindowAnswer(answer);
+}
+
+WindowReply AskWindow(const std::string& socket_name, const WindowRequest& request, int timeout_ms,
+                      WindowConnection* held) {
+  WindowConnection connection(ConnectToOwnListener(socket_name));
+  if (!connection.open()) return {WindowReply::NoWindow, {}};
+  if (!SendAll(connection.fd(), FormatWindowRequest(request) + "\n")) {
+    return {WindowReply::NoAnswer, "the request could not be sent to the configuration window"};
+  }
+  const WindowReply reply = connection.Await(timeout_ms);
+  if (reply.status == WindowReply::Held && held) *held = std::move(connection);
+  return reply;
 }

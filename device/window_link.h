@@ -1,19 +1,29 @@
 // Requests to the open configuration window over its local socket, which holds the board while
-// it runs. One line each way:
+// it runs. One line from the asker:
 //   select SLOT          the user's choice, as a click on the profile would make it
 //   game SLOT NAME       SLOT is in force while the game NAME runs; not the user's choice
 //   end SLOT NAME        the game NAME ended; back to SLOT, or with "-" to the user's choice
-// answered by "done", "held" (carried out once the user is back on the main screen) or
-// "failed SENTENCE". Both sides take requests only from a peer of the same user.
+// The window answers at once, with the last line of its answer or with
+//   held until SENTENCE  it is carried out once the window is ready (its job ended, the user is
+//                        back on the main screen); the last line follows then
+// and the last line is one of
+//   done                 the board holds what was asked
+//   noboard              the window holds no board; nothing was done
+//   failed SENTENCE      the window's words on what went wrong
+// A held request is dropped when its asker closes the connection before it is carried out, and
+// a request whose asker has gone before the window read it is never carried out. Both sides
+// talk only to a peer of the same user.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <string_view>
 
-// The window listens on "<kWindowInstanceName>-<uid>" in the abstract socket namespace.
+// The window listens on "<kWindowInstanceName>-<uid>" in the abstract socket namespace, the demo
+// window on "<kDemoWindowInstanceName>-<uid>".
 inline constexpr char kWindowInstanceName[] = "Korvo_Tavrel";
-std::string WindowSocketName();
+inline constexpr char kDemoWindowInstanceName[] = "Korvo_Tavrel_Demo";
+std::string WindowSocketName(const char* instance_name = kWindowInstanceName);
 
 enum class WindowRequestKind { Select, Game, End };
 
@@ -24,25 +34,59 @@ struct WindowRequest {
   bool operator==(const WindowRequest&) const = default;
 };
 
+// The longest line either side sends or takes, without its end. A longer line is refused.
+inline constexpr size_t kMaxWindowLineBytes = 300;
+inline constexpr size_t kMaxGameNameBytes = 200;
+
 // The line without its end; a game name is cut to kMaxGameNameBytes and control characters in it
 // become blanks, so it stays one line.
 std::string FormatWindowRequest(const WindowRequest& request);
 std::optional<WindowRequest> ParseWindowRequest(std::string_view line);
-inline constexpr size_t kMaxGameNameBytes = 200;
-inline constexpr size_t kMaxWindowLineBytes = 300;
 
-enum class WindowAnswer { Done, Held, Failed };
+enum class WindowAnswer { Done, Held, NoBoard, Failed };
 std::string FormatWindowAnswer(WindowAnswer answer, const std::string& sentence = {});
 
 // What became of a request sent to the window.
 struct WindowReply {
-  enum Status { NoWindow, Done, Held, Failed, NoAnswer } status = NoWindow;
-  std::string sentence;  // Failed: the window's words; NoAnswer: what went wrong
+  enum Status { NoWindow, Done, Held, NoBoard, Failed, NoAnswer } status = NoWindow;
+  std::string sentence;  // Held: until what; Failed: the window's words; NoAnswer: what went wrong
+};
+WindowReply ParseWindowAnswer(std::string_view line);
+
+// A connection to the window that holds a request. Closing it (the destructor) withdraws a
+// request the window still holds.
+class WindowConnection {
+ public:
+  WindowConnection() = default;
+  explicit WindowConnection(int fd) : fd_(fd) {}
+  ~WindowConnection();
+  WindowConnection(WindowConnection&& other) noexcept : fd_(other.fd_), received_(std::move(other.received_)) {
+    other.fd_ = -1;
+  }
+  WindowConnection& operator=(WindowConnection&& other) noexcept;
+  WindowConnection(const WindowConnection&) = delete;
+  WindowConnection& operator=(const WindowConnection&) = delete;
+
+  bool open() const { return fd_ >= 0; }
+  int fd() const { return fd_; }
+  // Waits up to timeout_ms for the window's next answer line.
+  WindowReply Await(int timeout_ms);
+  void Close();
+
+ private:
+  int fd_ = -1;
+  std::string received_;  // read past the last answer taken
 };
 
-// Connects to the window's socket, sends the request and waits up to timeout_ms for its answer.
-// NoWindow when nothing listens there or the listener belongs to another user.
-WindowReply AskWindow(const std::string& socket_name, const WindowRequest& request, int timeout_ms);
+// Connects to the window's socket and, only when its listener runs as this user, sends the
+// request and waits up to timeout_ms for the first answer. NoWindow when nothing listens there
+// or the listener belongs to another user (then not a byte is sent). When the answer is Held,
+// `held` receives the connection, which waits for the last answer.
+WindowReply AskWindow(const std::string& socket_name, const WindowRequest& request, int timeout_ms,
+                      WindowConnection* held = nullptr);
+
+// A connected socket to the abstract name whose listener runs as this user, or -1.
+int ConnectToOwnListener(const std::string& socket_name);
 
 // True when the peer of a connected local socket runs as this process's user.
 bool PeerIsSameUser(int socket_fd);

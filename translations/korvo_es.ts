@@ -712,6 +712,16 @@ consola</translation>
         <translation type="unfinished">no se puede ejecutar %1: %2.</translation>
     </message>
     <message>
+        <source>the switch to %1 waits %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el cambio a %1 espera %2</translation>
+    </message>
+    <message>
+        <source>no board; the game runs without %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no hay placa; el juego se ejecuta sin %1</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

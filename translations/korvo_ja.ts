@@ -711,6 +711,16 @@ Console</source>
         <translation type="unfinished">%1 を実行できません：%2。</translation>
     </message>
     <message>
+        <source>the switch to %1 waits %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 への切り替えは待機中です：%2</translation>
+    </message>
+    <message>
+        <source>no board; the game runs without %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスがありません。%1 なしでゲームを起動します</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

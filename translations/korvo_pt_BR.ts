@@ -712,6 +712,16 @@ console</translation>
         <translation type="unfinished">não é possível executar %1: %2.</translation>
     </message>
     <message>
+        <source>the switch to %1 waits %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a troca para %1 aguarda %2</translation>
+    </message>
+    <message>
+        <source>no board; the game runs without %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">nenhuma placa; o jogo roda sem %1</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

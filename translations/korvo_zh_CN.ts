@@ -711,6 +711,16 @@ Console</source>
         <translation type="unfinished">无法运行 %1：%2。</translation>
     </message>
     <message>
+        <source>the switch to %1 waits %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">切换到 %1 需要等待：%2</translation>
+    </message>
+    <message>
+        <source>no board; the game runs without %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">没有设备；游戏在没有 %1 的情况下运行</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

@@ -612,6 +612,16 @@ Console</source>
         <translation type="unfinished">無法執行 %1：%2。</translation>
     </message>
     <message>
+        <source>the switch to %1 waits %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">切換到 %1 需要等待：%2</translation>
+    </message>
+    <message>
+        <source>no board; the game runs without %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">沒有裝置；遊戲在沒有 %1 的情況下執行</translation>
+    </message>
+    <message>
         <location line="+34"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

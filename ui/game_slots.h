@@ -2,10 +2,20 @@
 // or a game's while korvo-tavrel-cli says the game runs. A game's slot is never the user's choice.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "device/window_link.h"
+
+// Whoever asked the window for a switch, as the window answers it: `answer` sends one answer line
+// (device/window_link.h) and, with `last`, closes the asker's connection; false when the asker
+// has gone. `still_asks` is false once the asker closed its connection (none: always asks).
+struct WindowAsker {
+  int id = 0;
+  std::function<bool(const std::string& line, bool last)> answer;
+  std::function<bool()> still_asks;
+};
 
 class GameSlots {
  public:

@@ -264,7 +264,7 @@ void MainScreen::SetUp(int console, int profile, int direction) {
 void MainScreen::ShowGameCaption() {
   const QString caption = host_.GameCaption();
   Main_Label_Game->SetText(caption);
-  Main_Label_Game->setToolTip(caption);  // a long program name overflows the panel
+  SetToolTipText(Main_Label_Game, caption);  // a long program name overflows the panel
   Main_Label_Game->setAccessibleName(caption);
 }
 

@@ -235,12 +235,17 @@ TEST_F(GamesTest, WithTheWindowOpenRunAndSelectAskTheWindow) {
                                                       "end og/1 tekken8", "select og/3"}));
   EXPECT_EQ(board.requests.size(), from);  // the window holds the board
 
-  FakeWindow busy("held");
+  FakeWindow busy("held until the window is back on its main screen\ndone");  // select waits for the last answer
   window_socket = busy.name();
-  EXPECT_EQ(Cli({"select", "og/3"}).out, "og/3 becomes the active slot when the window is back on its main screen.\n");
+  EXPECT_EQ(Cli({"select", "og/3"}).out, "og/3 is now the active slot.\n");
   // The end is sent even when the start was held or failed: the window never keeps a game's slot.
   EXPECT_EQ(Cli({"run", "og/2", "--", "true"}).code, 0);
   EXPECT_EQ(busy.lines(), (std::vector<std::string>{"select og/3", "game og/2 true", "end - true"}));
+  FakeWindow boardless("noboard");
+  window_socket = boardless.name();
+  const CliRun without = Cli({"run", "og/2", "--", "sh", "-c", "exit 0"});
+  EXPECT_EQ(without.err, "korvo-tavrel-cli: no board; the game runs without og/2\n");
+  EXPECT_EQ(boardless.lines(), (std::vector<std::string>{"game og/2 sh", "end - sh"}));
   FakeWindow failing("failed the board did not switch to profile 3 of Xbox Original (og/3).");
   window_socket = failing.name();
   const CliRun failed = Cli({"select", "og/3"});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fake_window.h"
+#include "neighbour.h"
 
 namespace {
 
@@ -26,7 +27,12 @@ TEST(WindowLinkTest, RequestsSurviveTheirLineAndBadLinesAreRefused) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(ParseWindowRequest(bad));
   }
-  EXPECT_FALSE(ParseWindowRequest("game og/1 " + std::string(400, 'x')));
+  // The longest line is taken (its name cut to kMaxGameNameBytes); one byte more is refused.
+  const std::string head = "game og/1 ";
+  const std::optional<WindowRequest> longest = ParseWindowRequest(head + std::string(kMaxWindowLineBytes - head.size(), 'x'));
+  ASSERT_TRUE(longest);
+  EXPECT_EQ(longest->game, std::string(kMaxGameNameBytes, 'x'));
+  EXPECT_FALSE(ParseWindowRequest(head + std::string(kMaxWindowLineBytes + 1 - head.size(), 'x')));
 }
 
 TEST(WindowLinkTest, AsksTheWindowAndTellsItsAnswer) {
@@ -38,7 +44,7 @@ TEST(WindowLinkTest, AsksTheWindowAndTellsItsAnswer) {
   };
   const Case cases[] = {
       {"done", WindowReply::Done, ""},
-      {"held", WindowReply::Held, ""},
+      {"noboard", WindowReply::NoBoard, ""},
       {"failed the board did not answer.", WindowReply::Failed, "the board did not answer."},
       {"", WindowReply::NoAnswer, "the configuration window did not answer"},
       {"maybe", WindowReply::NoAnswer, "the window gave an answer this program does not know"},
@@ -52,6 +58,63 @@ TEST(WindowLinkTest, AsksTheWindowAndTellsItsAnswer) {
     EXPECT_EQ(window.lines(), std::vector<std::string>{"game og/2 SF6.exe"});
   }
   EXPECT_EQ(AskWindow("korvo-test-nobody-listens", request, 2000).status, WindowReply::NoWindow);
+}
+
+// A held request: the first answer says until what, the connection then brings the last one.
+TEST(WindowLinkTest, AHeldRequestKeepsItsConnectionForTheLastAnswer) {
+  FakeWindow window("held until the window is back on its main screen\ndone");
+  WindowConnection held;
+  const WindowReply first = AskWindow(window.name(), {WindowRequestKind::Select, 10, ""}, 2000, &held);
+  EXPECT_EQ(first.status, WindowReply::Held);
+  EXPECT_EQ(first.sentence, "until the window is back on its main screen");
+  ASSERT_TRUE(held.open());
+  EXPECT_EQ(held.Await(2000).status, WindowReply::Done);
+  EXPECT_EQ(held.Await(200).status, WindowReply::NoAnswer) << "the window closed after its last answer";
+}
+
+// As root, a child that became `nobody` is another user: the window refuses it at accept, and a
+// listener it runs gets no byte from a program of this user.
+TEST(WindowLinkTest, APeerOfAnotherUserIsRefusedBothWays) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  const std::string name = "korvo-test-peer-" + std::to_string(::getpid());
+  const int listener = ListenAbstractName(name);
+  ASSERT_GE(listener, 0);
+  const pid_t neighbour = RunAsNobody([&name] {
+    const int fd = ConnectAbstractName(name);
+    if (fd < 0) return 3;
+    return ReadsNothingUntilClosed({fd}, 3000);
+  });
+  const int peer = AcceptWithin(listener, 3000);
+  ASSERT_GE(peer, 0);
+  EXPECT_FALSE(PeerIsSameUser(peer));
+  ::close(peer);
+  const int own = ConnectAbstractName(name);
+  const int own_peer = AcceptWithin(listener, 3000);
+  EXPECT_TRUE(PeerIsSameUser(own_peer));
+  ::close(own);
+  ::close(own_peer);
+  ::close(listener);
+  while (!ChildEnded(neighbour)) ::usleep(10000);
+  EXPECT_EQ(ChildStatus(neighbour), 0);
+
+  // The neighbour listens; this user's request never reaches it.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const std::string squatted = name + "-squat";
+  const pid_t squatter = RunAsNobody([&squatted, &ready] {
+    const int fd = ListenAbstractName(squatted);
+    if (fd < 0) return 3;
+    (void)!::write(ready[1], "x", 1);
+    const int from = AcceptWithin(fd, 3000);
+    return from < 0 ? 2 : ReadsNothingUntilClosed({from}, 3000);
+  });
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  EXPECT_EQ(AskWindow(squatted, {WindowRequestKind::Select, 10, ""}, 2000).status, WindowReply::NoWindow);
+  while (!ChildEnded(squatter)) ::usleep(10000);
+  EXPECT_EQ(ChildStatus(squatter), 0) << "1: a byte reached the neighbour";
+  ::close(ready[0]);
+  ::close(ready[1]);
 }
 
 }  // namespace

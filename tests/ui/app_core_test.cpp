@@ -408,7 +408,7 @@ TEST(SingleInstanceTest, SecondInstanceHandsItsTokenToTheFirst) {
   EXPECT_FALSE(window.isMinimized());
 
   SingleInstance other(base + "_other");
-  EXPECT_FALSE(other.NotifyRunning("x", 200));
+  EXPECT_FALSE(other.NotifyRunning("x"));
 
   if (saved_token.isNull()) qunsetenv("XDG_ACTIVATION_TOKEN");
   else qputenv("XDG_ACTIVATION_TOKEN", saved_token);

@@ -10,6 +10,7 @@
 #include "app/window_lock.h"
 #include "device/board_lock.h"
 #include "ui/kit.h"
+#include "assert_within.h"
 #include "window_fixture.h"
 
 class WindowBoardLockTest : public WindowFixture {
@@ -60,7 +61,7 @@ TEST_F(WindowBoardLockTest, WaitsWhileACommandHoldsTheBoardSaysWhoThenLoadsAndKe
   EXPECT_TRUE(board.requests.empty());
 
   command.Release();
-  QTRY_VERIFY_WITH_TIMEOUT(!form->board_lock().retry_timer()->isActive(), 3 * WindowLock::kRetryMs);
+  ASSERT_WITHIN(3 * WindowLock::kRetryMs, !form->board_lock().retry_timer()->isActive());
   Settle();
   EXPECT_EQ(Page(), 2);
   EXPECT_NE(form->channel.board_handle, nullptr);
@@ -84,7 +85,7 @@ TEST_F(WindowBoardLockTest, ANodeThatCannotBeLockedIsNotUsedAndTheWindowSaysWhy)
   EXPECT_TRUE(Hint().contains("cannot be locked (No such file or directory)")) << qPrintable(Hint());
 
   board.node_path = node;  // the next try finds the board where it can be locked
-  QTRY_VERIFY_WITH_TIMEOUT(form->channel.board_handle != nullptr, 3 * WindowLock::kRetryMs);
+  ASSERT_WITHIN(3 * WindowLock::kRetryMs, form->channel.board_handle != nullptr);
   Settle();
   EXPECT_EQ(Page(), 2);
 }

@@ -1,8 +1,15 @@
 // Per-game profiles in the window: korvo-tavrel-cli's requests make a game's slot shown and
 // active while it runs, never stored as the user's choice, and held while the user edits.
+#include <QDialog>
 #include <QFile>
 #include <QTest>
+#include <sys/resource.h>
+#include <sys/socket.h>
+
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 
@@ -10,9 +17,12 @@
 #include "config/tables.h"
 #include "config/user_folder.h"
 #include "cli/cli.h"
+#include "cli/game_switch.h"
 #include "tests/main_window_probe.h"
 #include "ui/kit.h"
 #include "ui/name_dialog.h"
+#include "tests/device/neighbour.h"
+#include "assert_within.h"
 #include "window_fixture.h"
 
 namespace {
@@ -22,6 +32,13 @@ constexpr int kSf6Slot = 9;    // og/2
 
 WindowRequest Game(int slot, const char* name) { return {WindowRequestKind::Game, slot, name}; }
 WindowRequest End(const char* name) { return {WindowRequestKind::End, -1, name}; }
+
+// What the window answered one asker, and whether it closed the connection after.
+struct Answers {
+  std::vector<std::string> lines;
+  bool closed = false;
+  std::string last() const { return lines.empty() ? std::string() : lines.back(); }
+};
 
 class GameSwitchTest : public WindowFixture {
  protected:
@@ -39,24 +56,42 @@ class GameSwitchTest : public WindowFixture {
     Tick(probe().held_switch_timer());
     Settle();
   }
+  // A request from an asker of its own; the answers land in the returned record.
+  std::shared_ptr<Answers> Ask(const WindowRequest& request) {
+    auto answers = std::make_shared<Answers>();
+    form->TakeSwitchRequest(request, {next_asker++, [answers](const std::string& line, bool last) {
+                                        answers->lines.push_back(line);
+                                        answers->closed = last;
+                                        return true;
+                                      },
+                                      nullptr});
+    return answers;
+  }
+  int next_asker = 1;
 };
+
+
 
 TEST_F(GameSwitchTest, AGamesSlotIsShownAndActiveWhileItRunsAndNeverStored) {
   StartOnUsersChoice();
-  EXPECT_EQ(form->TakeSwitchRequest(Game(kSf6Slot, "SF6.exe")), "done");
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  EXPECT_TRUE(game->lines.empty()) << "answered once the board switched";
   Settle();
+  EXPECT_EQ(game->lines, std::vector<std::string>{"done"});
+  EXPECT_TRUE(game->closed);
   EXPECT_EQ(board.active_slot, kSf6Slot);
   EXPECT_EQ(ShownSlot(), kSf6Slot);  // the highlight follows, in the game's console family
   EXPECT_EQ(Find<LabelControl>("Main_Label_ConsoleName")->text(), "Xbox Original");
   EXPECT_EQ(Caption(), "og/2 while SF6.exe runs");
   Grab("game_slot");
 
-  EXPECT_EQ(form->TakeSwitchRequest(End("tekken8")), "done");  // not the game in force: nothing changes
+  EXPECT_EQ(Ask(End("tekken8"))->lines, std::vector<std::string>{"done"});  // not the game in force: nothing changes
   Settle();
   EXPECT_EQ(board.active_slot, kSf6Slot);
 
-  EXPECT_EQ(form->TakeSwitchRequest(End("sf6.EXE")), "done");
+  const auto end = Ask(End("sf6.EXE"));
   Settle();
+  EXPECT_EQ(end->last(), "done");
   EXPECT_EQ(board.active_slot, kUsersSlot);
   EXPECT_EQ(ShownSlot(), kUsersSlot);
   EXPECT_EQ(Caption(), "");
@@ -68,7 +103,9 @@ TEST_F(GameSwitchTest, ARequestWaitsWhileTheUserEditsAndIsCarriedOutBackOnTheMai
   Click("Main_Image_Remap");
   Settle();
   ASSERT_EQ(Page(), 3);
-  EXPECT_EQ(form->TakeSwitchRequest(Game(kSf6Slot, "SF6.exe")), "held");
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  EXPECT_EQ(game->lines, std::vector<std::string>{"held until the window is back on its main screen"});
+  EXPECT_FALSE(game->closed);
   SettleHeld();
   EXPECT_EQ(Page(), 3);  // the edits stay
   EXPECT_EQ(board.active_slot, kUsersSlot);
@@ -79,23 +116,27 @@ TEST_F(GameSwitchTest, ARequestWaitsWhileTheUserEditsAndIsCarriedOutBackOnTheMai
   SettleHeld();
   EXPECT_EQ(board.active_slot, kSf6Slot);
   EXPECT_EQ(Caption(), "og/2 while SF6.exe runs");
+  EXPECT_EQ(game->last(), "done");
+  EXPECT_TRUE(game->closed);
 
   // The name dialog is an editing screen too.
   Click("Main_Image_Edit");
   Settle();
   ASSERT_TRUE(probe().name_dialog()->isVisible());
-  EXPECT_EQ(form->TakeSwitchRequest(End("SF6.exe")), "held");
+  const auto end = Ask(End("SF6.exe"));
+  EXPECT_EQ(end->last(), "held until the window's dialog closes");
   SettleHeld();
   EXPECT_EQ(board.active_slot, kSf6Slot);
   probe().name_dialog()->close();
   SettleHeld();
   EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_EQ(end->last(), "done");
   EXPECT_EQ(ChosenSlot(SettingsPath().toStdString()), kUsersSlot);  // the user's choice stays
 }
 
 TEST_F(GameSwitchTest, TheUsersOwnClickDuringAGameIsTheirChoiceAndABoardPluggedInGetsTheGamesSlot) {
   StartOnUsersChoice();
-  form->TakeSwitchRequest(Game(kSf6Slot, "SF6.exe"));
+  Ask(Game(kSf6Slot, "SF6.exe"));
   Settle();
   board.Unplug();
   Settle();
@@ -111,41 +152,321 @@ TEST_F(GameSwitchTest, TheUsersOwnClickDuringAGameIsTheirChoiceAndABoardPluggedI
   EXPECT_EQ(board.active_slot, 11);
   EXPECT_EQ(Caption(), "");
   EXPECT_TRUE(ReadSettingsFile().contains("profile_Index=3"));
-  form->TakeSwitchRequest(End("SF6.exe"));
+  Ask(End("SF6.exe"));
   Settle();
   EXPECT_EQ(board.active_slot, 11);
 }
 
-TEST_F(GameSwitchTest, TheCommandLineReachesTheWindowThroughItsSocket) {
+TEST_F(GameSwitchTest, AModalDialogHoldsARequestAndAWindowWithoutABoardSaysSo) {
   StartOnUsersChoice();
-  SingleInstance instance(QString::fromStdString("korvo-test-instance-" + std::to_string(::getpid())));
-  ASSERT_TRUE(instance.Listen());
-  instance.SetRequestHandler([this](const WindowRequest& request) { return form->TakeSwitchRequest(request); });
-  const std::string socket = instance.name().toStdString();
+  QDialog dialog(form.get());
+  dialog.setModal(true);
+  dialog.show();
+  ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  EXPECT_EQ(game->last(), "held until the window's dialog closes");
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  dialog.close();
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(game->last(), "done");
 
-  // select through the window: the user's choice, stored as a click would store it.
-  std::atomic<bool> done{false};
-  std::ostringstream out, err;
-  int code = -1;
-  std::thread cli([&] {
-    CountingClock cli_clock;
-    CliContext context;
-    context.clock = &cli_clock;
-    context.out = &out;
-    context.err = &err;
-    context.window_socket = socket;
-    const char* argv[] = {"korvo-tavrel-cli", "select", "og/3"};
-    code = RunCli(3, argv, context);
-    done = true;
-  });
-  QTRY_VERIFY_WITH_TIMEOUT(done.load(), 5000);
-  cli.join();
-  EXPECT_EQ(code, 0) << err.str();
-  EXPECT_EQ(out.str(), "og/3 is now the active slot.\n");
+  board.Unplug();
   Settle();
+  ASSERT_EQ(form->channel.board_handle, nullptr);
+  const auto select = Ask({WindowRequestKind::Select, 10, {}});
+  EXPECT_EQ(select->lines, std::vector<std::string>{"noboard"});
+  EXPECT_TRUE(select->closed);
+}
+
+TEST_F(GameSwitchTest, ASwitchTheBoardDoesNotTakeIsAnsweredAsFailed) {
+  StartOnUsersChoice();
+  board.ignores = [](const Frame& request) { return request[1] == ConfigCommand; };
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  Settle();
+  EXPECT_EQ(game->lines, std::vector<std::string>{"failed the board did not make og/2 active."});
+  EXPECT_TRUE(game->closed);
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+}
+
+TEST_F(GameSwitchTest, AHeldRequestWhoseAskerLeftIsDroppedAndAnEndWithdrawsItsGame) {
+  StartOnUsersChoice();
+  Click("Main_Image_Remap");
+  Settle();
+  const auto game = Ask(Game(kSf6Slot, "SF6.exe"));
+  ASSERT_FALSE(game->closed);
+  form->DropSwitchRequest(1);  // the asker's connection closed
+  const auto other = Ask(Game(12, "tekken8"));
+  const auto end = Ask(End("TEKKEN8"));  // the game ended before the window was ready
+  EXPECT_EQ(other->last(), "failed the game ended first");
+  Click("Remap_Image_Home");
+  Settle();
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, kUsersSlot) << "neither game's slot came later";
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(end->last(), "done");
+}
+
+
+// The window's socket under a name of this test's own, so parallel runs do not meet.
+class WindowSocketTest : public GameSwitchTest {
+ protected:
+  void Listen() {
+    StartOnUsersChoice();
+    instance = std::make_unique<SingleInstance>(
+        QString::fromStdString("korvo-test-instance-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)));
+    ASSERT_TRUE(instance->Listen());
+    instance->SetRequestHandler([this](const WindowRequest& request, WindowAsker asker) {
+      form->TakeSwitchRequest(request, std::move(asker));
+    });
+    instance->SetAskerGoneHandler([this](int asker) { form->DropSwitchRequest(asker); });
+    socket = instance->name().toStdString();
+  }
+  // A raw connection of this user to the window, which sends `bytes`.
+  int Connect(const std::string& bytes) {
+    const int fd = ConnectToOwnListener(socket);
+    if (fd >= 0 && !bytes.empty()) {
+      EXPECT_EQ(::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL), static_cast<ssize_t>(bytes.size()));
+    }
+    return fd;
+  }
+  // Runs the CLI on a thread while the window's event loop runs, after it stood still for
+  // `busy_ms` as in a long job; `each` runs at every turn of the loop.
+  int RunCommandLine(std::vector<const char*> args, std::string& out, std::string& err, int busy_ms = 0,
+                     const std::function<void()>& each = {}) {
+    std::atomic<bool> done{false};
+    int code = -1;
+    std::ostringstream out_stream, err_stream;
+    std::thread cli([&] {
+      CountingClock cli_clock;
+      CliContext context;
+      context.clock = &cli_clock;
+      context.out = &out_stream;
+      context.err = &err_stream;
+      context.window_socket = socket;
+      args.insert(args.begin(), "korvo-tavrel-cli");
+      code = RunCli(static_cast<int>(args.size()), args.data(), context);
+      done = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(busy_ms));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!done && std::chrono::steady_clock::now() < deadline) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+      if (each) each();
+    }
+    cli.join();  // the CLI gives up on its own well before the test's time
+    out = out_stream.str();
+    err = err_stream.str();
+    return code;
+  }
+
+  std::unique_ptr<SingleInstance> instance;
+  std::string socket;
+  static inline int serial = 0;
+};
+
+TEST_F(WindowSocketTest, SelectThroughTheSocketSaysWhatTheBoardDoes) {
+  Listen();
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"select", "og/3"}, out, err), 0) << err;
+  EXPECT_EQ(out, "og/3 is now the active slot.\n");
   EXPECT_EQ(board.active_slot, 10);
   EXPECT_TRUE(ReadSettingsFile().contains("console_type=2"));
   EXPECT_TRUE(ReadSettingsFile().contains("profile_Index=2"));
+
+  // A select held past its wait is withdrawn: it fails, and the window never carries it out.
+  Click("Main_Image_Remap");
+  Settle();
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(RunCommandLine({"select", "og/4"}, out, err), 1);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(kSelectHeldMs));
+  EXPECT_NE(err.find("would make the switch only until the window is back on its main screen; the request was "
+                     "withdrawn and nothing changed."),
+            std::string::npos)
+      << err;
+  Click("Remap_Image_Home");
+  Settle();
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, 10);
+}
+
+// run while the window is busy reloading a slow board (its event loop stands still): run's request
+// waits for the window, the game gets its slot, and the board is back on the user's choice as
+// soon as run ends, with run's words matching.
+TEST_F(WindowSocketTest, RunDuringASlowReloadEndsOnTheUsersChoice) {
+  Listen();
+  form->RequestJob(LoadAll, Loading);
+  bool game_slot_seen = false;
+  std::string out, said;
+  const int code = RunCommandLine({"run", "og/2", "--", "sleep", "2"}, out, said, 1500,
+                                  [&] { game_slot_seen = game_slot_seen || board.active_slot == kSf6Slot; });
+  EXPECT_EQ(code, 0);
+  EXPECT_TRUE(game_slot_seen);
+  EXPECT_EQ(board.active_slot, kUsersSlot) << "back on the user's choice when run ends";
+  EXPECT_EQ(Caption(), "");
+  EXPECT_TRUE(said.empty() || said == "korvo-tavrel-cli: the switch to og/2 waits until the window's work on the board ends\n")
+      << said;
+}
+
+// The window shows the connection instructions: run says there is no board, and the game runs.
+TEST_F(WindowSocketTest, RunWithAWindowWithoutABoardSaysSo) {
+  Listen();
+  board.Unplug();
+  Settle();
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"run", "og/2", "--", "sh", "-c", "exit 3"}, out, err), 3);
+  EXPECT_EQ(err, "korvo-tavrel-cli: no board; the game runs without og/2\n");
+}
+
+TEST_F(WindowSocketTest, ARequestWhoseAskerLeftBeforeItWasReadIsNeverCarriedOut) {
+  Listen();
+  ::close(Connect("select og/3\n"));  // as a command that gave up while the window was busy
+  const int kept = Connect("select og/4\n");
+  ASSERT_GE(kept, 0);
+  std::string answer;
+  char c = 0;
+  ASSERT_WITHIN(3000, ::recv(kept, &c, 1, MSG_DONTWAIT) == 1);
+  ::close(kept);
+  Settle();
+  EXPECT_EQ(board.active_slot, 11) << "only the request still asked for";
+}
+
+// A line of kMaxWindowLineBytes is taken, one byte more is refused, a connection past the cap is
+// closed, and a peer that sends no whole line is dropped after kLineDeadlineMs.
+TEST_F(WindowSocketTest, LongLinesConnectionsPastTheCapAndSilentPeersAreDropped) {
+  Listen();
+  const std::string head = "game og/2 ";
+  for (size_t length : {kMaxWindowLineBytes, kMaxWindowLineBytes + 1}) {
+    SCOPED_TRACE(length);
+    const int fd = Connect(head + std::string(length - head.size(), 'x') + "\n");
+    ASSERT_GE(fd, 0);
+    char c = 0;
+    ssize_t got = -1;
+    ASSERT_WITHIN(3000, (got = ::recv(fd, &c, 1, MSG_DONTWAIT)) >= 0);
+    EXPECT_EQ(got, length == kMaxWindowLineBytes ? 1 : 0) << "answered, or closed without a byte";
+    ::close(fd);
+    Settle();
+  }
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+
+  // No more than kMaxConnections at once: one more is closed at once, the others wait for their line.
+  std::vector<int> waiting;
+  for (size_t i = 0; i < SingleInstance::kMaxConnections; ++i) waiting.push_back(Connect("sel"));
+  ASSERT_WITHIN(1000, instance->connection_count() == SingleInstance::kMaxConnections);
+  const int one_more = Connect("select og/1\n");
+  char refused = 0;
+  ASSERT_WITHIN(1000, ::recv(one_more, &refused, 1, MSG_DONTWAIT) == 0);
+  EXPECT_EQ(instance->connection_count(), SingleInstance::kMaxConnections);
+  ::close(one_more);
+  for (int fd : waiting) ::close(fd);
+  ASSERT_WITHIN(1000, instance->connection_count() == 0);
+
+  const int silent = Connect("select og/");
+  const auto started = std::chrono::steady_clock::now();
+  char c = 0;
+  ASSERT_WITHIN(SingleInstance::kLineDeadlineMs + 1000, ::recv(silent, &c, 1, MSG_DONTWAIT) == 0);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(SingleInstance::kLineDeadlineMs - 100));
+  ::close(silent);
+}
+
+// The process out of file descriptors: the connections wait, the listener stays and takes them
+// once descriptors are free again.
+TEST_F(WindowSocketTest, RunningOutOfFileDescriptorsLeavesTheListenerOpen) {
+  Listen();
+  std::vector<int> clients;
+  for (int i = 0; i < 3; ++i) clients.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  rlimit saved{};
+  ::getrlimit(RLIMIT_NOFILE, &saved);
+  const int lowest_free = ::dup(0);
+  ::close(lowest_free);
+  rlimit none = saved;
+  none.rlim_cur = static_cast<rlim_t>(lowest_free);  // every descriptor number below it is taken
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+  for (int fd : clients) {
+    socklen_t length;
+    const sockaddr_un address = AbstractAddress(socket, length);
+    EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), length), 0);
+  }
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  const size_t taken_without_descriptors = instance->connection_count();
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(taken_without_descriptors, 0u);
+  EXPECT_TRUE(instance->listening());
+  ASSERT_WITHIN(SingleInstance::kAcceptPauseMs + 2000, instance->connection_count() == clients.size());
+  for (int fd : clients) ::close(fd);
+  ASSERT_WITHIN(2000, instance->connection_count() == 0);
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"select", "og/4"}, out, err), 0) << err;
+  EXPECT_EQ(board.active_slot, 11);
+}
+
+// A game named with markup shows it as text, in the caption and its tooltip.
+TEST_F(GameSwitchTest, AGameNamedWithMarkupIsShownAsText) {
+  StartOnUsersChoice();
+  Ask(Game(kSf6Slot, "<font size=7>HUGE<hr>.exe"));
+  Settle();
+  const auto* caption = Find<LabelControl>("Main_Label_Game");
+  EXPECT_EQ(caption->text(), "og/2 while <font size=7>HUGE<hr>.exe runs");
+  const QString tip = caption->toolTip();
+  EXPECT_TRUE(tip.contains("&lt;font size=7&gt;HUGE&lt;hr&gt;.exe")) << qPrintable(tip);
+  EXPECT_FALSE(tip.contains("<font size=7>")) << qPrintable(tip);
+}
+
+// As root, a child that became `nobody` is a neighbour: its 1,100 connections are closed
+// without a byte, the window still listens and takes this user's select after; a name it holds
+// first gets no byte from a starting copy, which starts and takes the name once it is free.
+TEST_F(WindowSocketTest, ANeighbourNeitherGetsInNorLocksOut) {
+  if (::getuid() != 0) GTEST_SKIP() << "needs root to become another user";
+  Listen();
+  const std::string name = socket;
+  const pid_t neighbour = RunAsNobody([&name] {
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 1200);
+    ::setrlimit(RLIMIT_NOFILE, &files);
+    std::vector<int> fds;
+    for (int i = 0; i < 1100; ++i) {
+      const int fd = ConnectAbstractName(name);
+      if (fd < 0) return 3;
+      (void)!::send(fd, "select og/3\n", 12, MSG_NOSIGNAL);
+      fds.push_back(fd);
+    }
+    return ReadsNothingUntilClosed(fds, 15000);
+  });
+  ASSERT_WITHIN(20000, ChildEnded(neighbour));
+  EXPECT_EQ(ChildStatus(neighbour), 0) << "1 a byte reached the neighbour; 2 a connection stayed open";
+  EXPECT_TRUE(instance->listening());
+  EXPECT_EQ(instance->connection_count(), 0u);
+  std::string out, err;
+  EXPECT_EQ(RunCommandLine({"select", "og/4"}, out, err), 0) << err;
+  EXPECT_EQ(board.active_slot, 11);
+  instance.reset();
+
+  // The neighbour holds the name first.
+  const QString base = QString::fromStdString("korvo-test-squat-" + std::to_string(::getpid()));
+  const std::string squatted = (base + "-" + QString::number(::getuid())).toStdString();
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t squatter = RunAsNobody([&squatted, &ready] {
+    const int fd = ListenAbstractName(squatted);
+    if (fd < 0) return 3;
+    (void)!::write(ready[1], "x", 1);
+    const int peer = AcceptWithin(fd, 3000);
+    if (peer < 0) return 0;  // nobody sent anything
+    return ReadsNothingUntilClosed({peer}, 3000);
+  });
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  SingleInstance starting(base);
+  EXPECT_FALSE(starting.NotifyRunning("token")) << "a listener of another user is no window";
+  EXPECT_FALSE(starting.Listen());
+  ASSERT_WITHIN(5000, ChildEnded(squatter));
+  EXPECT_EQ(ChildStatus(squatter), 0) << "the starting copy sent the neighbour a byte";
+  ASSERT_WITHIN(SingleInstance::kBindRetryMs + 2000, starting.listening());
+  ::close(ready[0]);
+  ::close(ready[1]);
 }
 
 }  // namespace

@@ -181,7 +181,7 @@ TEST_P(TextFitTest, HintsLieInsideTheHeaderBand) {
 // The caption of a game's profile on the main screen, with a usual program name.
 TEST_P(TextFitTest, TheGameCaptionFits) {
   StartOnMainScreen(0, 0, GetParam());
-  EXPECT_EQ(form->TakeSwitchRequest({WindowRequestKind::Game, 9, "SF6.exe"}), "done");
+  form->TakeSwitchRequest({WindowRequestKind::Game, 9, "SF6.exe"}, {1, [](const std::string&, bool) { return true; }, nullptr});
   Settle();
   const auto* caption = Find<LabelControl>("Main_Label_Game");
   ASSERT_FALSE(caption->text().isEmpty());
