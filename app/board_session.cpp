@@ -17,26 +17,26 @@ constexpr int kConsoleAtFirstStart = 2;
 
 }  // namespace
 
-void MainWindow::FormCreate() {
+void MainWindow::Start() {
   pending_job_ = NoJob;
   start_directory_ = env_.start_directory;
   settings_file_path_ = start_directory_ + "/setting.ini";
-  OpenResult found = OpenLockedBoard([this] { FormCreate(); });
+  OpenResult found = OpenLockedBoard([this] { Start(); });
   if (found.link) {
-    channel.board_handle = std::move(found.link);
+    channel_.board_handle = std::move(found.link);
     ShowScreenForNewBoard(true);
     return;
   }
   ShowInterlude(Instructions);
-  if (board_status == OpenStatus::NoAccess) ReportNoAccess();
+  if (board_status_ == OpenStatus::NoAccess) ReportNoAccess();
 }
 
 OpenResult MainWindow::SearchBoard() {
   OpenResult found = env_.transport->OpenBoard(kBoardVendorId, kBoardProductId);
-  board_status = found.status;
-  board_path = found.path;
-  board_error = found.error;
-  udev_rule_path = found.status == OpenStatus::NoAccess ? FindUdevRule(env_.udev_rule_folders) : std::string();
+  board_status_ = found.status;
+  board_path_ = found.path;
+  board_error_ = found.error;
+  udev_rule_path_ = found.status == OpenStatus::NoAccess ? FindUdevRule(env_.udev_rule_folders) : std::string();
   return found;
 }
 
@@ -73,8 +73,8 @@ Outcome MainWindow::SelectActiveSlot() {
 
 Outcome MainWindow::ActivateSlot() {
   main_live_poll_->stop();
-  const Outcome outcome = SelectActiveSlotExchange(channel, clock(), model_);
-  if (outcome == Outcome::Answered) active_slot = SlotNumber(model_.console_type, model_.profile_index);
+  const Outcome outcome = SelectActiveSlotExchange(channel_, clock(), model_);
+  if (outcome == Outcome::Answered) active_slot_ = SlotNumber(model_.console_type, model_.profile_index);
   return outcome;
 }
 
@@ -82,39 +82,45 @@ void MainWindow::CheckSelection(Outcome outcome) {
   if (outcome == Outcome::BoardGone) return BoardLost();
   if (outcome == Outcome::Answered) return;
   const int asked = SlotNumber(model_.console_type, model_.profile_index);
-  if (active_slot >= 0 && active_slot / kProfileCount == model_.console_type && active_slot != asked) {
-    model_.profile_index = active_slot % kProfileCount;
+  if (active_slot_ >= 0 && active_slot_ / kProfileCount == model_.console_type && active_slot_ != asked) {
+    model_.profile_index = active_slot_ % kProfileCount;
     ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
   }
   TellFailure(Failure::SwitchNotTaken, asked);
 }
 
 void MainWindow::BoardLost() {
-  channel.board_handle.reset();
+  channel_.board_handle.reset();
   board_lock_->Release();
-  active_slot = -1;
+  active_slot_ = -1;
   main_live_poll_->stop();
   layout_live_poll_->stop();
   ShowInterlude(Instructions);
 }
 
-void MainWindow::OnDeviceChange(uint32_t event, uint32_t device_type) {
-  if (event == kDeviceArrival && device_type == kDeviceTypeInterface && !channel.board_handle) {
-    OpenResult found = OpenLockedBoard([this, event, device_type] { OnDeviceChange(event, device_type); });
-    if (found.link) {
-      channel.board_handle = std::move(found.link);
-      ShowScreenForNewBoard(false);
-    } else if (board_lock_->waiting()) {
-      ShowInterlude(Instructions);  // the instructions give way to who holds the board
-    } else if (board_status == OpenStatus::NoAccess) {
-      ShowInterlude(Instructions);  // the instructions now carry the permission line
-      ReportNoAccess();
-    }
-    return;
+void MainWindow::OnHotplug(const HotplugEvent& event) {
+  if (event.device_type != kDeviceTypeInterface) return;
+  if (event.event == kDeviceArrival) OnBoardArrived();
+  if (event.event == kDeviceRemoveComplete) OnBoardRemoved();
+}
+
+void MainWindow::OnBoardArrived() {
+  if (channel_.board_handle) return;
+  OpenResult found = OpenLockedBoard([this] { OnBoardArrived(); });
+  if (found.link) {
+    channel_.board_handle = std::move(found.link);
+    ShowScreenForNewBoard(false);
+  } else if (board_lock_->waiting()) {
+    ShowInterlude(Instructions);  // the instructions give way to who holds the board
+  } else if (board_status_ == OpenStatus::NoAccess) {
+    ShowInterlude(Instructions);  // the instructions now carry the permission line
+    ReportNoAccess();
   }
-  if (event == kDeviceRemoveComplete && channel.board_handle) {
-    OpenResult found = SearchBoard();
-    if (found.link) return;  // another board of the kind is still there: keep the held one
-    BoardLost();
-  }
+}
+
+void MainWindow::OnBoardRemoved() {
+  if (!channel_.board_handle) return;
+  OpenResult found = SearchBoard();
+  if (found.link) return;  // another board of the kind is still there: keep the held one
+  BoardLost();
 }

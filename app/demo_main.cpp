@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
   if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
   instance.Listen();
 
-  const int ui_language = DetectUiLanguage();
+  const Language ui_language = DetectUiLanguage();
   InstallQtTranslations(ui_language);
   SimulatedBoard board;
   const std::string kept = DefaultDemoBoardPath();
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
       [&window](const WindowRequest& request, WindowAsker asker) { window.TakeSwitchRequest(request, std::move(asker)); });
   instance.SetAskerGoneHandler([&window](int asker) { window.DropSwitchRequest(asker); });
   board.on_hotplug = [&window](const HotplugEvent& e) {
-    QTimer::singleShot(0, &window, [&window, e] { window.OnDeviceChange(e.event, e.device_type); });
+    QTimer::singleShot(0, &window, [&window, e] { window.OnHotplug(e); });
   };
   auto* plug = new QShortcut(QKeySequence(Qt::Key_F12), &window);
   plug->setContext(Qt::ApplicationShortcut);
@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
   });
   presses.start(150);
 
-  window.FormCreate();
+  window.Start();
   window.show();
   app.exec();
   board.on_hotplug = nullptr;

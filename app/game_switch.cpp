@@ -98,7 +98,7 @@ std::string MainWindow::HeldUntil() const {
 
 bool MainWindow::ReadyForSwitch() const {
   return MainScreenShown() && !ActionUnderWay() && !JobUnderWay() && !name_dialog_->isVisible() &&
-         QApplication::activeModalWidget() == nullptr && channel.board_handle != nullptr;
+         QApplication::activeModalWidget() == nullptr && channel_.board_handle != nullptr;
 }
 
 void MainWindow::HoldSwitch() { held_switch_timer_->start(); }
@@ -115,7 +115,7 @@ bool MainWindow::GameSlotShown() const {
 void MainWindow::CarryOutSwitch() {
   held_switch_timer_->stop();
   const int wanted = game_slots_.wanted();
-  if (wanted == ShownSlot(model_) && wanted == active_slot) {
+  if (wanted == ShownSlot(model_) && wanted == active_slot_) {
     main_screen_->ShowGameCaption();
     return;
   }

@@ -57,7 +57,7 @@ void MainWindow::RunPendingJob() {
 
 Outcome MainWindow::WriteProfileNameJob() {
   main_live_poll_->stop();
-  const Outcome outcome = WriteProfileName(channel, clock(), model_, model_.console_type, model_.profile_index);
+  const Outcome outcome = WriteProfileName(channel_, clock(), model_, model_.console_type, model_.profile_index);
   main_live_poll_->start();
   return outcome;
 }
@@ -76,7 +76,7 @@ void MainWindow::LoadAllJob() {
   const Selections chosen{model_.console_type, model_.button_layout_type, model_.profile_index,
                           model_.layout_positions};
   const LoadResult loaded =
-      LoadConfiguration(channel, clock(), model_, QFile::encodeName(settings_file_path_).toStdString(), load_error);
+      LoadConfiguration(channel_, clock(), model_, QFile::encodeName(settings_file_path_).toStdString(), load_error_);
   if (!model_.settings_error.empty()) {
     model_.console_type = chosen.console;
     model_.button_layout_type = chosen.layout;
@@ -97,7 +97,7 @@ void MainWindow::LoadAllJob() {
 // Once the board is back and loaded after a restore its removal cut short: what was written and
 // what not.
 void MainWindow::TellInterruptedRestore() {
-  if (!interrupted_restore_ || !channel.board_handle) return;
+  if (!interrupted_restore_ || !channel_.board_handle) return;
   const RestoreResult result = std::move(*interrupted_restore_);
   interrupted_restore_.reset();
   ::TellInterruptedRestore(*this, result);
@@ -107,7 +107,7 @@ void MainWindow::TellInterruptedRestore() {
 // the slot holds is no longer known. It is read again; a slot that does not answer is marked
 // unread, so nothing is shown or written from a guess.
 Outcome MainWindow::RereadCurrentSlot() {
-  return ReloadSlot(channel, clock(), model_, SlotNumber(model_.console_type, model_.profile_index));
+  return ReloadSlot(channel_, clock(), model_, SlotNumber(model_.console_type, model_.profile_index));
 }
 
 // The end of a write: the slot selection when the board took everything, and a read of the slot
@@ -144,7 +144,7 @@ bool MainWindow::UnreadAfterReading(Page page, Failure failure) {
 // saved one. When the board does not take it all, the user stays on the screen with the edits.
 void MainWindow::SaveKeysJob(Page page) {
   if (UnreadAfterReading(page, Failure::SaveNotRead)) return;
-  const Outcome outcome = CloseWrite(SaveEditedKeys(channel, clock(), model_));
+  const Outcome outcome = CloseWrite(SaveEditedKeys(channel_, clock(), model_));
   if (outcome == Outcome::BoardGone) return BoardLost();
   if (outcome == Outcome::NotAnswered) {
     pages_->setCurrentIndex(page);
@@ -172,7 +172,7 @@ void MainWindow::EndNameOrImport(Outcome written, Failure not_taken) {
 
 void MainWindow::WriteImportedJob() {
   if (UnreadAfterReading(kMainPage, Failure::ImportNotRead)) return;
-  Outcome outcome = WriteKeyData(channel, clock(), model_, model_.console_type, model_.profile_index);
+  Outcome outcome = WriteKeyData(channel_, clock(), model_, model_.console_type, model_.profile_index);
   if (outcome == Outcome::Answered) outcome = WriteProfileNameJob();
   EndNameOrImport(outcome, Failure::ImportNotTaken);
 }
@@ -195,7 +195,7 @@ BoardProgress MainWindow::InterludeProgress() {
 // unread and told. False when the read did not end.
 bool MainWindow::ReadWholeBoard(BoardProfiles& read) {
   main_live_poll_->stop();
-  const BoardReadResult result = ReadBoardSlots(channel, clock(), AllSlots(), InterludeProgress());
+  const BoardReadResult result = ReadBoardSlots(channel_, clock(), AllSlots(), InterludeProgress());
   const int slots_read = result.outcome == Outcome::Answered ? kSlotCount : result.failed_slot;
   for (int slot = 0; slot < slots_read; ++slot) StoreLoadedSlot(model_, slot, result.profiles[slot]);
   if (result.outcome == Outcome::BoardGone) {
@@ -211,7 +211,7 @@ bool MainWindow::ReadWholeBoard(BoardProfiles& read) {
   read = result.profiles;
   // Reading a slot's first key page also selected it: the current slot is selected again.
   SelectSlotAndShowMain();
-  return channel.board_handle != nullptr;
+  return channel_.board_handle != nullptr;
 }
 
 // A whole-board backup holds the board as read now, names only where the board holds them.
@@ -239,12 +239,12 @@ void MainWindow::RestoreJob() {
   pending_restore_.reset();
   main_live_poll_->stop();
   const RestoreResult result =
-      RestoreBoard(channel, clock(), restore.backup.profiles, restore.differing, false, InterludeProgress());
+      RestoreBoard(channel_, clock(), restore.backup.profiles, restore.differing, false, InterludeProgress());
   Outcome outcome = result.outcome;
   if (outcome == Outcome::BoardGone) interrupted_restore_ = result;
   for (const SlotRestoreResult& entry : result.entries) {
     if (entry.state == SlotRestore::Written) StoreLoadedSlot(model_, entry.slot, result.after[entry.slot]);
-    if (entry.state == SlotRestore::Failed && ReloadSlot(channel, clock(), model_, entry.slot) == Outcome::BoardGone)
+    if (entry.state == SlotRestore::Failed && ReloadSlot(channel_, clock(), model_, entry.slot) == Outcome::BoardGone)
       outcome = Outcome::BoardGone;
   }
   if (outcome == Outcome::BoardGone) return BoardLost();

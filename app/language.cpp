@@ -11,7 +11,7 @@
 
 int UiLanguageFromLocaleName(const QString& name) { return UiLanguageFromLocaleName(name.toStdString()); }
 
-int DetectUiLanguage() { return UiLanguageFromEnvironment(); }
+Language DetectUiLanguage() { return static_cast<Language>(UiLanguageFromEnvironment()); }
 
 QTranslator* InstallQtTranslations(int ui_language) {
   if (ui_language == kEnglish || !QCoreApplication::instance()) return nullptr;

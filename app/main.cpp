@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<Transport> transport = MakeHidTransport();
   RealClock clock;
   std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
-  const int ui_language = DetectUiLanguage();
+  const Language ui_language = DetectUiLanguage();
   InstallQtTranslations(ui_language);
   std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
 
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
   instance.SetRequestHandler(
       [&window](const WindowRequest& request, WindowAsker asker) { window.TakeSwitchRequest(request, std::move(asker)); });
   instance.SetAskerGoneHandler([&window](int asker) { window.DropSwitchRequest(asker); });
-  window.FormCreate();
-  if (window.board_status == OpenStatus::NotFound) {  // not while another program holds the board
+  window.Start();
+  if (window.board_status() == OpenStatus::NotFound) {  // not while another program holds the board
     std::fprintf(stderr,
                  "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
                  "To try the tool without a board: ./scripts/run --demo in the source folder.\n",

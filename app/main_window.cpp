@@ -138,21 +138,21 @@ void MainWindow::WatchHotplug() {
 }
 
 void MainWindow::DrainHotplug() {
-  for (const HotplugEvent& e : env_.hotplug->Drain()) OnDeviceChange(e.event, e.device_type);
+  for (const HotplugEvent& e : env_.hotplug->Drain()) OnHotplug(e);
 }
 
 void MainWindow::StopTimers() {
   for (QTimer* timer : {main_live_poll_, job_timer_, action_timer_, layout_live_poll_, held_switch_timer_}) timer->stop();
 }
 
-void MainWindow::FormClose() {
+void MainWindow::Stop() {
   StopTimers();
-  channel.board_handle.reset();
+  channel_.board_handle.reset();
   board_lock_->Release();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  FormClose();
+  Stop();
   QWidget::closeEvent(event);
 }
 
@@ -207,11 +207,11 @@ void MainWindow::OpenLayoutScreen() {
 }
 
 void MainWindow::PollMainScreen() {
-  if (PollInputState(channel, model_)) main_screen_->RefreshLiveKeyPictures();
+  if (PollInputState(channel_, model_)) main_screen_->RefreshLiveKeyPictures();
 }
 
 void MainWindow::PollLayoutScreen() {
-  if (PollInputState(channel, model_)) layout_->LiveTick();
+  if (PollInputState(channel_, model_)) layout_->LiveTick();
 }
 
 // --- what the screens ask for ---
@@ -256,13 +256,13 @@ void MainWindow::StopLivePoll() { main_live_poll_->stop(); }
 bool MainWindow::MainScreenShown() const { return pages_->currentIndex() == kMainPage; }
 
 std::optional<std::string> MainWindow::HeldBoardPath() const {
-  if (!channel.board_handle) return std::nullopt;
-  return board_path;
+  if (!channel_.board_handle) return std::nullopt;
+  return board_path_;
 }
 
 QString MainWindow::AccessNote() const {
-  if (board_status != OpenStatus::NoAccess) return {};
-  return PermissionNote(board_path, udev_rule_path);
+  if (board_status_ != OpenStatus::NoAccess) return {};
+  return PermissionNote(board_path_, udev_rule_path_);
 }
 
 QString MainWindow::BoardLockWaitNote() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/key_data.h"
+#include "config/ui_language.h"
 #include "device/board_backup.h"
 #include "device/commands.h"
 #include "device/hotplug.h"
@@ -44,14 +45,14 @@ struct Environment {
   Clock* clock = nullptr;             // real sleeps, or a counting clock
   HotplugSource* hotplug = nullptr;   // udev monitor, or none
   Dialogs* dialogs = nullptr;
-  int ui_language = 2;                // a Language of config/ui_language.h; 2 English
+  Language ui_language = kEnglish;
   QString start_directory;            // the current directory at start-up
   bool lock_board = false;            // lock the board's device node, as korvo-tavrel-cli does; not in tests, demo
   std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
 };
 
 // The user's interface language, from the locale (config/ui_language.h).
-int DetectUiLanguage();
+Language DetectUiLanguage();
 // The same rule for one locale name ("zh_TW.UTF-8", "zh-Hant-TW", "en_US", ...).
 int UiLanguageFromLocaleName(const QString& name);
 
@@ -62,20 +63,14 @@ class MainWindow : public QWidget, public ScreenHost {
   ~MainWindow() override;
 
   // Opens the board and shows the first screen.
-  void FormCreate();
+  void Start();
   // Releases the board.
-  void FormClose();
+  void Stop();
 
-  // --- the board ---
-  DeviceChannel channel;
-  std::string load_error;
-  // The slot the board last acknowledged as active; -1 before the first acknowledgement.
-  int active_slot = -1;
+  // The board is open and held by this window.
+  bool BoardHeld() const { return channel_.board_handle != nullptr; }
   // The outcome of the last search for the board: tells "no board" from "no permission".
-  OpenStatus board_status = OpenStatus::NotFound;
-  std::string board_error;
-  std::string board_path;
-  std::string udev_rule_path;  // the installed rule when the board was refused; empty when missing
+  OpenStatus board_status() const { return board_status_; }
 
   const Environment& environment() const { return env_; }
   Clock& clock() { return *env_.clock; }
@@ -101,8 +96,12 @@ class MainWindow : public QWidget, public ScreenHost {
   // instructions say what to do.
   void BoardLost();
 
-  // Device-change handling for arrival and removal of HID interfaces.
-  void OnDeviceChange(uint32_t event, uint32_t device_type);
+  // A hotplug event of a HID interface: an arrival or a removal, anything else is passed over.
+  void OnHotplug(const HotplugEvent& event);
+  // A HID interface arrived: takes the board when none is held and one of the kind is there.
+  void OnBoardArrived();
+  // A HID interface went away: drops the held board unless a board of the kind is still there.
+  void OnBoardRemoved();
 
   // --- per-game profiles (game_switch.cpp) ---
   // A slot request of korvo-tavrel-cli, from a program of the same user. It is carried out at
@@ -167,7 +166,7 @@ class MainWindow : public QWidget, public ScreenHost {
   void PollLayoutScreen();  // layout_live_poll_
 
   // --- the board (board_session.cpp) ---
-  // Searches for the board and records the outcome in board_status, board_path and board_error.
+  // Searches for the board and records the outcome in board_status_, board_path_ and board_error_.
   OpenResult SearchBoard();
   // SearchBoard, then the lock on the board found: while another program holds it, no link is
   // returned and `retry` runs once the lock has been taken.
@@ -215,9 +214,19 @@ class MainWindow : public QWidget, public ScreenHost {
   void EndNameOrImport(Outcome written, Failure not_taken);
 
   Environment env_;
+  // --- the board ---
+  DeviceChannel channel_;
+  std::string load_error_;
+  // The slot the board last acknowledged as active; -1 before the first acknowledgement.
+  int active_slot_ = -1;
+  // The outcome of the last search for the board.
+  OpenStatus board_status_ = OpenStatus::NotFound;
+  std::string board_error_;
+  std::string board_path_;
+  std::string udev_rule_path_;  // the installed rule when the board was refused; empty when missing
   InterfaceTranslation translation_;  // the window's texts in env_.ui_language while it lives
   Tavrel_Key_Data model_;
-  int language_ = 2;
+  int language_ = kEnglish;
   QString start_directory_;
   QString settings_file_path_;
   EditState edit_;

@@ -69,17 +69,17 @@ struct Rig {
     env.transport = transport.get();
     env.clock = &clock;
     env.dialogs = &dialogs;
-    env.ui_language = 2;
+    env.ui_language = kEnglish;
     env.start_directory = QDir::currentPath();
   }
 };
 
-// Construct + FormCreate + show until the first page is on the screen. The loading interlude
+// Construct + Start + show until the first page is on the screen. The loading interlude
 // is the first screen here (board present, settings file present).
 double StartUp(Rig& rig, std::unique_ptr<MainWindow>& form) {
   const auto start = bench::Steady::now();
   form = std::make_unique<MainWindow>(rig.env);
-  form->FormCreate();
+  form->Start();
   WaitShown(*form);
   return bench::MsSince(start);
 }
@@ -94,7 +94,7 @@ double TickMicros(MainWindow& form, SimulatedBoard& board, bool every_key_change
     const auto start = bench::Steady::now();
     for (int i = 0; i < kBatch; ++i) {
       if (every_key_changes) board.held_keys = (board.held_keys == 0) ? kAllKeys : 0;
-      if (PollInputState(form.channel, form.model())) main_screen.RefreshLiveKeyPictures();
+      if (PollInputState(MainWindowProbe(form).channel(), form.model())) main_screen.RefreshLiveKeyPictures();
       QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
     batches.push_back(bench::MsSince(start) * 1e3 / kBatch);

@@ -41,6 +41,14 @@ class MainWindowProbe {
   int32_t& pending_job() const { return w_.pending_job_; }
   EditState& edit() const { return w_.edit_; }
 
+  // The board as the window holds it, and the outcome of its last search.
+  DeviceChannel& channel() const { return w_.channel_; }
+  const BoardLink* board_link() const { return w_.channel_.board_handle.get(); }
+  OpenStatus& board_status() const { return w_.board_status_; }
+  std::string& board_path() const { return w_.board_path_; }
+  std::string& udev_rule_path() const { return w_.udev_rule_path_; }
+  const std::string& load_error() const { return w_.load_error_; }
+
   MainScreen* main_screen() const { return w_.main_screen_.get(); }
   LayoutScreen* layout() const { return w_.layout_.get(); }
   NameDialog* name_dialog() const { return w_.name_dialog_; }

@@ -229,7 +229,7 @@ class World {
   SoakDialogs dialogs_;
   std::unique_ptr<MainWindow> form_;
   std::deque<HotplugEvent> hotplug_;
-  int ui_language_ = 2;
+  Language ui_language_ = kEnglish;
 
   // Board faults that last a number of steps.
   int silent_steps_ = 0;
@@ -283,7 +283,7 @@ World::World(uint64_t seed) : folder_(FolderTemplate()) {
   QuietRaiseNotes();
   std::mt19937_64 rng(seed);
   FillBoard(board_, rng);
-  ui_language_ = rng() % 3 == 0 ? 1 : 2;
+  ui_language_ = rng() % 3 == 0 ? kTraditionalChinese : kEnglish;
   if (rng() % 4 != 0) {
     QFile file(Path("setting.ini"));
     if (file.open(QIODevice::WriteOnly))
@@ -328,7 +328,7 @@ World::~World() {
   board_.ignores = nullptr;
   if (form_) {
     Probe().name_dialog()->hide();
-    form_->FormClose();
+    form_->Stop();
   }
   form_.reset();
 }
@@ -341,7 +341,7 @@ std::optional<std::string> World::Start() {
   env.ui_language = ui_language_;
   env.start_directory = folder_.path();
   form_ = std::make_unique<MainWindow>(env);
-  form_->FormCreate();
+  form_->Start();
   form_->show();
   if (!QTest::qWaitForWindowExposed(form_.get())) return "the window was not exposed";
   form_->activateWindow();
@@ -550,7 +550,7 @@ bool World::Settle() {
     while (!hotplug_.empty()) {
       const HotplugEvent event = hotplug_.front();
       hotplug_.pop_front();
-      form_->OnDeviceChange(event.event, event.device_type);
+      form_->OnHotplug(event);
       ran = true;
     }
     if (Probe().name_dialog()->confirm_timer->isActive()) {
@@ -753,7 +753,7 @@ void World::CheckScreenTakesInput(std::vector<std::string>& out) {
   const bool busy = hint.startsWith("Loading") || hint.startsWith("Saving");
   const bool pending = Probe().job_timer()->isActive() || Probe().action_timer()->isActive();
   if (busy && !pending) out.push_back("stuck on \"" + hint.toStdString() + "\" with nothing pending");
-  if (!busy && form_->channel.board_handle) out.push_back("the instructions shown while the board is open");
+  if (!busy && form_->BoardHeld()) out.push_back("the instructions shown while the board is open");
   if (!busy && board_.present() && hotplug_.empty())
     out.push_back("the instructions shown while the board is plugged in and was announced");
 }

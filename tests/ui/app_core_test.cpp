@@ -50,8 +50,8 @@ TEST_F(AppCoreTest, NoBoardShowsTheInstructions) {
   board.Unplug();
   Start();
   EXPECT_EQ(Page(), 0);
-  EXPECT_EQ(form->channel.board_handle, nullptr);
-  EXPECT_EQ(form->board_status, OpenStatus::NotFound);
+  EXPECT_FALSE(form->BoardHeld());
+  EXPECT_EQ(form->board_status(), OpenStatus::NotFound);
   EXPECT_TRUE(Hint().contains("Device connection instructions"));
   EXPECT_FALSE(probe().job_timer()->isActive());
   EXPECT_TRUE(dialogs.messages.isEmpty());
@@ -63,7 +63,7 @@ TEST_F(AppCoreTest, BoardWithoutSettingsFileShowsConsoleSelectForConsole2) {
   EXPECT_EQ(Page(), 1);
   EXPECT_EQ(form->model().console_type, 2);
   EXPECT_EQ(QString::fromStdString(form->model().setting_path), SettingsPath());
-  EXPECT_NE(form->channel.board_handle, nullptr);
+  EXPECT_TRUE(form->BoardHeld());
   EXPECT_FALSE(probe().job_timer()->isActive());
   Grab("console_select");
 }
@@ -255,11 +255,11 @@ TEST_P(NoAccessTest, SaysSoOnceAndAddsThePermissionLine) {
   transport = std::make_unique<NoAccessTransport>();
   Start(GetParam());
   EXPECT_EQ(Page(), 0);
-  EXPECT_EQ(form->board_status, OpenStatus::NoAccess);
+  EXPECT_EQ(form->board_status(), OpenStatus::NoAccess);
   const QString note = PermissionNote("/dev/hidraw3", "");  // in the language of the window's translation
   EXPECT_TRUE(Hint().endsWith("\n\n" + note)) << Hint().toStdString();
   QCoreApplication::processEvents();  // the message is posted, so start-up does not block on it
-  form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);
+  form->OnHotplug({kDeviceArrival, kDeviceTypeInterface});
   QCoreApplication::processEvents();
   ASSERT_EQ(dialogs.messages.size(), 1);
   EXPECT_EQ(dialogs.messages[0], note);
@@ -285,7 +285,7 @@ TEST_P(NoAccessTest, NamesTheNodeTheRuleAndTheCommand) {
     QCoreApplication::processEvents();
     ASSERT_EQ(dialogs.messages.size(), 1);
     const QString message = dialogs.messages[0];
-    EXPECT_EQ(form->udev_rule_path, installed ? folder.filePath("lib/70-korvo-arcade.rules").toStdString() : "");
+    EXPECT_EQ(MainWindowProbe(*form).udev_rule_path(), installed ? folder.filePath("lib/70-korvo-arcade.rules").toStdString() : "");
     for (const QString& phrase : {QString("/dev/hidraw3"), QString("70-korvo-arcade.rules"),
                                 QString("sudo udevadm control --reload-rules &&"),
                                 QString("sudo udevadm trigger --subsystem-match=hidraw"),
@@ -305,13 +305,13 @@ class HotplugTest : public AppCoreTest {
  public:
   void PlugBoard() { board.Plug(); }
   void UnplugBoard() { board.Unplug(); }
-  void MouseArrives() { form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface); }
+  void MouseArrives() { form->OnHotplug({kDeviceArrival, kDeviceTypeInterface}); }
   void OtherTypeArrives() {
     board.on_hotplug = nullptr;
     board.Plug();  // present, but the event is not a device interface
-    form->OnDeviceChange(kDeviceArrival, 2);
+    form->OnHotplug({kDeviceArrival, 2});
   }
-  void OtherDeviceRemoved() { form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface); }
+  void OtherDeviceRemoved() { form->OnHotplug({kDeviceRemoveComplete, kDeviceTypeInterface}); }
   void ConsoleChangedThenPlug() {
     form->model().console_type = 1;
     board.Plug();
@@ -337,18 +337,18 @@ TEST_P(HotplugTableTest, FollowsTheStateTable) {
   if (c.before != Before::MainScreen) board.Unplug();
   Start();
   if (c.before == Before::MainScreen) Settle();
-  const BoardLink* held_before = form->channel.board_handle.get();
+  const BoardLink* held_before = MainWindowProbe(*form).board_link();
 
   (this->*c.event)();
 
   EXPECT_EQ(Page(), c.page);
-  EXPECT_EQ(form->channel.board_handle != nullptr, c.held);
+  EXPECT_EQ(form->BoardHeld(), c.held);
   EXPECT_EQ(probe().job_timer()->isActive(), c.load_armed);
   if (c.load_armed) {
     EXPECT_EQ(probe().pending_job(), LoadAll);
   }
   if (c.before == Before::MainScreen && c.held) {
-    EXPECT_EQ(form->channel.board_handle.get(), held_before);
+    EXPECT_EQ(MainWindowProbe(*form).board_link(), held_before);
   }
   if (c.before == Before::NoBoardNoFile && c.held) {
     EXPECT_EQ(form->model().console_type, 1);  // not forced to 2 after start-up

@@ -45,26 +45,26 @@ TEST_F(WindowBoardLockTest, WaitsWhileACommandHoldsTheBoardSaysWhoThenLoadsAndKe
   Start();
   Settle();
   EXPECT_EQ(Page(), 0);
-  EXPECT_EQ(form->channel.board_handle, nullptr);
+  EXPECT_FALSE(form->BoardHeld());
   EXPECT_TRUE(board.requests.empty());
   ASSERT_TRUE(form->board_lock().retry_timer()->isActive());
   const QString pid = QString("(pid %1)").arg(::getpid());
   EXPECT_TRUE(Hint().startsWith("The board is in use by ")) << qPrintable(Hint());
   EXPECT_TRUE(Hint().contains(pid)) << qPrintable(Hint());
   EXPECT_FALSE(Hint().contains("Connect")) << "no connection instructions while a command holds the board";
-  EXPECT_EQ(form->board_status, OpenStatus::Opened) << "found, so the window prints no \"no board found\"";
+  EXPECT_EQ(form->board_status(), OpenStatus::Opened) << "found, so the window prints no \"no board found\"";
   EXPECT_TRUE(dialogs.messages.isEmpty());
   Grab("board_in_use");
 
-  form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);  // still held: still waiting
-  EXPECT_EQ(form->channel.board_handle, nullptr);
+  form->OnHotplug({kDeviceArrival, kDeviceTypeInterface});  // still held: still waiting
+  EXPECT_FALSE(form->BoardHeld());
   EXPECT_TRUE(board.requests.empty());
 
   command.Release();
   ASSERT_WITHIN(3 * WindowLock::kRetryMs, !form->board_lock().retry_timer()->isActive());
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_NE(form->channel.board_handle, nullptr);
+  EXPECT_TRUE(form->BoardHeld());
   EXPECT_FALSE(board.requests.empty());
 
   ::unsetenv("XDG_RUNTIME_DIR");
@@ -80,12 +80,12 @@ TEST_F(WindowBoardLockTest, ANodeThatCannotBeLockedIsNotUsedAndTheWindowSaysWhy)
   Start();
   Settle();
   EXPECT_EQ(Page(), 0);
-  EXPECT_EQ(form->channel.board_handle, nullptr);
+  EXPECT_FALSE(form->BoardHeld());
   EXPECT_TRUE(board.requests.empty());
   EXPECT_TRUE(Hint().contains("cannot be locked (No such file or directory)")) << qPrintable(Hint());
 
   board.node_path = node;  // the next try finds the board where it can be locked
-  ASSERT_WITHIN(3 * WindowLock::kRetryMs, form->channel.board_handle != nullptr);
+  ASSERT_WITHIN(3 * WindowLock::kRetryMs, form->BoardHeld());
   Settle();
   EXPECT_EQ(Page(), 2);
 }

@@ -144,13 +144,13 @@ TEST_F(FaultTest, UnpluggedDuringALoadShowsTheInstructionsWithoutAMessage) {
   Settle();
 
   EXPECT_EQ(Page(), 0);
-  EXPECT_FALSE(form->channel.board_handle);
+  EXPECT_FALSE(form->BoardHeld());
   EXPECT_TRUE(dialogs.messages.isEmpty());
   for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(form->model().slot_read[slot], slot < 5) << slot;
   for (int slot = 0; slot < 5; ++slot) EXPECT_EQ(ProfileOf(form->model(), slot), FromBoard(slot)) << slot;
   EXPECT_EQ(plan.reads, 5 * 4) << "failed sends make no reads";
 
-  form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface);  // the late removal changes nothing
+  form->OnHotplug({kDeviceRemoveComplete, kDeviceTypeInterface});  // the late removal changes nothing
   EXPECT_EQ(Page(), 0);
   board.Plug();
   Settle();
@@ -231,7 +231,7 @@ TEST_F(FaultTest, StaleAndForeignAnswersAreIgnoredDuringALoad) {
   Settle();
 
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->load_error, "");
+  EXPECT_EQ(MainWindowProbe(*form).load_error(), "");
   EXPECT_EQ(plan.reads, 2 * kLoadExchanges) << "each exchange reads past one stale answer";
   for (int slot = 0; slot < kSlots; ++slot) EXPECT_EQ(ProfileOf(form->model(), slot), FromBoard(slot)) << slot;
 }

@@ -81,10 +81,10 @@ TEST_F(InterludeTest, InstructionsNameThePermissionProblemOnlyWhenTheBoardCannot
     form.reset();
     Start(language);
     const QString plain = language == 1 ? kChineseInstructions : kEnglishInstructions;
-    form->board_status = OpenStatus::NotFound;
+    MainWindowProbe(*form).board_status() = OpenStatus::NotFound;
     form->ShowInterlude(Instructions);
     EXPECT_EQ(Hint()->text(), plain);
-    form->board_status = OpenStatus::NoAccess;
+    MainWindowProbe(*form).board_status() = OpenStatus::NoAccess;
     form->ShowInterlude(Instructions);
     EXPECT_TRUE(Hint()->text().startsWith(plain + "\n\n"));
     EXPECT_TRUE(Hint()->text().contains("sudo udevadm trigger --subsystem-match=hidraw"));

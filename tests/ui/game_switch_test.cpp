@@ -174,7 +174,7 @@ TEST_F(GameSwitchTest, AModalDialogHoldsARequestAndAWindowWithoutABoardSaysSo) {
 
   board.Unplug();
   Settle();
-  ASSERT_EQ(form->channel.board_handle, nullptr);
+  ASSERT_FALSE(form->BoardHeld());
   const auto select = Ask({WindowRequestKind::Select, 10, {}});
   EXPECT_EQ(select->lines, std::vector<std::string>{"noboard"});
   EXPECT_TRUE(select->closed);

@@ -49,7 +49,7 @@ class HotplugFlowTest : public WindowFixture {
   }
   void StartWithSpare() {
     Start();
-    spare.on_hotplug = [this](const HotplugEvent& e) { form->OnDeviceChange(e.event, e.device_type); };
+    spare.on_hotplug = [this](const HotplugEvent& e) { form->OnHotplug(e); };
   }
 
   SimulatedBoard spare;
@@ -63,23 +63,23 @@ TEST_F(HotplugFlowTest, SearchesOncePerArrivalWithoutABoardAndOncePerRemovalWith
   ASSERT_EQ(Page(), 0);
   int searches = search->searches;
 
-  form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);  // a mouse
+  form->OnHotplug({kDeviceArrival, kDeviceTypeInterface});  // a mouse
   EXPECT_EQ(search->searches, ++searches);
   EXPECT_EQ(Page(), 0);
-  form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface);  // nothing held: no search
+  form->OnHotplug({kDeviceRemoveComplete, kDeviceTypeInterface});  // nothing held: no search
   EXPECT_EQ(search->searches, searches);
 
   board.Plug();
   EXPECT_EQ(search->searches, ++searches);
   Settle();
   ASSERT_EQ(Page(), 2);
-  const BoardLink* held = form->channel.board_handle.get();
+  const BoardLink* held = MainWindowProbe(*form).board_link();
 
-  form->OnDeviceChange(kDeviceArrival, kDeviceTypeInterface);  // held: no search
+  form->OnHotplug({kDeviceArrival, kDeviceTypeInterface});  // held: no search
   EXPECT_EQ(search->searches, searches);
-  form->OnDeviceChange(kDeviceRemoveComplete, kDeviceTypeInterface);  // another device gone
+  form->OnHotplug({kDeviceRemoveComplete, kDeviceTypeInterface});  // another device gone
   EXPECT_EQ(search->searches, ++searches);
-  EXPECT_EQ(form->channel.board_handle.get(), held);
+  EXPECT_EQ(MainWindowProbe(*form).board_link(), held);
   EXPECT_EQ(Page(), 2);
 }
 
@@ -111,7 +111,7 @@ TEST_F(HotplugFlowTest, RemovalOnTheLayoutScreenStopsItsUpdatesAndReplugReloads)
 
   board.Unplug();
   EXPECT_EQ(Page(), 0);
-  EXPECT_EQ(form->channel.board_handle, nullptr);
+  EXPECT_FALSE(form->BoardHeld());
   const size_t sent = board.requests.size();
   board.held_keys = 0;
   Tick(probe().layout_live_poll());  // the poll finds no board: nothing sent, nothing redrawn
@@ -132,11 +132,11 @@ TEST_F(HotplugFlowTest, SecondBoardOfTheKindHidesTheRemovalOfTheHeldOne) {
   StartWithSpare();
   Settle();
   ASSERT_EQ(Page(), 2);
-  const BoardLink* held = form->channel.board_handle.get();
+  const BoardLink* held = MainWindowProbe(*form).board_link();
 
   board.Unplug();  // the spare is still found, so the dead handle stays in use
   EXPECT_EQ(Page(), 2);
-  EXPECT_EQ(form->channel.board_handle.get(), held);
+  EXPECT_EQ(MainWindowProbe(*form).board_link(), held);
   const size_t board_sent = board.requests.size(), spare_sent = spare.requests.size();
   Tick(probe().main_live_poll());  // the poll fails at its send and reaches neither board
   EXPECT_EQ(board.requests.size(), board_sent);
@@ -144,10 +144,10 @@ TEST_F(HotplugFlowTest, SecondBoardOfTheKindHidesTheRemovalOfTheHeldOne) {
 
   spare.Unplug();  // now no board is found: the instructions
   EXPECT_EQ(Page(), 0);
-  EXPECT_EQ(form->channel.board_handle, nullptr);
+  EXPECT_FALSE(form->BoardHeld());
 
   board.Plug();
   Settle();
   EXPECT_EQ(Page(), 2);
-  EXPECT_NE(form->channel.board_handle, nullptr);
+  EXPECT_TRUE(form->BoardHeld());
 }

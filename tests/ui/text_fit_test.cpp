@@ -104,19 +104,19 @@ const ScreenState kScreens[] = {
     {"instructions", [](MainWindow& f) { f.ShowInterlude(Instructions); }},
     {"instructions_no_rule",
      [](MainWindow& f) {
-       f.board_status = OpenStatus::NoAccess;
-       f.board_path = "/dev/hidraw17";
-       f.udev_rule_path.clear();
+       MainWindowProbe(f).board_status() = OpenStatus::NoAccess;
+       MainWindowProbe(f).board_path() = "/dev/hidraw17";
+       MainWindowProbe(f).udev_rule_path().clear();
        f.ShowInterlude(Instructions);
-       f.board_status = OpenStatus::Opened;
+       MainWindowProbe(f).board_status() = OpenStatus::Opened;
      }},
     {"instructions_rule_installed",
      [](MainWindow& f) {
-       f.board_status = OpenStatus::NoAccess;
-       f.board_path = "/dev/hidraw17";
-       f.udev_rule_path = "/usr/lib/udev/rules.d/70-korvo-arcade.rules";
+       MainWindowProbe(f).board_status() = OpenStatus::NoAccess;
+       MainWindowProbe(f).board_path() = "/dev/hidraw17";
+       MainWindowProbe(f).udev_rule_path() = "/usr/lib/udev/rules.d/70-korvo-arcade.rules";
        f.ShowInterlude(Instructions);
-       f.board_status = OpenStatus::Opened;
+       MainWindowProbe(f).board_status() = OpenStatus::Opened;
      }},
     {"loading", [](MainWindow& f) { f.ShowInterlude(Loading); }},
     {"saving", [](MainWindow& f) { f.ShowInterlude(Saving); }},
@@ -193,9 +193,9 @@ TEST_P(TextFitTest, TheGameCaptionFits) {
 TEST_P(TextFitTest, InstructionsStayBelowTheBadge) {
   Start(GetParam());
   for (const char* rule : {"", "/usr/lib/udev/rules.d/70-korvo-arcade.rules"}) {
-    form->board_status = OpenStatus::NoAccess;
-    form->board_path = "/dev/hidraw17";
-    form->udev_rule_path = rule;
+    MainWindowProbe(*form).board_status() = OpenStatus::NoAccess;
+    MainWindowProbe(*form).board_path() = "/dev/hidraw17";
+    MainWindowProbe(*form).udev_rule_path() = rule;
     form->ShowInterlude(Instructions);
     const auto* hint = Find<LabelControl>("Interlude_Label_Hint");
     for (const QString& family : CandidateFamilies(hint->font())) {

@@ -68,13 +68,13 @@ void WindowFixture::Start(int ui_language) {
   env.transport = transport.get();
   env.clock = &clock;
   env.dialogs = &dialogs;
-  env.ui_language = ui_language;
+  env.ui_language = static_cast<Language>(ui_language);
   env.start_directory = QDir::currentPath();
   env.lock_board = lock_board;
   env.udev_rule_folders = udev_rule_folders;
   form = std::make_unique<MainWindow>(env);
-  board.on_hotplug = [this](const HotplugEvent& e) { form->OnDeviceChange(e.event, e.device_type); };
-  form->FormCreate();
+  board.on_hotplug = [this](const HotplugEvent& e) { form->OnHotplug(e); };
+  form->Start();
   form->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }

@@ -4,7 +4,7 @@
 //   TEST_F(RemapTest, SavesAKey) {
 //     WriteSettings("[ConsoleSelect]\nconsole_type=0\n");  // optional: "setting.ini" in the folder
 //     board.SetKey(0, 4, 14, false, 20);                   // optional: the board's content
-//     Start();                    // builds MainWindow (UiLanguage 2 unless Start(1)), shows it, FormCreate
+//     Start();                    // builds MainWindow (UiLanguage 2 unless Start(1)), shows it, form->Start()
 //     Settle();                   // runs the armed page action and device job until both are idle
 //     Click("Main_Image_Remap");  // a real mouse click on the centre of the named control
 //     Settle();
@@ -14,7 +14,7 @@
 // What it gives:
 //   folder        a QTemporaryDir that is the current directory while the test runs
 //   board         SimulatedBoard, present; board.requests records every frame sent to it.
-//                 Unplug()/Plug() reach form->OnDeviceChange at once.
+//                 Unplug()/Plug() reach form->OnHotplug at once.
 //   clock         counts the sleeps of the commands instead of waiting
 //   dialogs       scripted file dialogs: push answers onto save_answers / open_answers
 //                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
