@@ -23,7 +23,7 @@ int ShownSlot(const Tavrel_Key_Data& model) { return SlotNumber(model.console_ty
 }  // namespace
 
 void MainWindow::TakeSwitchRequest(const WindowRequest& request, WindowAsker asker) {
-  if (channel.board_handle == nullptr) {
+  if (channel_.board_handle == nullptr) {
     asker.answer(FormatWindowAnswer(WindowAnswer::NoBoard), true);
     return;
   }
@@ -60,7 +60,7 @@ void MainWindow::ServeAskers() {
 
 bool MainWindow::ServeFirstAsker() {
   const int id = askers_.front().asker.id;
-  const bool board = channel.board_handle != nullptr;
+  const bool board = channel_.board_handle != nullptr;
   if (board && !askers_.front().taken) {
     if (!ReadyForSwitch()) {
       HoldSwitch();
@@ -82,7 +82,7 @@ bool MainWindow::ServeFirstAsker() {
   const int wanted = game_slots_.wanted();
   const std::string not_taken = "the board did not make " + SlotName(wanted) + " active.";
   const std::string answer = !board                  ? FormatWindowAnswer(WindowAnswer::NoBoard)
-                             : wanted == active_slot ? FormatWindowAnswer(WindowAnswer::Done)
+                             : wanted == active_slot_ ? FormatWindowAnswer(WindowAnswer::Done)
                                                      : FormatWindowAnswer(WindowAnswer::Failed, not_taken);
   const WindowAsker asker = std::move(askers_.front().asker);
   askers_.erase(askers_.begin());
