@@ -36,7 +36,9 @@ OpenResult MainWindow::SearchBoard() {
   board_status = found.status;
   board_path = found.path;
   board_error = found.error;
-  udev_rule_path = found.status == OpenStatus::NoAccess ? FindUdevRule(env_.udev_rule_folders) : std::string();
+  board_refusal = found.refusal;
+  const bool refused = found.status == OpenStatus::NoAccess && found.refusal == OpenRefusal::NoPermission;
+  udev_rule_path = refused ? FindUdevRule(env_.udev_rule_folders) : std::string();
   return found;
 }
 

@@ -262,7 +262,7 @@ std::optional<std::string> MainWindow::HeldBoardPath() const {
 
 QString MainWindow::AccessNote() const {
   if (board_status != OpenStatus::NoAccess) return {};
-  return PermissionNote(board_path, udev_rule_path);
+  return OpenFailureNote(board_refusal, board_path, board_error, udev_rule_path);
 }
 
 QString MainWindow::BoardLockWaitNote() const {

@@ -38,6 +38,11 @@ class WindowLock;
 // Filter names are in the interface language of the window's translation.
 std::unique_ptr<Dialogs> MakeQtDialogs();
 
+// What the window says when the board was found but could not be opened: the permission note
+// for a refusal, else why (the node has gone, or the open failed: `error`), without udev advice.
+QString OpenFailureNote(OpenRefusal refusal, const std::string& node, const std::string& error,
+                        const std::string& rule_path);
+
 // Everything the window takes from outside: the seams of the tests and the demo.
 struct Environment {
   Transport* transport = nullptr;     // hidapi, or the simulated board
@@ -74,6 +79,7 @@ class MainWindow : public QWidget, public ScreenHost {
   // The outcome of the last search for the board: tells "no board" from "no permission".
   OpenStatus board_status = OpenStatus::NotFound;
   std::string board_error;
+  OpenRefusal board_refusal = OpenRefusal::NoPermission;  // why, when board_status is NoAccess
   std::string board_path;
   std::string udev_rule_path;  // the installed rule when the board was refused; empty when missing
 
