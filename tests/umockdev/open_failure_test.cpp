@@ -11,6 +11,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -38,9 +39,9 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
-// korvo-tavrel-cli list in the interface language `language` (a LANGUAGE value), as root or as
-// nobody; its output goes to files in `folder`.
-CliRun ListBoards(const std::string& folder, const char* language, bool as_nobody) {
+// korvo-tavrel-cli (`program`) list in the interface language `language` (a LANGUAGE value), as
+// root or as nobody; its output goes to files in `folder`.
+CliRun ListBoards(const std::string& program, const std::string& folder, const char* language, bool as_nobody) {
   const std::string out_path = folder + "/out", err_path = folder + "/err";
   const pid_t child = ::fork();
   if (child == 0) {
@@ -49,7 +50,7 @@ CliRun ListBoards(const std::string& folder, const char* language, bool as_nobod
     if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(120);
     ::setenv("LANGUAGE", language, 1);
     if (as_nobody && (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(121);
-    ::execl(KORVO_CLI_PROGRAM, KORVO_CLI_PROGRAM, "list", static_cast<char*>(nullptr));
+    ::execl(program.c_str(), program.c_str(), "list", static_cast<char*>(nullptr));
     ::_exit(122);
   }
   CliRun run;
@@ -58,6 +59,19 @@ CliRun ListBoards(const std::string& folder, const char* language, bool as_nobod
   run.out = ReadAll(out_path);
   run.err = ReadAll(err_path);
   return run;
+}
+
+// A copy of the program in `folder` (open to every user, as SetNodeMode leaves the testbed's
+// root), for a user who may not reach the build tree (CI builds under /root).
+std::string CopyForEveryone(const std::string& program, const std::string& folder) {
+  namespace fs = std::filesystem;
+  const fs::path copy = fs::path(folder) / fs::path(program).filename();
+  std::error_code error;
+  fs::copy_file(program, copy, fs::copy_options::overwrite_existing, error);
+  EXPECT_FALSE(error) << error.message();
+  fs::permissions(copy, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                            fs::perms::others_read | fs::perms::others_exec, error);
+  return copy.string();
 }
 
 struct LanguageRow {
@@ -101,10 +115,11 @@ TEST_P(CliOpenFailure, SaysWhyInEveryLanguage) {
   const FailureCase& c = GetParam();
   AddBoard();
   const std::string scratch = QFile::encodeName(folder.path()).toStdString();
+  const std::string program = c.as_nobody ? CopyForEveryone(KORVO_CLI_PROGRAM, bed->root()) : KORVO_CLI_PROGRAM;
   const std::string english = OpenFailureSentence(kEnglish, kNode, c.refusal, "\x01");
   for (const LanguageRow& row : kLanguages) {
     SCOPED_TRACE(row.variable);
-    const CliRun run = ListBoards(scratch, row.variable, c.as_nobody);
+    const CliRun run = ListBoards(program, scratch, row.variable, c.as_nobody);
     ASSERT_EQ(run.code, 0) << run.err;
     // The sentence of this failure around the system's reason, which only the library knows.
     const std::string expected = OpenFailureSentence(row.language, kNode, c.refusal, "\x01");
@@ -116,7 +131,7 @@ TEST_P(CliOpenFailure, SaysWhyInEveryLanguage) {
       EXPECT_NE(expected, english) << "not translated";
     }
   }
-  const CliRun run = ListBoards(scratch, "en", c.as_nobody);
+  const CliRun run = ListBoards(program, scratch, "en", c.as_nobody);
   const bool refused = c.refusal == OpenRefusal::NoPermission;
   EXPECT_EQ(run.out.find("no permission") != std::string::npos, refused) << run.out;
   EXPECT_EQ(run.out.find("udev rule") != std::string::npos, refused) << run.out;
