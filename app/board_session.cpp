@@ -36,7 +36,9 @@ OpenResult MainWindow::SearchBoard() {
   board_status_ = found.status;
   board_path_ = found.path;
   board_error_ = found.error;
-  udev_rule_path_ = found.status == OpenStatus::NoAccess ? FindUdevRule(env_.udev_rule_folders) : std::string();
+  board_refusal_ = found.refusal;
+  const bool refused = found.status == OpenStatus::NoAccess && found.refusal == OpenRefusal::NoPermission;
+  udev_rule_path_ = refused ? FindUdevRule(env_.udev_rule_folders) : std::string();
   return found;
 }
 

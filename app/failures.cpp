@@ -3,6 +3,7 @@
 
 #include "app/main_window.h"
 #include "config/tables.h"
+#include "ui/interlude_screen.h"
 #include "ui/kit.h"
 
 namespace {
@@ -52,6 +53,14 @@ constexpr std::array<FailureText, 9> kFailureTexts = {{
                        "The settings could not be saved to %1: %2.\nYour choice stays in effect until the tool is closed.")},
 }};
 
+// A board found but not opened, for other reasons than permission: %1 the node, %2 the system's reason.
+const char* const kNodeGone = QT_TRANSLATE_NOOP("Korvo",
+                                                 "The board's device node %1 has gone (%2).\n"
+                                                 "The board was unplugged or reset: plug it in again.");
+const char* const kOpenFailed = QT_TRANSLATE_NOOP("Korvo",
+                                                  "The board at %1 could not be opened:\n%2.\n"
+                                                  "Unplug the board and plug it in again.");
+
 const FailureText& TextOf(Failure failure) {
   for (const FailureText& text : kFailureTexts)
     if (text.failure == failure) return text;
@@ -59,6 +68,13 @@ const FailureText& TextOf(Failure failure) {
 }
 
 }  // namespace
+
+QString OpenFailureNote(OpenRefusal refusal, const std::string& node, const std::string& error,
+                        const std::string& rule_path) {
+  if (refusal == OpenRefusal::NoPermission) return PermissionNote(node, rule_path);
+  return Tr(refusal == OpenRefusal::NodeGone ? kNodeGone : kOpenFailed)
+      .arg(QString::fromStdString(node), QString::fromLocal8Bit(error.c_str()));
+}
 
 void MainWindow::TellFailure(Failure failure, int slot) {
   const FailureText& text = TextOf(failure);

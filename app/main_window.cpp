@@ -262,7 +262,7 @@ std::optional<std::string> MainWindow::HeldBoardPath() const {
 
 QString MainWindow::AccessNote() const {
   if (board_status_ != OpenStatus::NoAccess) return {};
-  return PermissionNote(board_path_, udev_rule_path_);
+  return OpenFailureNote(board_refusal_, board_path_, board_error_, udev_rule_path_);
 }
 
 QString MainWindow::BoardLockWaitNote() const {

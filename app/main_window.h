@@ -39,6 +39,11 @@ class WindowLock;
 // Filter names are in the interface language of the window's translation.
 std::unique_ptr<Dialogs> MakeQtDialogs();
 
+// What the window says when the board was found but could not be opened: the permission note
+// for a refusal, else why (the node has gone, or the open failed: `error`), without udev advice.
+QString OpenFailureNote(OpenRefusal refusal, const std::string& node, const std::string& error,
+                        const std::string& rule_path);
+
 // Everything the window takes from outside: the seams of the tests and the demo.
 struct Environment {
   Transport* transport = nullptr;     // hidapi, or the simulated board
@@ -222,6 +227,7 @@ class MainWindow : public QWidget, public ScreenHost {
   // The outcome of the last search for the board.
   OpenStatus board_status_ = OpenStatus::NotFound;
   std::string board_error_;
+  OpenRefusal board_refusal_ = OpenRefusal::NoPermission;  // why, when board_status_ is NoAccess
   std::string board_path_;
   std::string udev_rule_path_;  // the installed rule when the board was refused; empty when missing
   InterfaceTranslation translation_;  // the window's texts in env_.ui_language while it lives

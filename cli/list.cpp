@@ -25,7 +25,7 @@ CliResult RunList(Cli& cli) {
     if (board.status == OpenStatus::Opened) {
       cli.out() << "can be opened\n";
     } else {
-      cli.out() << "no permission (" << TerminalText(board.error) << "): " << PermissionAdvice(cli.ui_language()) << "\n";
+      cli.out() << TerminalText(OpenFailureSentence(cli.ui_language(), board.path, board.refusal, board.error)) << "\n";
     }
   }
   return CliResult::Done;

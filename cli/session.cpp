@@ -29,8 +29,23 @@ constexpr ExitRow kExitCodes[] = {
     {CliResult::BadUsage, 2}, {CliResult::FileRejected, 2},
 };
 
-
-}  // namespace
+struct RefusalText {
+  OpenRefusal refusal;
+  const char* text;  // %1 the node, %2 the system's reason, %3 the permission advice
+};
+constexpr RefusalText kRefusalTexts[] = {
+    {OpenRefusal::NoPermission,
+     QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the board at %1 cannot be opened (%2): no permission; %3.")},
+    {OpenRefusal::NodeGone,
+     QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                       "the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or "
+                       "reset; plug it in and try again.")},
+    {OpenRefusal::Failed,
+     QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                       "the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the "
+                       "board, and if it still fails, look for the board's errors in the kernel log (\"journalctl "
+                       "-k\").")},
+};
 
 std::string PermissionAdvice(int ui_language) {
   const std::string rule = FindUdevRule(UdevRuleFolders());
@@ -47,6 +62,18 @@ std::string PermissionAdvice(int ui_language) {
                                "file to /etc/udev/rules.d, see \"Permissions\" in the README), then run %2, or unplug "
                                "and replug the board"),
              {kUdevRuleFileName, apply});
+}
+
+}  // namespace
+
+std::string OpenFailureSentence(int ui_language, const std::string& path, OpenRefusal refusal,
+                                const std::string& error) {
+  for (const RefusalText& row : kRefusalTexts) {
+    if (row.refusal != refusal) continue;
+    const std::string advice = refusal == OpenRefusal::NoPermission ? PermissionAdvice(ui_language) : std::string();
+    return Say(ui_language, row.text, {path, error, advice});
+  }
+  return {};
 }
 
 int ExitCode(CliResult result) {
@@ -108,9 +135,7 @@ bool Cli::OpenBoard() {
       channel_.board_handle = std::move(opened.link);
       return true;
     case OpenStatus::NoAccess:
-      Fail(CliResult::BoardFailed,
-           Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the board at %1 cannot be opened (%2): no permission; %3."),
-               {opened.path, opened.error, PermissionAdvice(ui_language())}));
+      Fail(CliResult::BoardFailed, OpenFailureSentence(ui_language(), opened.path, opened.refusal, opened.error));
       return false;
     case OpenStatus::NotFound:
       break;

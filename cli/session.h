@@ -31,9 +31,11 @@ enum class CliResult {
 };
 int ExitCode(CliResult result);
 
-// How to get permission to open the board: whether the udev rule is installed, and the command
-// that applies it.
-std::string PermissionAdvice(int ui_language);
+// Why the board at `path` cannot be opened (`error`, the system's reason), and what to do: for a
+// refusal, whether the udev rule is installed and the command that applies it; for a node that
+// has gone or an open that failed otherwise, no word of permissions.
+std::string OpenFailureSentence(int ui_language, const std::string& path, OpenRefusal refusal,
+                                const std::string& error);
 
 enum class BoardWork { Reading, Writing, Selecting };
 

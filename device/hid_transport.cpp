@@ -19,17 +19,31 @@ std::string Narrow(const wchar_t* text) {
   return out;
 }
 
-// Why a path cannot be opened: hidapi's own text, else what open() says about the node.
-std::string OpenFailureText(const char* path) {
-  std::string text = Narrow(hid_error(nullptr));
+struct Refusal {
+  OpenRefusal kind = OpenRefusal::Failed;
+  std::string text;
+};
+
+// Why hidapi could not open a path: what open() says about the node now (refused, gone), else a
+// failure of hidapi's own steps after the open (hidapi's text, or the error number it left).
+Refusal WhyRefused(const char* path, int open_errno) {
+  const std::string hid_text = Narrow(hid_error(nullptr));
   const int fd = ::open(path, O_RDWR | O_CLOEXEC);
-  if (fd >= 0) {
-    ::close(fd);
-  } else {
-    const std::string os_text = std::strerror(errno);
-    text = text.empty() ? os_text : text + " (" + os_text + ")";
+  if (fd < 0) {
+    const int error_number = errno;
+    return {RefusalOf(error_number), std::strerror(error_number)};
   }
-  return text;
+  ::close(fd);
+  const bool said = !hid_text.empty() && hid_text != "Success";
+  return {OpenRefusal::Failed, said ? hid_text : std::strerror(open_errno != 0 ? open_errno : EIO)};
+}
+
+// hid_open_path, with errno as the open left it.
+hid_device* OpenPath(const std::string& path, int& open_errno) {
+  errno = 0;
+  hid_device* device = hid_open_path(path.c_str());
+  open_errno = errno;
+  return device;
 }
 
 std::vector<HidInterface> BoardInterfaces(uint16_t vendor_id, uint16_t product_id) {
@@ -71,15 +85,12 @@ class HidTransport final : public Transport {
       return result;
     }
     for (const std::string& path : OpenOrder(BoardInterfaces(vendor_id, product_id))) {
-      if (hid_device* device = hid_open_path(path.c_str())) {
+      int open_errno = 0;
+      if (hid_device* device = OpenPath(path, open_errno)) {
         return {OpenStatus::Opened, std::make_unique<HidLink>(device), path, {}};
       }
-      // Keep the first node that refused, so the caller can say why.
-      if (result.status == OpenStatus::NotFound) {
-        result.status = OpenStatus::NoAccess;
-        result.path = path;
-        result.error = OpenFailureText(path.c_str());
-      }
+      // Keep the first node that failed, so the caller can say why.
+      if (result.status == OpenStatus::NotFound) Refuse(result, path, open_errno);
     }
     return result;
   }
@@ -92,12 +103,12 @@ class HidTransport final : public Transport {
     }
     if (!IsBoardPath(path)) return result;
     result.path = path;
-    if (hid_device* device = hid_open_path(path.c_str())) {
+    int open_errno = 0;
+    if (hid_device* device = OpenPath(path, open_errno)) {
       result.status = OpenStatus::Opened;
       result.link = std::make_unique<HidLink>(device);
     } else {
-      result.status = OpenStatus::NoAccess;
-      result.error = OpenFailureText(path.c_str());
+      Refuse(result, path, open_errno);
     }
     return result;
   }
@@ -109,11 +120,14 @@ class HidTransport final : public Transport {
     for (const hid_device_info* info = all; info; info = info->next) {
       if (!info->path) continue;
       BoardEntry entry{info->path, info->vendor_id, info->product_id, OpenStatus::Opened, {}};
-      if (hid_device* device = hid_open_path(info->path)) {
+      int open_errno = 0;
+      if (hid_device* device = OpenPath(info->path, open_errno)) {
         hid_close(device);
       } else {
+        const Refusal refused = WhyRefused(info->path, open_errno);
         entry.status = OpenStatus::NoAccess;
-        entry.error = OpenFailureText(info->path);
+        entry.error = refused.text;
+        entry.refusal = refused.kind;
       }
       boards.push_back(std::move(entry));
     }
@@ -122,6 +136,14 @@ class HidTransport final : public Transport {
   }
 
  private:
+  static void Refuse(OpenResult& result, const std::string& path, int open_errno) {
+    const Refusal refused = WhyRefused(path.c_str(), open_errno);
+    result.status = OpenStatus::NoAccess;
+    result.path = path;
+    result.error = refused.text;
+    result.refusal = refused.kind;
+  }
+
   // Only an interface of the board may be opened by path: another device would get our frames.
   static bool IsBoardPath(const std::string& path) {
     bool found = false;

@@ -37,11 +37,23 @@ enum class OpenStatus {
   NoAccess,  // the board is present but none of its interfaces could be opened
 };
 
+// Why a board that was found could not be opened. Only a refusal (EACCES, EPERM) is a matter of
+// permission and of the udev rule.
+enum class OpenRefusal {
+  NoPermission,  // the system refused this user
+  NodeGone,      // the device node vanished between the search and the open (ENOENT, ENODEV)
+  Failed,        // the node is there and may be opened, but opening the board failed otherwise
+};
+
+// The refusal an open() error number stands for.
+OpenRefusal RefusalOf(int error_number);
+
 struct OpenResult {
   OpenStatus status = OpenStatus::NotFound;
   std::unique_ptr<BoardLink> link;  // set when Opened
   std::string path;                 // device path of the board (opened, or the one that failed)
   std::string error;                // why opening failed, for NoAccess
+  OpenRefusal refusal = OpenRefusal::NoPermission;  // what kind of failure, for NoAccess
 };
 
 // One board interface found by a search, and whether it could be opened.
@@ -51,6 +63,7 @@ struct BoardEntry {
   uint16_t product_id = 0;
   OpenStatus status = OpenStatus::NotFound;  // Opened or NoAccess
   std::string error;                         // why it could not be opened
+  OpenRefusal refusal = OpenRefusal::NoPermission;  // what kind of failure, for NoAccess
 };
 
 class Transport {

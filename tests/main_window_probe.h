@@ -46,6 +46,8 @@ class MainWindowProbe {
   const BoardLink* board_link() const { return w_.channel_.board_handle.get(); }
   OpenStatus& board_status() const { return w_.board_status_; }
   std::string& board_path() const { return w_.board_path_; }
+  const std::string& board_error() const { return w_.board_error_; }
+  OpenRefusal board_refusal() const { return w_.board_refusal_; }
   std::string& udev_rule_path() const { return w_.udev_rule_path_; }
   const std::string& load_error() const { return w_.load_error_; }
 

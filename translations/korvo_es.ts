@@ -346,6 +346,22 @@ Cambie el nombre y vuelva a confirmar.</translation>
         <translation type="unfinished">No hay permiso para abrir la placa en %1.</translation>
     </message>
     <message>
+        <source>The board&apos;s device node %1 has gone (%2).
+The board was unplugged or reset: plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">El nodo de dispositivo %1 de la placa ha desaparecido (%2).
+La placa se desconectó o se reinició: vuelva a conectarla.</translation>
+    </message>
+    <message>
+        <source>The board at %1 could not be opened:
+%2.
+Unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se pudo abrir la placa en %1:
+%2.
+Desconecte la placa y vuelva a conectarla.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -833,6 +849,16 @@ consola</translation>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): sin permiso; %3.</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede abrir la placa en %1 (%2): su nodo de dispositivo ha desaparecido, la placa se desconectó o se reinició; conéctela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede abrir la placa en %1 (%2): el sistema no pudo abrirla; desconecte y vuelva a conectar la placa y, si sigue fallando, busque los errores de la placa en el registro del kernel (&quot;journalctl -k&quot;).</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -346,6 +346,22 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 のデバイスを開く権限がありません。</translation>
     </message>
     <message>
+        <source>The board&apos;s device node %1 has gone (%2).
+The board was unplugged or reset: plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスのデバイスノード %1 が消えました（%2）。
+デバイスが取り外されたかリセットされました：もう一度接続してください。</translation>
+    </message>
+    <message>
+        <source>The board at %1 could not be opened:
+%2.
+Unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 のデバイスを開けませんでした：
+%2。
+デバイスを取り外して、もう一度接続してください。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -832,6 +848,16 @@ Console</source>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：権限がありません。%3。</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 のデバイスを開けません（%2）：デバイスノードが消えました。デバイスが取り外されたかリセットされました。接続してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 のデバイスを開けません（%2）：システムがデバイスを開けませんでした。デバイスを抜き差ししてください。それでも失敗する場合は、カーネルログ（&quot;journalctl -k&quot;）でデバイスのエラーを確認してください。</translation>
     </message>
     <message>
         <location line="+8"/>

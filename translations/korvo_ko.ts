@@ -346,6 +346,22 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 의 장치를 열 권한이 없습니다.</translation>
     </message>
     <message>
+        <source>The board&apos;s device node %1 has gone (%2).
+The board was unplugged or reset: plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치의 장치 노드 %1 이(가) 사라졌습니다(%2).
+장치가 분리되었거나 재설정되었습니다: 다시 연결하세요.</translation>
+    </message>
+    <message>
+        <source>The board at %1 could not be opened:
+%2.
+Unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 의 장치를 열 수 없습니다:
+%2.
+장치를 분리한 후 다시 연결하세요.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -832,6 +848,16 @@ Console</source>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 권한이 없습니다. %3.</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 장치 노드가 사라졌습니다. 장치가 분리되었거나 재설정되었습니다. 연결한 후 다시 시도하세요.</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 시스템이 장치를 열지 못했습니다. 장치를 뽑았다가 다시 연결하고, 그래도 실패하면 커널 로그(&quot;journalctl -k&quot;)에서 장치의 오류를 확인하세요.</translation>
     </message>
     <message>
         <location line="+8"/>

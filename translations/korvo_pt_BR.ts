@@ -346,6 +346,22 @@ Altere o nome e confirme novamente.</translation>
         <translation type="unfinished">Sem permissão para abrir a placa em %1.</translation>
     </message>
     <message>
+        <source>The board&apos;s device node %1 has gone (%2).
+The board was unplugged or reset: plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">O nó de dispositivo %1 da placa sumiu (%2).
+A placa foi desconectada ou reiniciada: conecte-a novamente.</translation>
+    </message>
+    <message>
+        <source>The board at %1 could not be opened:
+%2.
+Unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não foi possível abrir a placa em %1:
+%2.
+Desconecte a placa e conecte-a novamente.</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -833,6 +849,16 @@ console</translation>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): sem permissão; %3.</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível abrir a placa em %1 (%2): o nó do dispositivo sumiu, a placa foi desconectada ou reiniciada; conecte-a e tente novamente.</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível abrir a placa em %1 (%2): o sistema não conseguiu abri-la; desconecte e reconecte a placa e, se ainda falhar, procure os erros da placa no log do kernel (&quot;journalctl -k&quot;).</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -346,6 +346,22 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">无权打开位于 %1 的设备。</translation>
     </message>
     <message>
+        <source>The board&apos;s device node %1 has gone (%2).
+The board was unplugged or reset: plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备的设备节点 %1 已消失（%2）。
+设备已被拔出或重置：请重新插上设备。</translation>
+    </message>
+    <message>
+        <source>The board at %1 could not be opened:
+%2.
+Unplug the board and plug it in again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法打开位于 %1 的设备：
+%2。
+请拔出设备后重新插上。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -832,6 +848,16 @@ Console</source>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法打开位于 %1 的设备（%2）：没有权限；%3。</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法打开位于 %1 的设备（%2）：其设备节点已消失，设备已被拔出或重置；请插上设备后再试一次。</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法打开位于 %1 的设备（%2）：系统打开失败；请拔出并重新插上设备，如果仍然失败，请在内核日志（&quot;journalctl -k&quot;）中查看设备的错误。</translation>
     </message>
     <message>
         <location line="+8"/>

@@ -299,6 +299,20 @@ Change the name, then confirm again.</source>
         <translation>無權開啟位於 %1 的設備。</translation>
     </message>
     <message>
+        <source>The board&apos;s device node %1 has gone (%2).
+The board was unplugged or reset: plug it in again.</source>
+        <translation>設備的裝置節點 %1 已消失（%2）。
+設備已被拔除或重設：請重新插上設備。</translation>
+    </message>
+    <message>
+        <source>The board at %1 could not be opened:
+%2.
+Unplug the board and plug it in again.</source>
+        <translation>無法開啟位於 %1 的設備：
+%2。
+請拔除設備後重新插上。</translation>
+    </message>
+    <message>
         <location line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translation>udev 規則 %1 已安裝，請執行以下指令套用：</translation>
@@ -733,6 +747,16 @@ Console</source>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法開啟位於 %1 的設備（%2）：沒有權限；%3。</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法開啟位於 %1 的設備（%2）：其裝置節點已消失，設備已被拔除或重設；請插上設備後再試一次。</translation>
+    </message>
+    <message>
+        <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法開啟位於 %1 的設備（%2）：系統開啟失敗；請拔除並重新插上設備，若仍失敗，請在核心日誌（&quot;journalctl -k&quot;）中查看設備的錯誤。</translation>
     </message>
     <message>
         <location line="+8"/>

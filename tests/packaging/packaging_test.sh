@@ -54,6 +54,18 @@ expected_files() {
   done
 }
 
+# How a started tool gets a network namespace of its own: unshare --net as root, else a user
+# namespace mapping this user to root, if the system allows one. Without either the run shares
+# the single-instance socket with any copy of the tool this user has open, and says so.
+apart=()
+if [ "$(id -u)" -eq 0 ] && unshare --net true 2>/dev/null; then
+  apart=(unshare --net)
+elif unshare --user --map-root-user --net true 2>/dev/null; then
+  apart=(unshare --user --map-root-user --net)
+else
+  echo "NOTE: no network namespace available; a copy of the tool this user has open would answer instead" >&2
+fi
+
 # Starts a command in a folder with no board attached, checks that it is still
 # running after three seconds (it started and shows the instructions), that it
 # runs the expected program in the expected folder, then closes it with SIGTERM.
@@ -63,9 +75,11 @@ run_tool() {
   shift 3
   local rt="$work/runtime" out="$work/tool.log"
   mkdir -p "$rt" && chmod 700 "$rt"
-  # A private runtime and temp folder keep the single-instance marker of this
-  # run apart from any other copy of the tool on the machine.
-  (cd "$dir" && exec env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$rt" TMPDIR="$rt" "$@") \
+  # The tool allows one instance per user through an abstract socket whose name depends only
+  # on the uid, so a private runtime folder does not keep this run apart from a copy the same
+  # user has open. Abstract sockets live per network namespace: the run gets one of its own
+  # (see apart_prefix). The private runtime and temp folder keep its other files apart.
+  (cd "$dir" && exec "${apart[@]}" env QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$rt" TMPDIR="$rt" "$@") \
     >"$out" 2>&1 &
   local pid=$!
   sleep 3
@@ -73,7 +87,8 @@ run_tool() {
     local rc=0
     wait "$pid" || rc=$?
     cat "$out" >&2
-    # Exit code 0 this early means another copy of the tool answered (one instance per user).
+    # Exit code 0 this early means another copy of the tool answered (one instance per user and
+    # network namespace).
     fail "$* ended within three seconds (exit code $rc; is another copy of the tool running?)"
   fi
   local cwd exe

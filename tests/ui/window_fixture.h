@@ -22,6 +22,7 @@
 //                 confirm_answers (No when empty) and recorded in questions
 //   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
+//   hotplug       a HotplugSource the window watches (set before Start); none by default
 //   lock_board    the window locks the board's node (set before Start, with board.node_path a file)
 // Helpers:
 //   Find<T>(name)        a control by objectName anywhere in the window (nullptr when missing)
@@ -124,5 +125,6 @@ class WindowFixture : public ::testing::Test {
   ScriptedDialogs dialogs;
   bool lock_board = false;  // the window takes no board lock unless set
   std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
+  HotplugSource* hotplug = nullptr;  // the window's source of device arrival and removal: none by default
   std::unique_ptr<MainWindow> form;
 };
