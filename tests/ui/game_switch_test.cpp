@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QFile>
 #include <QTest>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -373,6 +374,11 @@ TEST_F(WindowSocketTest, LongLinesConnectionsPastTheCapAndSilentPeersAreDropped)
 // The process out of file descriptors: the connections wait, the listener stays and takes them
 // once descriptors are free again.
 TEST_F(WindowSocketTest, RunningOutOfFileDescriptorsLeavesTheListenerOpen) {
+#if defined(__SANITIZE_ADDRESS__)
+  // The sanitizers' own checks open a pipe to look at memory: with no descriptor left they report
+  // every virtual call as made on a broken object. The release stage runs this test.
+  GTEST_SKIP() << "not under the sanitizers: their checks need file descriptors";
+#endif
   Listen();
   std::vector<int> clients;
   for (int i = 0; i < 3; ++i) clients.push_back(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -448,25 +454,29 @@ TEST_F(WindowSocketTest, ANeighbourNeitherGetsInNorLocksOut) {
   const QString base = QString::fromStdString("korvo-test-squat-" + std::to_string(::getpid()));
   const std::string squatted = (base + "-" + QString::number(::getuid())).toStdString();
   int ready[2];
+  int release[2];  // the squatter holds the name until the starting copy tried to listen
   ASSERT_EQ(::pipe(ready), 0);
-  const pid_t squatter = RunAsNobody([&squatted, &ready] {
+  ASSERT_EQ(::pipe(release), 0);
+  const pid_t squatter = RunAsNobody([&squatted, &ready, &release] {
     const int fd = ListenAbstractName(squatted);
     if (fd < 0) return 3;
     (void)!::write(ready[1], "x", 1);
     const int peer = AcceptWithin(fd, 3000);
-    if (peer < 0) return 0;  // nobody sent anything
-    return ReadsNothingUntilClosed({peer}, 3000);
+    const int status = peer < 0 ? 0 : ReadsNothingUntilClosed({peer}, 3000);  // no peer: nobody sent anything
+    pollfd released{release[0], POLLIN, 0};
+    ::poll(&released, 1, 5000);
+    return status;
   });
   char c;
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   SingleInstance starting(base);
   EXPECT_FALSE(starting.NotifyRunning("token")) << "a listener of another user is no window";
   EXPECT_FALSE(starting.Listen());
+  (void)!::write(release[1], "x", 1);
   ASSERT_WITHIN(5000, ChildEnded(squatter));
   EXPECT_EQ(ChildStatus(squatter), 0) << "the starting copy sent the neighbour a byte";
   ASSERT_WITHIN(SingleInstance::kBindRetryMs + 2000, starting.listening());
-  ::close(ready[0]);
-  ::close(ready[1]);
+  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
 }
 
 }  // namespace
