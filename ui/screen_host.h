@@ -84,7 +84,7 @@ struct EditState {
   bool key_selected = false;     // remap: a key is chosen, so a choice assigns to it
   int selected_key = -1;         // remap, turbo: the key chosen; layout: the picture dragged or chosen to swap
   bool changes_pending = false;  // something was changed: Save (Confirm) is active
-  int turbo_speed_level = 0;     // turbo: the speed's place on the scale
+  int turbo_speed_level = 0;     // turbo: the speed's place on the scale, -1 while the keys' speeds differ
 };
 
 class ScreenHost {

@@ -60,7 +60,7 @@ TEST_F(RemapScreenTest, EntryCopiesTheProfileAndDrawsItsKeys) {
   OpenRemap();
   const ProfileStatus& profile = form->model().CurrentProfile();
   EXPECT_EQ(form->model().edit_keys, profile.keys);
-  EXPECT_EQ(form->model().turbo_speed, 25) << "the speed of key 23, the last one copied";
+  EXPECT_EQ(form->model().turbo_speed, kEachKeysOwnSpeed) << "the remap screen changes no speed";
   EXPECT_EQ(PictureOf("Remap_Image_DDown"), "PNG_BUTTON_A");
   EXPECT_EQ(PictureOf("Remap_Image_A"), "PNG_BUTTON_A");
   EXPECT_TRUE(Shows("Remap_Image_Set_Default", "PNG_REMAP_SET_DEFAULT"));
@@ -105,6 +105,36 @@ TEST_F(RemapScreenTest, KeyRemappedToASavesThreePagesThenSelectsTheSlot) {
   EXPECT_FALSE(probe().edit().changes_pending);
   EXPECT_EQ(Page(), 2);
   EXPECT_TRUE(Shows("Remap_Image_Save", "PNG_BUTTON_SAVE"));
+}
+
+// The remap screen changes no speed: a save keeps the speed the turbo keys hold, and each key's
+// own when they differ (not key 23's).
+TEST_F(RemapScreenTest, SaveKeepsTheTurboKeysSpeeds) {
+  for (int k = 0; k < 24; ++k) board.SetKey(kSlot, k, k, false, 100);
+  board.SetKey(kSlot, 13, 13, true, 50);
+  board.SetKey(kSlot, 14, 14, true, 50);
+  OpenRemap();
+  Click("Remap_Image_DDown");
+  Click("Remap_Image_Set_A");
+  Click("Remap_Label_Save");
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  EXPECT_EQ(board.Key(kSlot, 13).turbo_speed, 50);
+  EXPECT_EQ(board.Key(kSlot, 14).turbo_speed, 50);
+
+  board.SetKey(kSlot, 14, 14, true, 25);
+  board.SetKey(kSlot, 6, 6, false, 33);
+  form.reset();
+  OpenRemap();
+  Click("Remap_Image_DDown");
+  Click("Remap_Image_Set_A");
+  Click("Remap_Label_Save");
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  EXPECT_EQ(board.Key(kSlot, 13).turbo_speed, 50);
+  EXPECT_EQ(board.Key(kSlot, 14).turbo_speed, 25);
+  EXPECT_EQ(board.Key(kSlot, 6).turbo_speed, 33);
+  EXPECT_EQ(board.Key(kSlot, 6).mapped_code, 14);
 }
 
 TEST_F(RemapScreenTest, HomeDiscardsTheChanges) {
