@@ -18,6 +18,7 @@
 #include "config/tables.h"
 #include "device/board_backup.h"
 #include "kit.h"
+#include "profile_files.h"
 #include "screen_host.h"
 
 namespace {
@@ -94,11 +95,6 @@ bool EveryProfileRead(ScreenHost& host) {
   return false;
 }
 
-QString DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
-}
-
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
@@ -145,8 +141,9 @@ void RunBackupDialog(ScreenHost& host) {
   if (!EveryProfileRead(host)) return;
   const QString offered = QString("korvo-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
   const std::optional<QString> chosen =
-      host.dialogs().SaveFile(host.dialog_owner(), DocumentsFolder(), offered, FileKind::BoardBackup);
+      host.dialogs().SaveFile(host.dialog_owner(), StartingFolder(host), offered, FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
+  RememberFolder(host, *chosen);
   host.RequestBackup(*chosen);
 }
 
@@ -162,8 +159,10 @@ void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles
 
 void RunRestoreDialog(ScreenHost& host) {
   if (!EveryProfileRead(host)) return;
-  const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), DocumentsFolder(), FileKind::BoardBackup);
+  const std::optional<QString> chosen =
+      host.dialogs().OpenFile(host.dialog_owner(), StartingFolder(host), FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
+  RememberFolder(host, *chosen);
   std::string text;
   if (ReadWholeFile(FileSystemPath(*chosen), text) != ReadStatus::Ok) {
     host.dialogs().Message(host.dialog_owner(), Tr(kCannotOpen).arg(*chosen));

@@ -17,6 +17,8 @@ const char* const kNoFunctionName = QT_TRANSLATE_NOOP("Korvo", "no function");
 const char* const kKeyNameFormat = QT_TRANSLATE_NOOP("Korvo", "Key %1: sends %2, turbo %3");
 const char* const kTurboOn = QT_TRANSLATE_NOOP("Korvo", "on");
 const char* const kTurboOff = QT_TRANSLATE_NOOP("Korvo", "off");
+//: The tooltip of a key that sends nothing (its picture is a blank disc).
+const char* const kNoFunctionTip = QT_TRANSLATE_NOOP("Korvo", "No function");
 
 }  // namespace
 
@@ -29,6 +31,12 @@ QString KeyAccessibleName(int code, const KeySetting& key) {
   return Tr(kKeyNameFormat)
       .arg(QString::fromLatin1(kKeyNames[ShownCode(code)]), FunctionAccessibleName(key.mapped_code),
            Tr(key.turbo_on ? kTurboOn : kTurboOff));
+}
+
+void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key) {
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
+  const QString tip = HasOwnPicture(key.mapped_code) ? QString() : Tr(kNoFunctionTip);
+  if (picture->toolTip() != tip) picture->setToolTip(tip);
 }
 
 PictureControl* AddKeyPicture(QWidget* page, const KeyPlace& key) {

@@ -213,7 +213,7 @@ void LayoutScreen::SetUp() {
     PictureControl* picture = layout_key_images[i];
     picture->Tag = kKeyPictureSpecs[i].code;
     picture->SetChosen(false);
-    SetAccessibleNameOnce(picture, KeyAccessibleName(picture->Tag, model.CurrentProfile().keys[picture->Tag]));
+    ShowKeyTexts(picture, picture->Tag, model.CurrentProfile().keys[picture->Tag]);
   }
   DrawPictures(false);
   ShowRoundButtons(footer_);

@@ -302,7 +302,7 @@ void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
   const KeySetting& key = host_.model().CurrentProfile().keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
   // Named here and not in the live refresh: held keys are not announced.
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
+  ShowKeyTexts(picture, code, key);
   picture->Tag = 0;
 }
 

@@ -156,7 +156,7 @@ void RemapScreen::RefreshKeyPictures() {
     PictureControl* picture = key_pictures_[key.code];
     const KeySetting& setting = host_.model().edit_keys[key.code];
     SetNamedPicture(picture, FunctionPictureName(setting.mapped_code));
-    SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting));
+    ShowKeyTexts(picture, key.code, setting);
     picture->SetChosen(false);
     picture->Tag = key.code;
   }

@@ -165,7 +165,7 @@ void TurboScreen::SetUp() {
 void TurboScreen::DrawKey(PictureControl* picture, int code) {
   const KeySetting& key = host_.model().edit_keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
+  ShowKeyTexts(picture, code, key);
   picture->Tag = code;
 }
 

@@ -226,6 +226,18 @@ TEST_F(TurboScreenTest, KeysShowTheFunctionTheySendWithTheRing) {
   EXPECT_EQ(PictureOf("Turbo_Image_B"), "PNG_BUTTON_NULL");
 }
 
+// A key that sends nothing is a blank disc: its tooltip and name say so, on the main screen too.
+TEST_F(TurboScreenTest, AKeyWithNoFunctionSaysSo) {
+  board.SetKey(kSlot, 10, kNoFunction, false, 20);
+  StartOnMainScreen(0, 0, 2);
+  EXPECT_EQ(Find<QWidget>("Main_Image_LB")->toolTip(), "No function");
+  EXPECT_EQ(Find<QWidget>("Main_Image_LB")->accessibleName(), "Key LB: sends no function, turbo off");
+  EXPECT_EQ(Find<QWidget>("Main_Image_RB")->toolTip(), "");
+  Click("Main_Image_Turbo");
+  Settle();
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_LB")->toolTip(), "No function");
+}
+
 TEST_F(TurboScreenTest, AllCleanSwitchesOffEveryKeyAndKeepsTheSpeed) {
   FillSlot(board, 33);
   board.SetKey(kSlot, 14, 14, true, 33);
