@@ -56,6 +56,7 @@ enum PageAction : int32_t {
   EditProfileName = 18,
   ChooseConsole = 19,
   SelectProfile = 20,
+  ConsoleBack = 21,  // console select opened from the main screen: back to it, nothing reloaded
 };
 
 enum InterludeMode { Instructions = 0, Loading = 1, Saving = 2 };
