@@ -18,6 +18,7 @@
 #include "config/tables.h"
 #include "device/board_backup.h"
 #include "kit.h"
+#include "main_screen.h"
 #include "profile_files.h"
 #include "screen_host.h"
 
@@ -154,7 +155,9 @@ void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles
   backup.profiles = board;
   if (!ReplaceFileAtomically(FileSystemPath(path), WriteBackupText(backup, host.language()))) {
     host.dialogs().Message(host.dialog_owner(), Tr(kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return;
   }
+  NoteBackedUp(host.dialog_owner(), kSlotCount, path);
 }
 
 void RunRestoreDialog(ScreenHost& host) {
@@ -192,7 +195,7 @@ void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board)
 }
 
 void TellRestoreResult(ScreenHost& host, const RestoreResult& result) {
-  if (result.outcome == Outcome::Answered) return;
+  if (result.outcome == Outcome::Answered) return NoteRestored(host.dialog_owner(), SlotList(result.written));
   host.dialogs().Message(host.dialog_owner(),
                          Tr(kRestoreFailed).arg(SlotList(result.written), SlotList(NotWritten(result))));
 }

@@ -11,6 +11,7 @@
 
 #include "config/codepage.h"
 #include "kit.h"
+#include "main_screen.h"
 #include "screen_host.h"
 
 namespace {
@@ -83,8 +84,10 @@ void RunExportDialog(ScreenHost& host) {
       host.dialogs().SaveFile(host.dialog_owner(), StartingFolder(host), OfferedFileName(host));
   if (!chosen || chosen->isEmpty()) return;
   RememberFolder(host, *chosen);
-  const ProfileFileResult result = host.model().WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)), host.language());
-  if (result != ProfileFileResult::Written) Report(host, result);
+  const QString path = WithDefaultExtension(*chosen);
+  const ProfileFileResult result = host.model().WriteProfileFile(FileSystemPath(path), host.language());
+  if (result != ProfileFileResult::Written) return Report(host, result);
+  NoteExported(host.dialog_owner(), path);
 }
 
 void RunImportDialog(ScreenHost& host) {
