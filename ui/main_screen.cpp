@@ -89,7 +89,9 @@ const std::array<LabelDesign, 5> kCaptions = {{
     {"Main_Label_Turbo", {180, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
     {"Main_Label_Export", {310, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
     {"Main_Label_Import", {440, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
-    {"Main_Label_Layout", {570, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
+    // Wider than the others, still centred under its button: nothing lies to its right, and
+    // "Disposición" needs the room.
+    {"Main_Label_Layout", {560, 692, 137, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
 }};
 
 const LabelDesign kChooseConsoleLabel = {"Main_Label_ChooseConsole", {736, 590, 230, 90}, Qt::AlignCenter, Qt::white,
