@@ -720,6 +720,11 @@ consola</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurado desde la copia de seguridad: %1</translation>
     </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil %1</translation>
+    </message>
 </context>
 <context>
     <name>korvo-tavrel-cli</name>

@@ -719,6 +719,11 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">バックアップから復元しました：%1</translation>
     </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設定 %1</translation>
+    </message>
 </context>
 <context>
     <name>korvo-tavrel-cli</name>

@@ -720,6 +720,11 @@ console</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurado a partir do backup: %1</translation>
     </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil %1</translation>
+    </message>
 </context>
 <context>
     <name>korvo-tavrel-cli</name>

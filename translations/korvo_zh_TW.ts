@@ -615,6 +615,10 @@ Console</source>
         <source>Restored from the backup: %1</source>
         <translation>已從備份還原：%1</translation>
     </message>
+    <message>
+        <source>Config %1</source>
+        <translation>Config %1</translation>
+    </message>
 </context>
 <context>
     <name>korvo-tavrel-cli</name>

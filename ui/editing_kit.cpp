@@ -22,6 +22,12 @@ const char* const kNoFunctionTip = QT_TRANSLATE_NOOP("Korvo", "No function");
 
 }  // namespace
 
+QString ShownProfileName(const std::string& bytes, int profile, int ui_language) {
+  //: The name of a profile the board holds no name for: %1 its number, 1 to 4.
+  if (bytes == DefaultProfileName(profile)) return Tr(QT_TRANSLATE_NOOP("Korvo", "Config %1")).arg(profile + 1);
+  return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
+}
+
 QString FunctionAccessibleName(int code) {
   if (!HasOwnPicture(code)) return Tr(kNoFunctionName);
   return QString::fromLatin1(kKeyNames[code]);
@@ -65,7 +71,7 @@ void ShowHeader(const EditingHeader& header, const Tavrel_Key_Data& model, int u
   SetNamedPicture(header.logo, header.design->logo_picture);
   const std::string_view console = ConsoleNames[model.console_type];
   header.console->SetText(QString::fromUtf8(console.data(), qsizetype(console.size())));
-  header.profile->SetText(QString::fromStdString(NarrowToUtf8(model.CurrentProfile().profile_name, ui_language)));
+  header.profile->SetText(ShownProfileName(model.CurrentProfile().profile_name, model.profile_index, ui_language));
 }
 
 namespace {

@@ -25,6 +25,10 @@ QString FunctionAccessibleName(int code);
 // (a blank disc), the tooltip "No function".
 void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key);
 
+// A profile's name as the screens show it: the default name of an unnamed profile ("Config 4")
+// in the interface language, any other name as the board holds it.
+QString ShownProfileName(const std::string& bytes, int profile, int ui_language);
+
 // A key picture: objectName and the ButtonCode of the key it stands for.
 struct KeyPlace {
   const char* name;

@@ -167,7 +167,9 @@ void ShowProfileName(LabelControl* label, const Tavrel_Key_Data& model, int cons
     return;
   }
   const std::string& name = model.console_status[console].profile_status[profile].profile_name;
-  label->SetText(DisplayName(shortened ? ShortProfileName(name, ui_language) : name, ui_language));
+  const bool own = name != DefaultProfileName(profile);
+  label->SetText(shortened && own ? DisplayName(ShortProfileName(name, ui_language), ui_language)
+                                  : ShownProfileName(name, profile, ui_language));
 }
 
 // What a key picture should show after a live poll, or nothing when it stays as it is.
@@ -354,7 +356,7 @@ void MainScreen::ShowGameCaption() {
 QString MainScreen::ProfileAccessibleName(int console, int profile) const {
   const std::string& name = host_.model().console_status[console].profile_status[profile].profile_name;
   const QString shown = host_.model().slot_read[SlotNumber(console, profile)]
-                            ? DisplayName(name, host_.language()).trimmed()
+                            ? ShownProfileName(name, profile, host_.language()).trimmed()
                             : profile_labels_[profile]->text();
   return Tr(QT_TRANSLATE_NOOP("Korvo", "Profile %1: %2")).arg(profile + 1).arg(shown);
 }

@@ -169,6 +169,14 @@ TEST_F(BoardBackupTest, SuccessLeavesANoteThatFades) {
   EXPECT_FALSE(note->isVisible()) << "the note fades away";
 }
 
+TEST_F(BoardBackupTest, ScreenshotOfTheNoteInJapanese) {
+  StartOnMainScreen(0, 0, 4);
+  const QString path = Backup("whole.json");
+  EXPECT_EQ(Find<QLabel>("Main_Label_Note")->accessibleName(),
+            QString::fromUtf8("12 個のプロファイルを %1 にバックアップしました").arg(path));
+  Grab("note_after_backup_ja");
+}
+
 TEST_F(BoardBackupTest, ADeclinedConfirmationWritesNothing) {
   StartOnMainScreen();
   const QString path = Backup("whole.json");

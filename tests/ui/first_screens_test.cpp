@@ -363,6 +363,29 @@ TEST_F(MainScreenTest, ConsoleSelectFromTheMainScreenGoesBackWithoutAReload) {
   EXPECT_EQ(Page(), 1);
 }
 
+TEST_F(MainScreenTest, ScreenshotOfConsoleSelectsWayBackInJapanese) {
+  StartOnMainScreen(0, 0, 4);
+  Click("Main_Label_ChooseConsole");
+  Settle();
+  ASSERT_EQ(Page(), 1);
+  EXPECT_EQ(Find<LabelControl>("ConsoleSelect_Label_Home")->text(), Find<QWidget>("ConsoleSelect_Image_Home")->accessibleName());
+  Grab("console_select_way_back_ja");
+}
+
+// An unnamed profile's default name shows in the interface language; the model keeps it as it
+// was, and a name the board holds shows as it is.
+TEST_F(MainScreenTest, UnnamedProfilesShowTheDefaultNameInTheInterfaceLanguage) {
+  board.SetName(1, "Street");
+  StartOnMainScreen(0, 3, 4);  // Japanese
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile4")->text(), QString::fromUtf8("設定 4"));
+  EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), QString::fromUtf8("設定 4"));
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile2")->text(), "Street");
+  EXPECT_EQ(form->model().console_status[0].profile_status[3].profile_name, "Config 4");
+  Click("Main_Image_Turbo");
+  Settle();
+  EXPECT_EQ(Find<LabelControl>("Turbo_Label_Profile")->text(), QString::fromUtf8("設定 4"));
+}
+
 TEST_F(MainScreenTest, ButtonsRequestTheirActionsWithTheirPressedPictures) {
   struct Row {
     const char* control;

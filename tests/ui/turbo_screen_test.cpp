@@ -1,5 +1,11 @@
 // The turbo screen end to end: entering from the main screen, the speed scale, turbo per key,
 // All Clean, and the save with the frames the simulated board receives.
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolTip>
+#include <utility>
 #include <vector>
 
 #include "device/commands.h"
@@ -236,6 +242,27 @@ TEST_F(TurboScreenTest, AKeyWithNoFunctionSaysSo) {
   Click("Main_Image_Turbo");
   Settle();
   EXPECT_EQ(Find<QWidget>("Turbo_Image_LB")->toolTip(), "No function");
+}
+
+// The main screen with a key that sends nothing and its tooltip shown, in English and Japanese.
+TEST_F(TurboScreenTest, ScreenshotsOfAKeyWithNoFunction) {
+  for (const auto& [language, name] : {std::pair{2, "none_key"}, std::pair{4, "none_key_ja"}}) {
+    board.SetKey(kSlot, 10, kNoFunction, false, 20);
+    StartOnMainScreen(0, 0, language);
+    auto* key = Find<QWidget>("Main_Image_LB");
+    const QPoint at = key->mapTo(form.get(), QPoint(key->width() / 2, key->height()));
+    QToolTip::showText(form->mapToGlobal(at), key->toolTip(), key);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "qtooltip_label" && top->isVisible()) tip = top;
+    ASSERT_NE(tip, nullptr);
+    QPixmap shot = form->grab();
+    QPainter(&shot).drawPixmap(at, tip->grab());
+    QDir().mkpath(KORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(shot.save(QString(KORVO_SCREENSHOT_DIR) + "/" + name + ".png"));
+    QToolTip::hideText();
+    form.reset();
+  }
 }
 
 TEST_F(TurboScreenTest, AllCleanSwitchesOffEveryKeyAndKeepsTheSpeed) {
