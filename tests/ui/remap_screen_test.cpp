@@ -1,5 +1,6 @@
 // The remap screen end to end: entering from the main screen, choosing keys and functions,
 // All Default, Home and Save, with the frames the simulated board receives.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -107,34 +108,34 @@ TEST_F(RemapScreenTest, KeyRemappedToASavesThreePagesThenSelectsTheSlot) {
   EXPECT_TRUE(Shows("Remap_Image_Save", "PNG_BUTTON_SAVE"));
 }
 
-// The remap screen changes no speed: a save keeps the speed the turbo keys hold, and each key's
-// own when they differ (not key 23's).
-TEST_F(RemapScreenTest, SaveKeepsTheTurboKeysSpeeds) {
-  for (int k = 0; k < 24; ++k) board.SetKey(kSlot, k, k, false, 100);
-  board.SetKey(kSlot, 13, 13, true, 50);
-  board.SetKey(kSlot, 14, 14, true, 50);
-  OpenRemap();
-  Click("Remap_Image_DDown");
-  Click("Remap_Image_Set_A");
-  Click("Remap_Label_Save");
-  Settle();
-  ASSERT_EQ(Page(), 2);
-  EXPECT_EQ(board.Key(kSlot, 13).turbo_speed, 50);
-  EXPECT_EQ(board.Key(kSlot, 14).turbo_speed, 50);
-
-  board.SetKey(kSlot, 14, 14, true, 25);
-  board.SetKey(kSlot, 6, 6, false, 33);
-  form.reset();
-  OpenRemap();
-  Click("Remap_Image_DDown");
-  Click("Remap_Image_Set_A");
-  Click("Remap_Label_Save");
-  Settle();
-  ASSERT_EQ(Page(), 2);
-  EXPECT_EQ(board.Key(kSlot, 13).turbo_speed, 50);
-  EXPECT_EQ(board.Key(kSlot, 14).turbo_speed, 25);
-  EXPECT_EQ(board.Key(kSlot, 6).turbo_speed, 33);
-  EXPECT_EQ(board.Key(kSlot, 6).mapped_code, 14);
+// The remap screen changes no speed: a save keeps each key's own (not key 23's), whether the
+// turbo keys agree or differ.
+TEST_F(RemapScreenTest, SaveKeepsEveryKeysSpeed) {
+  struct Case {
+    std::vector<std::array<int, 3>> keys;  // key, turbo on, speed; every other key at 100
+  };
+  const Case cases[] = {
+      {{{13, 1, 50}, {14, 1, 50}}},
+      {{{13, 1, 50}, {14, 1, 25}, {6, 0, 33}}},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 24; ++k) board.SetKey(kSlot, k, k, false, 100);
+    for (const auto& [key, turbo, speed] : c.keys) board.SetKey(kSlot, key, key, turbo != 0, speed);
+    OpenRemap();
+    Click("Remap_Image_DDown");
+    Click("Remap_Image_Set_A");
+    Click("Remap_Label_Save");
+    Settle();
+    ASSERT_EQ(Page(), 2);
+    EXPECT_EQ(board.Key(kSlot, 6).mapped_code, 14);
+    for (int k = 0; k < 23; ++k) {
+      int speed = 100;
+      for (const auto& [key, turbo, held] : c.keys)
+        if (key == k) speed = held;
+      EXPECT_EQ(board.Key(kSlot, k).turbo_speed, speed) << k;
+    }
+    form.reset();
+  }
 }
 
 TEST_F(RemapScreenTest, HomeDiscardsTheChanges) {
