@@ -248,7 +248,10 @@ void MainWindow::RestoreJob() {
       outcome = Outcome::BoardGone;
   }
   if (outcome == Outcome::BoardGone) return BoardLost();
-  if (outcome == Outcome::Answered) return SelectSlotAndShowMain();
+  if (outcome == Outcome::Answered) {
+    SelectSlotAndShowMain();
+    return TellRestoreResult(*this, result);  // the note on the main screen
+  }
   // The board is not answering: one message, no slot selection that would only wait again.
   ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
   TellRestoreResult(*this, result);

@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "config/tables.h"
 #include "ui/kit.h"
+#include "ui/console_select_screen.h"
 #include "ui/layout_screen.h"
 #include "ui/name_dialog.h"
 #include "ui/profile_files.h"
@@ -77,7 +78,12 @@ void MainWindow::RunPendingAction() {
       {ImportProfile, "Main_Image_Import", "PNG_BUTTON_EXPRO", kBefore, [](W& w) { RunImportDialog(w); }, kRead},
       {EditProfileName, "Main_Image_Edit", "PNG_BUTTON_EDIT", kBefore, [](W& w) { w.name_dialog_->Open(); }, kRead},
       {ChooseConsole, "Main_Image_Save", "PNG_BUTTON_SAVE", kBefore,
-       [](W& w) { w.ShowConsoleSelect(w.model_.console_type, w.model_.button_layout_type); }},
+       [](W& w) {
+         w.ShowConsoleSelect(w.model_.console_type, w.model_.button_layout_type);
+         w.console_select_->OfferWayBack();
+       }},
+      {ConsoleBack, "ConsoleSelect_Image_Home", "PNG_REMAP_HOME", kAfter,
+       [](W& w) { w.ShowMainScreen(w.model_.console_type, w.model_.profile_index, w.model_.button_layout_type); }},
       {SelectProfile, nullptr, nullptr, PictureBack::None, [](W& w) { w.RequestJob(SelectSlot, Loading); }},
   };
 

@@ -64,7 +64,13 @@ void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui
     out << "  " << std::setw(9) << KeyName(k) << std::setw(10) << FunctionName(ShownCode(key.mapped_code))
         << std::setw(7) << OnOff(key.turbo_on) << SpeedText(key.turbo_speed) << "\n";
   }
-  out << std::right;
+  out << std::right << "  turbo speed " << TurboSpeedLine(profile.keys) << "\n";
+}
+
+std::string TurboSpeedLine(const std::array<KeySetting, kKeyCount>& keys) {
+  const std::optional<int32_t> speed = TurboKeysSpeed(keys);
+  if (!speed) return "mixed (the turbo keys run at different speeds)";
+  return SpeedText(*speed) + (AnyTurboKey(keys) ? "" : " (no key has turbo on)");
 }
 
 std::string SpeedText(int32_t speed) {

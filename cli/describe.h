@@ -15,9 +15,13 @@ std::string TerminalText(const std::string& text);
 // The name as text in quotes (TerminalText), or "(no name)" when the board holds none.
 std::string QuotedName(const std::string& bytes, int ui_language);
 
-// "og/1  "Street"" and then one line per key: key, function, turbo, speed. The keys no screen shows
-// (KEY0, KEY3, KEY16..KEY23) only with all_keys.
+// "og/1  "Street"" and then one line per key: key, function, turbo, speed (the keys no screen
+// shows, KEY0, KEY3, KEY16..KEY23, only with all_keys), then the turbo speed line.
 void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language, bool all_keys);
+
+// The profile's turbo speed as the turbo screen shows it: the turbo keys' one speed ("10 hits/s"),
+// key 23's with "(no key has turbo on)", or "mixed (…)" when the turbo keys differ.
+std::string TurboSpeedLine(const std::array<KeySetting, kKeyCount>& keys);
 
 // A turbo speed as the turbo screen shows it: "15 hits/s"; a board value off that scale as
 // "board value 40".

@@ -65,10 +65,13 @@ CliResult RunSet(Cli& cli, const SetOptions& options) {
   }
   return EditSlot(cli, *slot, [&](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     model.edit_keys = model.CurrentProfile().keys;
-    model.turbo_speed = model.edit_keys[kKeyCount - 1].turbo_speed;
+    model.turbo_speed = kEachKeysOwnSpeed;  // every key keeps its speed; one switched on joins the turbo keys'
+    const std::optional<int32_t> turbo_keys_speed = TurboKeysSpeed(model.edit_keys);
     KeySetting& edited = model.edit_keys[*key];
     edited.mapped_code = *function == kOwnFunction ? edited.key_code : *function;
-    if (!options.turbo.empty()) edited.turbo_on = options.turbo == "on";
+    const bool turbo_on = options.turbo.empty() ? edited.turbo_on : options.turbo == "on";
+    if (turbo_on && !edited.turbo_on && turbo_keys_speed) edited.turbo_speed = *turbo_keys_speed;
+    edited.turbo_on = turbo_on;
     return SaveEditedKeys(ch, clock, model);
   });
 }

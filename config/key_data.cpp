@@ -4,6 +4,24 @@
 
 std::string DefaultProfileName(int profile) { return "Config " + std::to_string(profile + 1); }
 
+bool IsTurboKey(const std::array<KeySetting, kKeyCount>& keys, int k) { return keys[k].turbo_on && HasOwnPicture(k); }
+
+bool AnyTurboKey(const std::array<KeySetting, kKeyCount>& keys) {
+  for (int k = 0; k < kKeyCount; ++k)
+    if (IsTurboKey(keys, k)) return true;
+  return false;
+}
+
+std::optional<int32_t> TurboKeysSpeed(const std::array<KeySetting, kKeyCount>& keys) {
+  std::optional<int32_t> speed;
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (!IsTurboKey(keys, k)) continue;
+    if (speed && *speed != keys[k].turbo_speed) return std::nullopt;
+    speed = keys[k].turbo_speed;
+  }
+  return speed ? speed : keys[kKeyCount - 1].turbo_speed;
+}
+
 Tavrel_Key_Data::Tavrel_Key_Data() {
   for (auto& console : console_status) {
     for (int p = 0; p < kProfileCount; ++p) {

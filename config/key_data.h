@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 using ConsoleType = int32_t;       // 0..2
@@ -40,6 +41,17 @@ struct ProfileStatus {
 // The name a profile shows while the board holds none for it: "Config 1" .. "Config 4".
 std::string DefaultProfileName(int profile);
 
+// The turbo speed of a profile's keys as one value: the speed every shown key (the fourteen with
+// a picture of their own) with turbo on holds, or key 23's when none has turbo on; nothing when
+// those turbo keys hold different speeds.
+std::optional<int32_t> TurboKeysSpeed(const std::array<KeySetting, kKeyCount>& keys);
+// Whether key k is one the turbo screen shows, with turbo on; whether any key is.
+bool IsTurboKey(const std::array<KeySetting, kKeyCount>& keys, int k);
+bool AnyTurboKey(const std::array<KeySetting, kKeyCount>& keys);
+
+// The model's turbo_speed when a save keeps each key's own speed instead of stamping one.
+constexpr int32_t kEachKeysOwnSpeed = -1;
+
 struct ConsoleStatus {
   std::array<ProfileStatus, kProfileCount> profile_status{};
 };
@@ -68,7 +80,7 @@ class Tavrel_Key_Data {
   ConsoleType console_type = 0;
   ProfileIndex profile_index = 0;
   ButtonLayoutType button_layout_type = 0;
-  int32_t turbo_speed = 0;
+  int32_t turbo_speed = 0;  // what the next key save stamps on every key, or kEachKeysOwnSpeed
   std::string setting_path;
   std::array<LayoutPositions, kLayoutCount> layout_positions{};
   std::array<LayoutPositions, kLayoutCount> layout_draft{};

@@ -277,7 +277,8 @@ Outcome SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_K
 }
 
 Outcome SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
-  for (KeySetting& key : model.edit_keys) key.turbo_speed = model.turbo_speed;
+  if (model.turbo_speed != kEachKeysOwnSpeed)
+    for (KeySetting& key : model.edit_keys) key.turbo_speed = model.turbo_speed;
   return WriteKeyData(ch, clock, model, model.console_type, model.profile_index);
 }
 

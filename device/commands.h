@@ -76,8 +76,8 @@ Outcome WriteProfileName(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model
 // The exchange of the slot selection for the model's console and profile; BoardGone without a board.
 Outcome SelectActiveSlotExchange(DeviceChannel& ch, Clock& clock, const Tavrel_Key_Data& model);
 
-// The save of edited keys: stamps the model turbo speed on every edit key, then WriteKeyData
-// for the current slot.
+// The save of edited keys: stamps the model turbo speed on every edit key (unless it is
+// kEachKeysOwnSpeed), then WriteKeyData for the current slot.
 // The caller then runs SelectActiveSlot, the main screen, and clears changes_pending.
 Outcome SaveEditedKeys(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model);
 

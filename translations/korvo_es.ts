@@ -137,7 +137,7 @@ No se escribió nada en la placa.</translation>
 %2
 Write them to the board?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">La copia de seguridad difiere de la placa en %1 perfil(es):
+        <translation type="unfinished">La copia de seguridad difiere de la placa en estos perfiles (%1):
 %2
 ¿Escribirlos en la placa?</translation>
     </message>
@@ -431,7 +431,7 @@ así que la herramienta no la usa. Lo volverá a intentar en breve.</translation
         <location line="+6"/>
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Restaurar</translation>
+        <translation type="unfinished">Por defecto</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -490,7 +490,7 @@ así que la herramienta no la usa. Lo volverá a intentar en breve.</translation
         <location line="+14"/>
         <source>Layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Diseño</translation>
+        <translation type="unfinished">Disposición</translation>
     </message>
     <message>
         <location line="-13"/>
@@ -678,7 +678,7 @@ consola</translation>
         <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Hit/Sec.</translation>
+        <translation type="unfinished">golpes/s</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -709,7 +709,37 @@ consola</translation>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1 durante %2</translation>
+        <translation type="unfinished">%1 con %2 en marcha</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mixta</translation>
+    </message>
+    <message>
+        <source>No function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Sin función</translation>
+    </message>
+    <message>
+        <source>Backed up %1 profiles to %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Copia de seguridad de %1 perfiles guardada en %2</translation>
+    </message>
+    <message>
+        <source>Exported the profile to %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil exportado a %1</translation>
+    </message>
+    <message>
+        <source>Restored from the backup: %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Restaurado desde la copia de seguridad: %1</translation>
+    </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil %1</translation>
     </message>
 </context>
 <context>

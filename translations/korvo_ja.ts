@@ -137,7 +137,7 @@ Nothing was written to the board.</source>
 %2
 Write them to the board?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">このバックアップはデバイスと %1 個のプロファイルで異なります：
+        <translation type="unfinished">次の %1 個のプロファイルは、バックアップとデバイスの内容が異なります：
 %2
 デバイスに書き込みますか？</translation>
     </message>
@@ -653,7 +653,7 @@ Console</source>
         <location line="-9"/>
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">注意：</translation>
+        <translation type="unfinished">説明：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -677,7 +677,7 @@ Console</source>
         <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Hit/Sec.</translation>
+        <translation type="unfinished">回/秒</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -709,6 +709,36 @@ Console</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1（%2 実行中）</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">混在</translation>
+    </message>
+    <message>
+        <source>No function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">機能なし</translation>
+    </message>
+    <message>
+        <source>Backed up %1 profiles to %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 個のプロファイルを %2 にバックアップしました</translation>
+    </message>
+    <message>
+        <source>Exported the profile to %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プロファイルを %1 にエクスポートしました</translation>
+    </message>
+    <message>
+        <source>Restored from the backup: %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">バックアップから復元しました：%1</translation>
+    </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設定 %1</translation>
     </message>
 </context>
 <context>
@@ -1038,13 +1068,13 @@ Console</source>
         <location filename="../cli/edits.cpp" line="+53"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">「%1」はキーではありません。キーは %2 です。</translation>
+        <translation type="unfinished">「%1」はボタンではありません。ボタンは %2 です。</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>&quot;%1&quot; is not a function; functions are %2 and %3 (the key&apos;s own).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">「%1」は機能ではありません。機能は %2 と %3（そのキー自身の機能）です。</translation>
+        <translation type="unfinished">「%1」は機能ではありません。機能は %2 と %3（そのボタン自身の機能）です。</translation>
     </message>
     <message>
         <location line="+21"/>
@@ -1074,7 +1104,7 @@ Console</source>
         <location line="+58"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">キーに機能を割り当てる（連射のオン・オフも）。ボタン割当画面の保存と同じ</translation>
+        <translation type="unfinished">ボタンに機能を割り当てる（連射のオン・オフも）。ボタン割当画面の保存と同じ</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1091,19 +1121,19 @@ Console</source>
         <location line="-62"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">キー（そのキー自身の機能の名前で）</translation>
+        <translation type="unfinished">ボタン（そのボタン自身の機能の名前で）</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>the function it sends; DEFAULT for its own</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">送る機能。DEFAULT でそのキー自身の機能</translation>
+        <translation type="unfinished">送る機能。DEFAULT でそのボタン自身の機能</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>turbo of the key</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">キーの連射</translation>
+        <translation type="unfinished">ボタンの連射</translation>
     </message>
     <message>
         <location line="+14"/>
@@ -1133,7 +1163,7 @@ Console</source>
         <location line="+10"/>
         <source>copy one slot&apos;s keys and name onto another slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">スロットのキーと名前を別のスロットにコピーする</translation>
+        <translation type="unfinished">スロットのボタンと名前を別のスロットにコピーする</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1181,7 +1211,7 @@ Console</source>
         <location line="+1"/>
         <source>a key has a function code above 23</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">機能コードが 23 を超えるキーがあります</translation>
+        <translation type="unfinished">機能コードが 23 を超えるボタンがあります</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -1241,13 +1271,13 @@ Console</source>
         <location line="+22"/>
         <source>print held keys as they change, until Ctrl+C (an input test)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">押されているキーを変化のたびに表示する。Ctrl+C まで（入力テスト）</translation>
+        <translation type="unfinished">押されているボタンを変化のたびに表示する。Ctrl+C まで（入力テスト）</translation>
     </message>
     <message>
         <location filename="../cli/show.cpp" line="+39"/>
         <source>show slots: name, and each key&apos;s function, turbo and speed</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">スロットを表示：名前と、各キーの機能・連射・速度</translation>
+        <translation type="unfinished">スロットを表示：名前と、各ボタンの機能・連射・速度</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1259,13 +1289,13 @@ Console</source>
         <location line="+3"/>
         <source>print JSON (the backup file&apos;s slot entries, all 24 keys) on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">JSON（バックアップファイルのスロット項目、24 キーすべて）を標準出力に書き出す</translation>
+        <translation type="unfinished">JSON（バックアップファイルのスロット項目、全 24 ボタン）を標準出力に書き出す</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">どの画面にも出ないキーも表示する（KEY0、KEY3、KEY16..KEY23）</translation>
+        <translation type="unfinished">どの画面にも出ないボタンも表示する（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
     <message>
         <source>%1, %2</source>

@@ -316,10 +316,10 @@ Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치 연결 안내
 
-        다음 단계에 따라 기능 설정 모드로 들어갑니다:
+        다음 단계에 따라 기능 설정 모드로 들어가세요:
 
-	1단계. VIEW 버튼을 누르고 있습니다.
-	2단계. 아케이드 스틱을 PC에 연결합니다.</translation>
+	1단계. VIEW 버튼을 누른 채로 유지하세요.
+	2단계. 아케이드 스틱을 PC에 연결하세요.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -569,7 +569,7 @@ Console</source>
         <location line="+8"/>
         <source>Not read</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">읽지 않음</translation>
+        <translation type="unfinished">불러오지 못함</translation>
     </message>
     <message>
         <location line="+133"/>
@@ -677,7 +677,7 @@ Console</source>
         <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Hit/Sec.</translation>
+        <translation type="unfinished">회/초</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -709,6 +709,36 @@ Console</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 (%2 실행 중)</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">혼합</translation>
+    </message>
+    <message>
+        <source>No function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">기능 없음</translation>
+    </message>
+    <message>
+        <source>Backed up %1 profiles to %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 %1개를 %2에 백업했습니다</translation>
+    </message>
+    <message>
+        <source>Exported the profile to %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필을 내보냈습니다: %1</translation>
+    </message>
+    <message>
+        <source>Restored from the backup: %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">백업에서 복원했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">설정 %1</translation>
     </message>
 </context>
 <context>
@@ -1074,7 +1104,7 @@ Console</source>
         <location line="+58"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">키에 기능을 지정(연사 켜기/끄기 포함). 버튼 할당 화면의 저장과 같음</translation>
+        <translation type="unfinished">키에 기능을 지정(연사 켜기/끄기 포함). 버튼 매핑 화면의 저장과 같음</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -137,7 +137,7 @@ Nada foi gravado na placa.</translation>
 %2
 Write them to the board?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">O backup difere da placa em %1 perfil(is):
+        <translation type="unfinished">O backup difere da placa nestes perfis (%1):
 %2
 Gravá-los na placa?</translation>
     </message>
@@ -431,7 +431,7 @@ por isso a ferramenta não a usa. Ela tentará de novo em breve.</translation>
         <location line="+6"/>
         <source>All Default</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Restaurar</translation>
+        <translation type="unfinished">Padrão</translation>
     </message>
     <message>
         <location line="-5"/>
@@ -678,7 +678,7 @@ console</translation>
         <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Hit/Sec.</translation>
+        <translation type="unfinished">toques/s</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -709,7 +709,37 @@ console</translation>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">%1 durante %2</translation>
+        <translation type="unfinished">%1 com %2 em execução</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mista</translation>
+    </message>
+    <message>
+        <source>No function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Sem função</translation>
+    </message>
+    <message>
+        <source>Backed up %1 profiles to %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Backup de %1 perfis salvo em %2</translation>
+    </message>
+    <message>
+        <source>Exported the profile to %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil exportado para %1</translation>
+    </message>
+    <message>
+        <source>Restored from the backup: %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Restaurado a partir do backup: %1</translation>
+    </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil %1</translation>
     </message>
 </context>
 <context>

@@ -612,8 +612,8 @@ Console</source>
         <source>1. Click the function-button you want to change.
 2. Click the button-function you want to change.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">1.点击要更改的功能按键。
-2.点击要更改的按键功能。</translation>
+        <translation type="unfinished">1.点击要更改的按键。
+2.点击要为它设定的功能。</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -653,7 +653,7 @@ Console</source>
         <location line="-9"/>
         <source>Note:</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">注意：</translation>
+        <translation type="unfinished">说明：</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -677,7 +677,7 @@ Console</source>
         <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">Hit/Sec.</translation>
+        <translation type="unfinished">次/秒</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -709,6 +709,36 @@ Console</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1（%2 运行中）</translation>
+    </message>
+    <message>
+        <source>mixed</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">混合</translation>
+    </message>
+    <message>
+        <source>No function</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无功能</translation>
+    </message>
+    <message>
+        <source>Backed up %1 profiles to %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已将 %1 个配置备份到 %2</translation>
+    </message>
+    <message>
+        <source>Exported the profile to %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已将配置导出到 %1</translation>
+    </message>
+    <message>
+        <source>Restored from the backup: %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已从备份恢复：%1</translation>
+    </message>
+    <message>
+        <source>Config %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置 %1</translation>
     </message>
 </context>
 <context>

@@ -609,6 +609,30 @@ Console</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translation>%1（%2 執行中）</translation>
     </message>
+    <message>
+        <source>mixed</source>
+        <translation>混合</translation>
+    </message>
+    <message>
+        <source>No function</source>
+        <translation>無功能</translation>
+    </message>
+    <message>
+        <source>Backed up %1 profiles to %2</source>
+        <translation>已將 %1 個配置備份至 %2</translation>
+    </message>
+    <message>
+        <source>Exported the profile to %1</source>
+        <translation>已將配置匯出至 %1</translation>
+    </message>
+    <message>
+        <source>Restored from the backup: %1</source>
+        <translation>已從備份還原：%1</translation>
+    </message>
+    <message>
+        <source>Config %1</source>
+        <translation>Config %1</translation>
+    </message>
 </context>
 <context>
     <name>korvo-tavrel-cli</name>

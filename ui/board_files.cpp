@@ -18,6 +18,8 @@
 #include "config/tables.h"
 #include "device/board_backup.h"
 #include "kit.h"
+#include "main_screen.h"
+#include "profile_files.h"
 #include "translations/translations.h"
 #include "screen_host.h"
 
@@ -95,11 +97,6 @@ bool EveryProfileRead(ScreenHost& host) {
   return false;
 }
 
-QString DocumentsFolder() {
-  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-  return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
-}
-
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
@@ -146,8 +143,9 @@ void RunBackupDialog(ScreenHost& host) {
   if (!EveryProfileRead(host)) return;
   const QString offered = QString("korvo-backup-%1.json").arg(QDate::currentDate().toString(Qt::ISODate));
   const std::optional<QString> chosen =
-      host.dialogs().SaveFile(host.dialog_owner(), DocumentsFolder(), offered, FileKind::BoardBackup);
+      host.dialogs().SaveFile(host.dialog_owner(), StartingFolder(host), offered, FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
+  RememberFolder(host, *chosen);
   host.RequestBackup(*chosen);
 }
 
@@ -158,13 +156,17 @@ void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles
   backup.profiles = board;
   if (!ReplaceFileAtomically(FileSystemPath(path), WriteBackupText(backup, host.language()))) {
     host.dialogs().Message(host.dialog_owner(), Tr(kCannotWrite).arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return;
   }
+  NoteBackedUp(host.dialog_owner(), kSlotCount, path);
 }
 
 void RunRestoreDialog(ScreenHost& host) {
   if (!EveryProfileRead(host)) return;
-  const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), DocumentsFolder(), FileKind::BoardBackup);
+  const std::optional<QString> chosen =
+      host.dialogs().OpenFile(host.dialog_owner(), StartingFolder(host), FileKind::BoardBackup);
   if (!chosen || chosen->isEmpty()) return;
+  RememberFolder(host, *chosen);
   std::string text;
   const ReadStatus read = ReadBoundedFile(FileSystemPath(*chosen), text, kBackupFileCap);
   if (read == ReadStatus::NotRegular || read == ReadStatus::TooLarge) {
@@ -202,7 +204,7 @@ void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board)
 }
 
 void TellRestoreResult(ScreenHost& host, const RestoreResult& result) {
-  if (result.outcome == Outcome::Answered) return;
+  if (result.outcome == Outcome::Answered) return NoteRestored(host.dialog_owner(), SlotList(result.written));
   host.dialogs().Message(host.dialog_owner(),
                          Tr(kRestoreFailed).arg(SlotList(result.written), SlotList(NotWritten(result))));
 }

@@ -31,7 +31,8 @@ void RunRestoreDialog(ScreenHost& host);
 void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board);
 void ShowAbout(ScreenHost& host);
 
-// After the restore job: what it wrote and what it did not, when it did not write all.
+// After the restore job: what it wrote and what it did not when it did not write all, else a
+// note on the main screen.
 void TellRestoreResult(ScreenHost& host, const RestoreResult& result);
 // Once the board is back after a restore its removal cut short: what was written and what not.
 void TellInterruptedRestore(ScreenHost& host, const RestoreResult& result);

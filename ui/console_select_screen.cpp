@@ -50,6 +50,13 @@ const std::array<LabelDesign, 9> kLabels = {{
     {"ConsoleSelect_Label_Confirm", {400, 592, 225, 57}, kCentred, Qt::white, "Arial Black", 24, false, false},
 }};
 
+// The way back to the main screen, in the free corner above the consoles.
+const LabelDesign kHomeCaption = {"ConsoleSelect_Label_Home", {30, 152, 137, 30}, kCentredTop, Qt::white,
+                                  "Arial Black", 17};
+const LabelText kHomeText = {"ConsoleSelect_Label_Home", QT_TRANSLATE_NOOP("Korvo", "Home"), CjkFont(16),
+                             LatinFont(16)};
+const ControlText kHomeControl[] = {{"ConsoleSelect_Image_Home", QT_TRANSLATE_NOOP("Korvo", "Home")}};
+
 const char* const kConsoleNameTwoLines = "Xbox One\nSeries X|S";
 
 constexpr LabelFont kLatinChoice = {"Arial Black", 14, false};
@@ -119,16 +126,49 @@ ConsoleSelectScreen::ConsoleSelectScreen(ScreenHost& host, QWidget* page) : host
       AddPicture(page, "ConsoleSelect_Image_Confirm", 376, 577, "PNG_CONFIRM_BUTTON_NORMAL");
 
   for (const LabelDesign& design : kLabels) AddLabel(page, design)->SetText(design.name);
-  auto* confirm = page->findChild<LabelControl*>("ConsoleSelect_Label_Confirm");
-  QObject::connect(confirm, &LabelControl::clicked, confirm, [this] { OnConfirmClicked(); });
+  confirm_label_ = page->findChild<LabelControl*>("ConsoleSelect_Label_Confirm");
+  QObject::connect(confirm_label_, &LabelControl::clicked, confirm_label_, [this] { OnConfirmClicked(); });
+
+  ConsoleSelect_Image_Home = AddPicture(page, "ConsoleSelect_Image_Home", 40, 30, "PNG_REMAP_HOME");
+  QObject::connect(ConsoleSelect_Image_Home, &PictureControl::clicked, ConsoleSelect_Image_Home,
+                   [this] { GoBack(); });
+  ConsoleSelect_Label_Home = AddLabel(page, kHomeCaption);
+  ShowWayBack(false);
 
   const std::vector<KitControl*> consoles(console_pictures_.begin(), console_pictures_.end());
   const std::vector<KitControl*> directions(direction_pictures_.begin(), direction_pictures_.end());
-  SetReadingOrder({consoles, directions, {confirm}});
   KeysOf(page)->groups = {consoles, directions};
+  KeysOf(page)->escape = [this] { GoBack(); };
+}
+
+void ConsoleSelectScreen::ShowWayBack(bool shown) {
+  ConsoleSelect_Image_Home->setVisible(shown);
+  ConsoleSelect_Label_Home->setVisible(shown);
+  const std::vector<KitControl*> consoles(console_pictures_.begin(), console_pictures_.end());
+  const std::vector<KitControl*> directions(direction_pictures_.begin(), direction_pictures_.end());
+  if (shown)
+    SetReadingOrder({consoles, directions, {confirm_label_, ConsoleSelect_Image_Home}});
+  else
+    SetReadingOrder({consoles, directions, {confirm_label_}});
+}
+
+void ConsoleSelectScreen::OfferWayBack() {
+  way_back_ = {host_.model().console_type, host_.model().button_layout_type};
+  SetNamedPicture(ConsoleSelect_Image_Home, "PNG_REMAP_HOME");
+  ShowWayBack(true);
+}
+
+// The choices made here are undone: the main screen shows what it showed before.
+void ConsoleSelectScreen::GoBack() {
+  if (!way_back_ || host_.ActionUnderWay()) return;
+  PickConsole(way_back_->first);
+  PickDirectionType(way_back_->second);
+  host_.RequestAction(ConsoleBack, ConsoleSelect_Image_Home, "PNG_REMAP_HOME_MARK");
 }
 
 void ConsoleSelectScreen::SetUp(int console, int direction) {
+  way_back_.reset();
+  ShowWayBack(false);
   SetNamedPicture(ConsoleSelect_Image_BKG, "PNG_BKG_4");
   HighlightConsole(console);
   HighlightDirection(direction);
@@ -178,6 +218,8 @@ void ConsoleSelectScreen::ApplyLanguage() {
     const int top = cjk ? style.cjk_top : style.latin_top;
     if (top >= 0) label->move(label->x(), top);
   }
+  ApplyLabelText(ConsoleSelect_Label_Home, host_.language(), kHomeText);
+  ApplyControlTexts(page_, kHomeControl);
   for (const NamedBy& named : kChoiceNames)
     SetAccessibleNameOnce(page_->findChild<QWidget*>(named.picture),
                           page_->findChild<LabelControl*>(named.label)->text().simplified());

@@ -17,8 +17,16 @@ const char* const kNoFunctionName = QT_TRANSLATE_NOOP("Korvo", "no function");
 const char* const kKeyNameFormat = QT_TRANSLATE_NOOP("Korvo", "Key %1: sends %2, turbo %3");
 const char* const kTurboOn = QT_TRANSLATE_NOOP("Korvo", "on");
 const char* const kTurboOff = QT_TRANSLATE_NOOP("Korvo", "off");
+//: The tooltip of a key that sends nothing (its picture is a blank disc).
+const char* const kNoFunctionTip = QT_TRANSLATE_NOOP("Korvo", "No function");
 
 }  // namespace
+
+QString ShownProfileName(const std::string& bytes, int profile, int ui_language) {
+  //: The name of a profile the board holds no name for: %1 its number, 1 to 4.
+  if (bytes == DefaultProfileName(profile)) return Tr(QT_TRANSLATE_NOOP("Korvo", "Config %1")).arg(profile + 1);
+  return QString::fromStdString(NarrowToUtf8(bytes, ui_language));
+}
 
 QString FunctionAccessibleName(int code) {
   if (!HasOwnPicture(code)) return Tr(kNoFunctionName);
@@ -29,6 +37,12 @@ QString KeyAccessibleName(int code, const KeySetting& key) {
   return Tr(kKeyNameFormat)
       .arg(QString::fromLatin1(kKeyNames[ShownCode(code)]), FunctionAccessibleName(key.mapped_code),
            Tr(key.turbo_on ? kTurboOn : kTurboOff));
+}
+
+void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key) {
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
+  const QString tip = HasOwnPicture(key.mapped_code) ? QString() : Tr(kNoFunctionTip);
+  if (picture->toolTip() != tip) picture->setToolTip(tip);
 }
 
 PictureControl* AddKeyPicture(QWidget* page, const KeyPlace& key) {
@@ -57,7 +71,7 @@ void ShowHeader(const EditingHeader& header, const Tavrel_Key_Data& model, int u
   SetNamedPicture(header.logo, header.design->logo_picture);
   const std::string_view console = ConsoleNames[model.console_type];
   header.console->SetText(QString::fromUtf8(console.data(), qsizetype(console.size())));
-  header.profile->SetText(QString::fromStdString(NarrowToUtf8(model.CurrentProfile().profile_name, ui_language)));
+  header.profile->SetText(ShownProfileName(model.CurrentProfile().profile_name, model.profile_index, ui_language));
 }
 
 namespace {

@@ -21,6 +21,13 @@ QString KeyAccessibleName(int code, const KeySetting& key);
 // The name of the function a code sends ("A", "D-UP"; "no function" for a code without a
 // picture of its own) in the interface language.
 QString FunctionAccessibleName(int code);
+// The key picture's accessible name (KeyAccessibleName) and, on a key that sends no function
+// (a blank disc), the tooltip "No function".
+void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key);
+
+// A profile's name as the screens show it: the default name of an unnamed profile ("Config 4")
+// in the interface language, any other name as the board holds it.
+QString ShownProfileName(const std::string& bytes, int profile, int ui_language);
 
 // A key picture: objectName and the ButtonCode of the key it stands for.
 struct KeyPlace {

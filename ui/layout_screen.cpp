@@ -140,6 +140,17 @@ void SwapPlaces(QWidget* a, QWidget* b) {
   b->move(former);
 }
 
+// The key pictures are discs filling their boxes: two keys lie over one another when their discs
+// do, that is when their centres are closer than the mean of their widths. Boxes that only share a
+// corner (the default arrangement's direction keys) do not count.
+bool DiscsOverlap(const Box& a, const Box& b) {
+  const int ax = a.left + a.right, ay = a.top + a.bottom;  // centres, doubled
+  const int bx = b.left + b.right, by = b.top + b.bottom;
+  const int reach = (a.right - a.left) + (b.right - b.left);  // the sum of the widths: doubled radii
+  const long dx = ax - bx, dy = ay - by;
+  return dx * dx + dy * dy < long(reach) * reach;
+}
+
 bool Contains(const Box& box, QPoint p) {
   return box.left <= p.x() && p.x() < box.right && box.top <= p.y() && p.y() < box.bottom;
 }
@@ -202,7 +213,7 @@ void LayoutScreen::SetUp() {
     PictureControl* picture = layout_key_images[i];
     picture->Tag = kKeyPictureSpecs[i].code;
     picture->SetChosen(false);
-    SetAccessibleNameOnce(picture, KeyAccessibleName(picture->Tag, model.CurrentProfile().keys[picture->Tag]));
+    ShowKeyTexts(picture, picture->Tag, model.CurrentProfile().keys[picture->Tag]);
   }
   DrawPictures(false);
   ShowRoundButtons(footer_);
@@ -407,18 +418,36 @@ void LayoutScreen::OnAreaReleased(Qt::MouseButton button, int x, int y) {
   }
   drag_moved = false;
   SetSwapIndicatorVisible(false);
-  PictureControl* dragged = layout_key_images[edit_.selected_key];
-  if (swap_pending) {  // the release point plays no part in a swap
-    swap_pending = false;
-    EndDragImage();
-    SwapPlaces(dragged, layout_key_images[swap_target]);
+  const int index = edit_.selected_key;
+  PictureControl* dragged = layout_key_images[index];
+  const QPoint before = dragged->pos();
+  // The release point plays no part in a swap offered while moving. A drop that would leave the
+  // key over another swaps the two as well: a quick drag may not have moved over the other at all.
+  const QPoint drop = ClampedTopLeft(x, y, kDropBottomMargin);
+  const int partner = swap_pending ? swap_target : KeyUnder(index, QRect(drop, dragged->size()));
+  swap_pending = false;
+  swap_target = -1;
+  EndDragImage();
+  if (partner >= 0) {
+    SwapPlaces(dragged, layout_key_images[partner]);
+    if (LiesOverAnother(index) || LiesOverAnother(partner)) SwapPlaces(dragged, layout_key_images[partner]);
   } else {
-    swap_target = -1;
-    dragged->move(ClampedTopLeft(x, y, kDropBottomMargin));
-    EndDragImage();
+    dragged->move(drop);
+    if (LiesOverAnother(index)) dragged->move(before);
   }
   edit_.selected_key = -1;
   UpdateReadingOrder();
+}
+
+int LayoutScreen::KeyUnder(int index, QRect rect) const {
+  const Box box = BoxAt(rect.topLeft(), rect.width(), rect.height());
+  for (size_t j = 0; j < layout_key_images.size(); ++j)
+    if (int(j) != index && DiscsOverlap(box, BoxOf(layout_key_images[j]))) return int(j);
+  return -1;
+}
+
+bool LayoutScreen::LiesOverAnother(int index) const {
+  return KeyUnder(index, layout_key_images[index]->geometry()) >= 0;
 }
 
 void LayoutScreen::StartDragImage(PictureControl* picture) {

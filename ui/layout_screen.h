@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <array>
 
 #include "editing_kit.h"
@@ -60,6 +61,9 @@ class LayoutScreen {
   // area's margins; bottom_margin is 32 while moving and 50 at the drop.
   QPoint ClampedTopLeft(int x, int y, int bottom_margin) const;
   void UpdateSwapTarget(QPoint top_left);
+  // The first key other than `index` (in search order) whose disc the box's disc overlaps, or -1.
+  int KeyUnder(int index, QRect box) const;
+  bool LiesOverAnother(int index) const;
   void OfferSwap(int target);
   void WithdrawSwap();
   void SetSwapIndicatorVisible(bool visible);

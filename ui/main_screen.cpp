@@ -1,5 +1,11 @@
 #include "main_screen.h"
 
+#include <QAccessible>
+#include <QDir>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QPropertyAnimation>
+#include <QTimer>
 #include <optional>
 #include <vector>
 
@@ -83,7 +89,9 @@ const std::array<LabelDesign, 5> kCaptions = {{
     {"Main_Label_Turbo", {180, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
     {"Main_Label_Export", {310, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
     {"Main_Label_Import", {440, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
-    {"Main_Label_Layout", {570, 692, 117, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
+    // Wider than the others, still centred under its button: nothing lies to its right, and
+    // "Disposición" needs the room.
+    {"Main_Label_Layout", {560, 692, 137, 30}, kCaptionAlignment, Qt::white, "Arial Black", 17},
 }};
 
 const LabelDesign kChooseConsoleLabel = {"Main_Label_ChooseConsole", {736, 590, 230, 90}, Qt::AlignCenter, Qt::white,
@@ -95,6 +103,11 @@ const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 
                                        kHighlightText, "Arial Black", 19};
 // Under the profiles: which game holds the shown profile.
 const LabelDesign kGameLabel = {"Main_Label_Game", {712, 486, 266, 40}, Qt::AlignCenter, kHighlightText, "Arial Black", 15};
+// The note: over the bottom of the key panel, as wide as the panel's inside.
+constexpr QRect kNoteBox(66, 486, 604, 40);
+constexpr int kNoteShownMs = 4000;
+constexpr int kNoteFadeMs = 1000;
+
 const LabelDesign kHintLabel = {"Main_Label_Function_Hint", {155, 85, 513, 58}, Qt::AlignLeft | Qt::AlignTop,
                                 kHighlightText, "Arial", 12};
 
@@ -154,7 +167,9 @@ void ShowProfileName(LabelControl* label, const Tavrel_Key_Data& model, int cons
     return;
   }
   const std::string& name = model.console_status[console].profile_status[profile].profile_name;
-  label->SetText(DisplayName(shortened ? ShortProfileName(name, ui_language) : name, ui_language));
+  const bool own = name != DefaultProfileName(profile);
+  label->SetText(shortened && own ? DisplayName(ShortProfileName(name, ui_language), ui_language)
+                                  : ShownProfileName(name, profile, ui_language));
 }
 
 // What a key picture should show after a live poll, or nothing when it stays as it is.
@@ -173,6 +188,74 @@ std::optional<LiveLook> NextLiveLook(const KeySetting& key, bool output_on, int 
 }
 
 }  // namespace
+
+// A plain-text note that takes no clicks, holds for a while, then fades out and hides.
+class NoteLabel : public QLabel {
+ public:
+  explicit NoteLabel(QWidget* page) : QLabel(page) {
+    setObjectName("Main_Label_Note");
+    setGeometry(kNoteBox);
+    setTextFormat(Qt::PlainText);  // paths and names from outside are never markup
+    setAlignment(Qt::AlignCenter);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setStyleSheet("QLabel { color: white; background: rgba(8, 14, 28, 215); border: 1px solid #3d8fd6;"
+                  " border-radius: 8px; padding: 0 12px; font: bold 13px; }");
+    effect_ = new QGraphicsOpacityEffect(this);
+    setGraphicsEffect(effect_);
+    fade_ = new QPropertyAnimation(effect_, "opacity", this);
+    fade_->setDuration(kNoteFadeMs);
+    fade_->setStartValue(1.0);
+    fade_->setEndValue(0.0);
+    connect(fade_, &QPropertyAnimation::finished, this, &QWidget::hide);
+    hold_.setSingleShot(true);
+    connect(&hold_, &QTimer::timeout, fade_, [this] { fade_->start(); });
+    hide();
+  }
+
+  void Show(const QString& text) {
+    fade_->stop();
+    effect_->setOpacity(1.0);
+    const QString shown = fontMetrics().elidedText(text, Qt::ElideMiddle, width() - 30);
+    setText(shown);
+    setToolTip(text);
+    setAccessibleName(text);  // whole, however long the path
+    raise();
+    show();
+    QAccessibleEvent named(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    QAccessibleEvent alert(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    hold_.start(kNoteShownMs);
+  }
+
+ private:
+  QGraphicsOpacityEffect* effect_ = nullptr;
+  QPropertyAnimation* fade_ = nullptr;
+  QTimer hold_;
+};
+
+void ShowMainScreenNote(QWidget* inside, const QString& text) {
+  if (auto* note = inside->window()->findChild<NoteLabel*>("Main_Label_Note")) note->Show(text);
+}
+
+//: A note after a backup: %1 the number of profiles (always all of them), %2 the file.
+const char* const kBackedUpNote = QT_TRANSLATE_NOOP("Korvo", "Backed up %1 profiles to %2");
+//: A note after an export: %1 the file.
+const char* const kExportedNote = QT_TRANSLATE_NOOP("Korvo", "Exported the profile to %1");
+//: A note after a restore: %1 the profiles written to the board ("Xbox 360 profile 2, Xbox One profile 1").
+const char* const kRestoredNote = QT_TRANSLATE_NOOP("Korvo", "Restored from the backup: %1");
+
+void NoteBackedUp(QWidget* inside, int profiles, const QString& path) {
+  ShowMainScreenNote(inside, Tr(kBackedUpNote).arg(profiles).arg(QDir::toNativeSeparators(path)));
+}
+
+void NoteExported(QWidget* inside, const QString& path) {
+  ShowMainScreenNote(inside, Tr(kExportedNote).arg(QDir::toNativeSeparators(path)));
+}
+
+void NoteRestored(QWidget* inside, const QString& profiles) {
+  ShowMainScreenNote(inside, Tr(kRestoredNote).arg(profiles));
+}
 
 MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(page) {
   Main_Image_BKG = AddPicture(page, "Main_Image_BKG", 0, 0, "PNG_MAIN_BKG");
@@ -221,6 +304,7 @@ MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(pag
   Main_Label_ConsoleName = AddLabel(page, kConsoleNameLabel);
   Main_Label_Game = AddLabel(page, kGameLabel);
   AddLabel(page, kHintLabel);
+  Main_Label_Note = new NoteLabel(page);
 
   std::vector<KitControl*> buttons;
   for (int i = Remap; i <= Layout; ++i) buttons.push_back(page->findChild<PictureControl*>(kButtons[i].name));
@@ -272,7 +356,7 @@ void MainScreen::ShowGameCaption() {
 QString MainScreen::ProfileAccessibleName(int console, int profile) const {
   const std::string& name = host_.model().console_status[console].profile_status[profile].profile_name;
   const QString shown = host_.model().slot_read[SlotNumber(console, profile)]
-                            ? DisplayName(name, host_.language()).trimmed()
+                            ? ShownProfileName(name, profile, host_.language()).trimmed()
                             : profile_labels_[profile]->text();
   return Tr(QT_TRANSLATE_NOOP("Korvo", "Profile %1: %2")).arg(profile + 1).arg(shown);
 }
@@ -302,7 +386,7 @@ void MainScreen::DrawKeyPicture(PictureControl* picture, int code) {
   const KeySetting& key = host_.model().CurrentProfile().keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
   // Named here and not in the live refresh: held keys are not announced.
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
+  ShowKeyTexts(picture, code, key);
   picture->Tag = 0;
 }
 
@@ -350,3 +434,5 @@ void MainScreen::OnProfileClicked(int profile) {
   ChooseProfile(profile, true);
   host_.RequestAction(SelectProfile, nullptr, {});
 }
+
+void MainScreen::ShowNote(const QString& text) { Main_Label_Note->Show(text); }

@@ -10,6 +10,15 @@ class QWidget;
 class PictureControl;
 class LabelControl;
 class KitControl;
+class NoteLabel;
+
+// The main screen's note, for work that ends elsewhere (a backup, an export, a restore): shown
+// on the main screen of the window that holds `inside`.
+void ShowMainScreenNote(QWidget* inside, const QString& text);
+// The notes of the work that succeeded, in the interface language.
+void NoteBackedUp(QWidget* inside, int profiles, const QString& path);
+void NoteExported(QWidget* inside, const QString& path);
+void NoteRestored(QWidget* inside, const QString& profiles);
 
 class MainScreen {
  public:
@@ -21,6 +30,9 @@ class MainScreen {
   void ShowGameCaption();
   void RefreshLiveKeyPictures();
   void SetMaskVisible(bool visible);  // Main_Image_Mask, shown while the name dialog is open
+  // A short note over the bottom of the key panel ("Backed up 12 profiles to …") that fades
+  // after a few seconds; screen readers are told it at once.
+  void ShowNote(const QString& text);
 
  private:
   void DrawKeyPicture(PictureControl* picture, int code);
@@ -38,6 +50,7 @@ class MainScreen {
   PictureControl* Main_Image_Logo = nullptr;
   PictureControl* Main_Image_Save = nullptr;
   PictureControl* Main_Image_Mask = nullptr;
+  NoteLabel* Main_Label_Note = nullptr;
   LabelControl* Main_Label_ProfileName = nullptr;
   LabelControl* Main_Label_ConsoleName = nullptr;
   LabelControl* Main_Label_Game = nullptr;

@@ -1,12 +1,17 @@
 #include "profile_files.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QVariant>
+#include <QWidget>
 
 #include <array>
 
 #include "config/codepage.h"
 #include "kit.h"
+#include "main_screen.h"
 #include "screen_host.h"
 
 namespace {
@@ -55,18 +60,40 @@ QString WithDefaultExtension(const QString& path) {
 
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
+// Kept on the window, so it lasts as long as the window does.
+constexpr const char* kLastFolderProperty = "korvo_last_folder";
+
+QString DocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  return documents.isEmpty() || !QDir(documents).exists() ? QDir::homePath() : documents;
+}
+
 }  // namespace
 
+QString StartingFolder(ScreenHost& host) {
+  const QString last = host.dialog_owner()->property(kLastFolderProperty).toString();
+  return !last.isEmpty() && QDir(last).exists() ? last : DocumentsFolder();
+}
+
+void RememberFolder(ScreenHost& host, const QString& chosen_file) {
+  host.dialog_owner()->setProperty(kLastFolderProperty, QFileInfo(chosen_file).absolutePath());
+}
+
 void RunExportDialog(ScreenHost& host) {
-  const std::optional<QString> chosen = host.dialogs().SaveFile(host.dialog_owner(), host.start_directory(), OfferedFileName(host));
+  const std::optional<QString> chosen =
+      host.dialogs().SaveFile(host.dialog_owner(), StartingFolder(host), OfferedFileName(host));
   if (!chosen || chosen->isEmpty()) return;
-  const ProfileFileResult result = host.model().WriteProfileFile(FileSystemPath(WithDefaultExtension(*chosen)), host.language());
-  if (result != ProfileFileResult::Written) Report(host, result);
+  RememberFolder(host, *chosen);
+  const QString path = WithDefaultExtension(*chosen);
+  const ProfileFileResult result = host.model().WriteProfileFile(FileSystemPath(path), host.language());
+  if (result != ProfileFileResult::Written) return Report(host, result);
+  NoteExported(host.dialog_owner(), path);
 }
 
 void RunImportDialog(ScreenHost& host) {
-  const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), host.start_directory());
+  const std::optional<QString> chosen = host.dialogs().OpenFile(host.dialog_owner(), StartingFolder(host));
   if (!chosen || chosen->isEmpty()) return;
+  RememberFolder(host, *chosen);
   const ProfileFileResult result = host.model().ReadProfileFileForWrite(FileSystemPath(*chosen), host.language());
   if (result == ProfileFileResult::Accepted) {
     host.RequestJob(WriteImported, Saving);

@@ -3,5 +3,13 @@
 
 class ScreenHost;
 
+class QString;
+
 void RunExportDialog(ScreenHost& host);  // ExportProfile, after the picture
 void RunImportDialog(ScreenHost& host);  // ImportProfile, after the picture
+
+// The folder the file dialogs (export, import, backup, restore) open in: the last one the user
+// chose a file in while this window is open, else Documents (the home folder without one).
+QString StartingFolder(ScreenHost& host);
+// Keeps the folder of a file the user chose, for the next dialog.
+void RememberFolder(ScreenHost& host, const QString& chosen_file);

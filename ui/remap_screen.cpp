@@ -109,10 +109,8 @@ RemapScreen::RemapScreen(ScreenHost& host, EditState& edit, QWidget* page)
 void RemapScreen::SetUp() {
   Tavrel_Key_Data& model = host_.model();
   const ProfileStatus& profile = model.CurrentProfile();
-  for (int k = 0; k < kKeyCount; ++k) {
-    model.edit_keys[k] = profile.keys[k];
-    model.turbo_speed = profile.keys[k].turbo_speed;  // ends as key 23's speed
-  }
+  model.edit_keys = profile.keys;
+  model.turbo_speed = kEachKeysOwnSpeed;  // the remap screen changes no speed
 
   ShowHeader(header_, model, host_.language());
 
@@ -158,7 +156,7 @@ void RemapScreen::RefreshKeyPictures() {
     PictureControl* picture = key_pictures_[key.code];
     const KeySetting& setting = host_.model().edit_keys[key.code];
     SetNamedPicture(picture, FunctionPictureName(setting.mapped_code));
-    SetAccessibleNameOnce(picture, KeyAccessibleName(key.code, setting));
+    ShowKeyTexts(picture, key.code, setting);
     picture->SetChosen(false);
     picture->Tag = key.code;
   }

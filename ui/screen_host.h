@@ -56,6 +56,7 @@ enum PageAction : int32_t {
   EditProfileName = 18,
   ChooseConsole = 19,
   SelectProfile = 20,
+  ConsoleBack = 21,  // console select opened from the main screen: back to it, nothing reloaded
 };
 
 enum InterludeMode { Instructions = 0, Loading = 1, Saving = 2 };
@@ -84,7 +85,7 @@ struct EditState {
   bool key_selected = false;     // remap: a key is chosen, so a choice assigns to it
   int selected_key = -1;         // remap, turbo: the key chosen; layout: the picture dragged or chosen to swap
   bool changes_pending = false;  // something was changed: Save (Confirm) is active
-  int turbo_speed_level = 0;     // turbo: the speed's place on the scale
+  int turbo_speed_level = 0;     // turbo: the speed's place on the scale, -1 while the keys' speeds differ
 };
 
 class ScreenHost {

@@ -1,6 +1,8 @@
 #include "turbo_screen.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 #include "config/tables.h"
 #include "editing_kit.h"
@@ -11,6 +13,7 @@ namespace {
 
 constexpr int kSlowestLevel = 0;
 constexpr int kFastestLevel = 4;  // also the level of a stored speed the scale does not know
+constexpr int kMixedLevel = -1;   // the turbo keys hold different speeds and the user picked none
 const QColor kHighlightText = Qt::white;
 const QColor kMoneyGreen(192, 220, 192);
 
@@ -59,6 +62,9 @@ const LabelDesign kSpeedLabels[] = {
     {"Turbo_Label_SpeedHint2", {857, 377, 99, 27}, kCentred, kMoneyGreen, "Arial Black", 16},
 };
 
+//: The turbo speed shown when the keys with turbo on run at different speeds.
+const char* const kMixedSpeeds = QT_TRANSLATE_NOOP("Korvo", "mixed");
+
 constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in every language
 
 const LabelText kTexts[] = {
@@ -86,10 +92,21 @@ const ControlText kControlTexts[] = {
 
 QString Text(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The level of a stored speed on the scale, or none.
+// The level of a stored speed on the scale; a speed the scale does not know counts as the fastest.
 int LevelOf(int32_t speed) {
   const auto* found = std::find(TurboSpeedValues.begin(), TurboSpeedValues.end(), speed);
-  return found == TurboSpeedValues.end() ? -1 : int(found - TurboSpeedValues.begin());
+  return found == TurboSpeedValues.end() ? kFastestLevel : int(found - TurboSpeedValues.begin());
+}
+
+// The slowest and the fastest level the shown turbo keys hold.
+std::pair<int, int> TurboKeysLevels(const std::array<KeySetting, kKeyCount>& keys) {
+  int slowest = kFastestLevel, fastest = kSlowestLevel;
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (!IsTurboKey(keys, k)) continue;
+    slowest = std::min(slowest, LevelOf(keys[k].turbo_speed));
+    fastest = std::max(fastest, LevelOf(keys[k].turbo_speed));
+  }
+  return {slowest, fastest};
 }
 
 }  // namespace
@@ -126,16 +143,15 @@ TurboScreen::TurboScreen(ScreenHost& host, EditState& edit, QWidget* page)
 void TurboScreen::SetUp() {
   Tavrel_Key_Data& model = host_.model();
   const ProfileStatus& profile = model.CurrentProfile();
-  model.turbo_speed = profile.turbo_speed;
-  const int level = LevelOf(model.turbo_speed);
-  edit_.turbo_speed_level = level < 0 ? kFastestLevel : level;
-  model.turbo_speed = TurboSpeedValues[edit_.turbo_speed_level];  // an unknown speed becomes the fastest
   model.edit_keys = profile.keys;
+  // The speed the turbo keys hold (key 23's when none has turbo on); when they differ, a save
+  // keeps each key's own speed until a speed is picked.
+  const std::optional<int32_t> speed = TurboKeysSpeed(profile.keys);
+  ShowSpeedLevel(speed ? LevelOf(*speed) : kMixedLevel);  // an unknown speed becomes the fastest
 
   ShowHeader(header_, model, host_.language());
   SetNamedPicture(Turbo_Image_SpeedAdd, "PNG_TURBO_ADD");
   SetNamedPicture(Turbo_Image_SpeedDec, "PNG_TURBO_DEC");
-  Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[edit_.turbo_speed_level]));
 
   PlaceKeyPictures(kKeyPictures, key_pictures_, model.layout_positions[model.button_layout_type]);
   DrawAllKeys();
@@ -149,7 +165,7 @@ void TurboScreen::SetUp() {
 void TurboScreen::DrawKey(PictureControl* picture, int code) {
   const KeySetting& key = host_.model().edit_keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
+  ShowKeyTexts(picture, code, key);
   picture->Tag = code;
 }
 
@@ -173,23 +189,27 @@ void TurboScreen::Clean() {
   edit_.selected_key = -1;
 }
 
-// A press at either end of the scale changes nothing but still counts as a change.
+// A press at either end of the scale changes nothing but still counts as a change. From mixed
+// speeds, faster picks the fastest speed a turbo key holds and slower the slowest.
 void TurboScreen::SpeedUp() {
   edit_.changes_pending = true;
+  if (edit_.turbo_speed_level == kMixedLevel) return ShowSpeedLevel(TurboKeysLevels(host_.model().edit_keys).second);
   if (edit_.turbo_speed_level >= kFastestLevel) return;
   ShowSpeedLevel(edit_.turbo_speed_level + 1);
 }
 
 void TurboScreen::SpeedDown() {
   edit_.changes_pending = true;
+  if (edit_.turbo_speed_level == kMixedLevel) return ShowSpeedLevel(TurboKeysLevels(host_.model().edit_keys).first);
   if (edit_.turbo_speed_level <= kSlowestLevel) return;
   ShowSpeedLevel(edit_.turbo_speed_level - 1);
 }
 
 void TurboScreen::ShowSpeedLevel(int level) {
   edit_.turbo_speed_level = level;
-  Turbo_Label_SpeedValue->SetText(Text(TurboSpeedLabels[level]));
-  host_.model().turbo_speed = TurboSpeedValues[level];
+  const bool mixed = level == kMixedLevel;
+  Turbo_Label_SpeedValue->SetText(mixed ? Tr(kMixedSpeeds) : Text(TurboSpeedLabels[level]));
+  host_.model().turbo_speed = mixed ? kEachKeysOwnSpeed : TurboSpeedValues[level];
 }
 
 void TurboScreen::ApplyLanguage() {

@@ -249,8 +249,8 @@ TEST_F(CliTest, SingleEditsLeaveExactlyTheExpectedBytes) {
   const Case cases[] = {
       {{"set", "og/1", "a", "lb", "--turbo", "on"},
        [](BoardBytes& b) {
-         b.records[8][14] = {0x00, 0x04, 0x80, 20};  // LB is bit 10; turbo bit; the slot's speed
-         for (int key : {0, 1, 6}) b.records[8][key][3] = 20;  // the save stamps one speed on every key
+         // LB is bit 10; the turbo bit; the speed the turbo keys (LSB, D-DOWN) hold. No other key changes.
+         b.records[8][14] = {0x00, 0x04, 0x80, 50};
        },
        "og/1: key A: function A -> LB, turbo off -> on"},
       {{"speed", "360/2", "10"},
@@ -433,6 +433,28 @@ TEST_F(CliTest, EditsListWhatTheUserChangedInHitsASecond) {
   EXPECT_EQ(show.code, 0) << show.err;
   EXPECT_NE(show.out.find("  KEY0     KEY0      on     15 hits/s\n"), std::string::npos) << show.out;
   EXPECT_NE(show.out.find("  KEY23    NONE      off    board value 40\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("\n  turbo speed 15 hits/s\n"), std::string::npos) << show.out;
+}
+
+// show states the turbo speed as the turbo screen shows it: the turbo keys' one speed, key 23's
+// when no key has turbo on, "mixed" when they differ.
+TEST_F(CliTest, ShowStatesTheTurboKeysSpeed) {
+  struct Case {
+    std::function<void()> board_change;
+    const char* line;
+  };
+  const Case cases[] = {
+      {[] {}, "  turbo speed 10 hits/s\n"},
+      {[this] { board.SetKey(8, 6, 6, true, 33); }, "  turbo speed mixed (the turbo keys run at different speeds)\n"},
+      {[this] { for (int key : {1, 6}) board.SetKey(8, key, key, false, 50); },
+       "  turbo speed 25 hits/s (no key has turbo on)\n"},
+  };
+  for (const Case& c : cases) {
+    c.board_change();
+    const CliRun show = Cli({"show", "og/1"});
+    EXPECT_EQ(show.code, 0) << show.err;
+    EXPECT_NE(show.out.find(c.line), std::string::npos) << c.line << show.out;
+  }
 }
 
 TEST_F(CliTest, MistakesAreNamedWithWhatWouldBeRight) {
@@ -758,11 +780,11 @@ TEST_F(CliTest, ABackupFileThatCannotBeReadExitsWithOneAndOneNotAFileWithTwo) {
 // Pages acknowledged before a write failed stay written: the slot is read again and told.
 TEST_F(CliTest, AWriteThatFailsHalfWayTellsWhatTheSlotNowHolds) {
   board.short_write_after = 4 + 1;  // the slot's read (4 requests), key page 0, then page 1 is cut short
-  const CliRun run = Cli({"set", "og/1", "A", "LB"});
+  const CliRun run = Cli({"speed", "og/1", "15"});  // stamps 33 on every key
   EXPECT_EQ(run.code, 1);
   EXPECT_NE(run.err.find("the board did not take the change to profile 1 of Xbox Original (og/1); read again, it "
-                         "now holds: key KEY0: speed "),
+                         "now holds: key KEY0: speed 10 hits/s -> 15 hits/s"),
             std::string::npos)
       << run.err;
-  EXPECT_EQ(board.Key(8, 14).mapped_code, 14) << "page 1 was not written";
+  EXPECT_EQ(board.Key(8, 14).turbo_speed, 20) << "page 1 was not written";
 }

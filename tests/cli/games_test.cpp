@@ -369,7 +369,8 @@ TEST_F(GamesTest, AutoswitchAnswersAtOnceForAFifoADeviceAndAHugeFile) {
 }
 
 TEST_F(GamesTest, ShowListsTheKeysTheScreensShowAndAllWithAll) {
-  auto key_lines = [](const std::string& out) { return std::count(out.begin(), out.end(), '\n') - 2; };
+  // Less the name, the heading and the turbo speed line.
+  auto key_lines = [](const std::string& out) { return std::count(out.begin(), out.end(), '\n') - 3; };
   EXPECT_EQ(key_lines(Cli({"show", "og/1"}).out), 14);
   const CliRun all = Cli({"show", "og/1", "--all"});
   EXPECT_EQ(key_lines(all.out), 24);

@@ -2,6 +2,8 @@
 // and the same files through the command line.
 #include <sys/stat.h>
 
+#include <QTest>
+#include <QLabel>
 #include <QAction>
 #include <QElapsedTimer>
 #include <QCoreApplication>
@@ -140,6 +142,41 @@ TEST_F(BoardBackupTest, BackupChangeRestoreWritesOnlyTheChangedSlotsAndTheBoardE
          "then the slot selection";
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(form->model().console_status[2].profile_status[3].profile_name, "Slot 11") << "the model is the board";
+}
+
+// A backup and a restore that succeed say so in a note on the main screen, which a screen reader
+// hears whole, and which fades away.
+TEST_F(BoardBackupTest, SuccessLeavesANoteThatFades) {
+  StartOnMainScreen();
+  auto* note = Find<QLabel>("Main_Label_Note");
+  ASSERT_NE(note, nullptr);
+  EXPECT_FALSE(note->isVisible());
+  const QString path = Backup("whole.json");
+  ASSERT_EQ(Page(), 2);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->accessibleName(), "Backed up 12 profiles to " + path);
+  EXPECT_EQ(note->textFormat(), Qt::PlainText);
+  Grab("note_after_backup");
+
+  board.SetName(11, "Changed");
+  StartOnMainScreen();
+  note = Find<QLabel>("Main_Label_Note");
+  Restore(path, true);
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_EQ(note->accessibleName(), "Restored from the backup: Xbox Original profile 4");
+
+  QElapsedTimer waited;
+  waited.start();
+  while (note->isVisible() && waited.elapsed() < 8000) QTest::qWait(50);
+  EXPECT_FALSE(note->isVisible()) << "the note fades away";
+}
+
+TEST_F(BoardBackupTest, ScreenshotOfTheNoteInJapanese) {
+  StartOnMainScreen(0, 0, 4);
+  const QString path = Backup("whole.json");
+  EXPECT_EQ(Find<QLabel>("Main_Label_Note")->accessibleName(),
+            QString::fromUtf8("12 個のプロファイルを %1 にバックアップしました").arg(path));
+  Grab("note_after_backup_ja");
 }
 
 TEST_F(BoardBackupTest, ADeclinedConfirmationWritesNothing) {

@@ -1,7 +1,11 @@
 // Export and import of the current profile through the (scripted) file dialogs.
+#include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMenu>
+#include <QStandardPaths>
 
 #include "config/codepage.h"
 #include "device/commands.h"
@@ -39,12 +43,35 @@ class ExportImportTest : public WindowFixture {
   QString InFolder(const QString& name) const { return folder.path() + "/" + name; }
 };
 
+// The dialogs open in Documents (the home folder without one), then in the folder of the last
+// file chosen, whichever of the four dialogs chose it.
+TEST_F(ExportImportTest, DialogsOpenInDocumentsThenInTheLastFolderChosen) {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  const QString first = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::homePath();
+  StartOnProfile(1);
+  Import(std::nullopt);  // cancelled: nothing remembered
+  Export(std::nullopt);
+  ASSERT_TRUE(QDir(folder.path()).mkdir("chosen"));
+  Export(InFolder("chosen/one.bin"));
+  Import(InFolder("chosen/one.bin"));
+  dialogs.save_answers.push_back(std::nullopt);
+  probe().board_menu()->findChild<QAction*>("Main_Menu_Backup")->trigger();
+  QCoreApplication::sendPostedEvents(form.get(), QEvent::MetaCall);
+  ASSERT_EQ(dialogs.save_offers.size(), 3u);
+  ASSERT_EQ(dialogs.open_folders.size(), 2);
+  EXPECT_EQ(dialogs.open_folders[0], first);
+  EXPECT_EQ(dialogs.save_offers[0].folder, first);
+  EXPECT_EQ(dialogs.save_offers[1].folder, first);
+  EXPECT_EQ(dialogs.open_folders[1], InFolder("chosen"));
+  EXPECT_EQ(dialogs.save_offers[2].folder, InFolder("chosen"));
+}
+
 TEST_F(ExportImportTest, RoundTripRestoresTheProfileOnModelAndBoard) {
   StartOnProfile(1);
   const ProfileStatus original = form->model().CurrentProfile();
   Export(InFolder("backup"));  // no extension typed: ".bin" is added
   ASSERT_EQ(dialogs.save_offers.size(), 1u);
-  EXPECT_EQ(dialogs.save_offers[0].folder, folder.path());
+  EXPECT_NE(dialogs.save_offers[0].folder, folder.path()) << "not the folder the tool started in";
   EXPECT_EQ(dialogs.save_offers[0].file_name, QString::fromUtf8("格鬥 Pro"));
   EXPECT_TRUE(Shows("Main_Image_Expro", "PNG_BUTTON_IMPORT"));
   const QByteArray file = ReadAll(InFolder("backup.bin"));

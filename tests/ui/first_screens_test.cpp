@@ -1,4 +1,5 @@
 // The interlude, console select and main screens.
+#include <QFile>
 #include <QTest>
 #include <array>
 
@@ -320,6 +321,69 @@ TEST_F(MainScreenTest, ConsoleClickStopsTheLivePollEvenWhenDropped) {
   Click("Main_Image_Save");  // lands on the label over it
   EXPECT_EQ(probe().pending_action(), ChooseConsole);
   EXPECT_EQ(PictureOf("Main_Image_Save"), "PNG_BUTTON_SAVE_MARK");
+}
+
+// Console select opened from the main screen goes back with Escape or Home: the choices made
+// there are undone and nothing is read again. On the first start there is no way back.
+TEST_F(MainScreenTest, ConsoleSelectFromTheMainScreenGoesBackWithoutAReload) {
+  StartOnMainScreen(1, 2, 2);
+  for (const bool by_escape : {true, false}) {
+    SCOPED_TRACE(by_escape ? "Escape" : "Home");
+    Click("Main_Label_ChooseConsole");
+    Settle();
+    ASSERT_EQ(Page(), 1);
+    ASSERT_TRUE(Find<QWidget>("ConsoleSelect_Image_Home")->isVisible());
+    EXPECT_EQ(Find<QWidget>("ConsoleSelect_Image_Home")->accessibleName(), "Home");
+    if (by_escape) Grab("console_select_way_back");
+    Click("ConsoleSelect_Image_Original");
+    Click("ConsoleSelect_Image_DStick");
+    const size_t before = board.requests.size();
+    if (by_escape) {
+      UseKeyboard();
+      KeyClick(Qt::Key_Escape);
+    } else {
+      Click("ConsoleSelect_Image_Home");
+    }
+    Settle();
+    EXPECT_EQ(Page(), 2);
+    EXPECT_EQ(form->model().console_type, 1);
+    EXPECT_EQ(form->model().profile_index, 2);
+    EXPECT_EQ(form->model().button_layout_type, 0);
+    EXPECT_EQ(board.requests.size(), before) << "nothing read or selected again";
+    EXPECT_TRUE(probe().main_live_poll()->isActive());
+  }
+  form.reset();
+  QFile::remove(SettingsPath());
+  Start();  // the first start: board, no settings file
+  ASSERT_EQ(Page(), 1);
+  EXPECT_FALSE(Find<QWidget>("ConsoleSelect_Image_Home")->isVisible());
+  UseKeyboard();
+  KeyClick(Qt::Key_Escape);
+  Settle();
+  EXPECT_EQ(Page(), 1);
+}
+
+TEST_F(MainScreenTest, ScreenshotOfConsoleSelectsWayBackInJapanese) {
+  StartOnMainScreen(0, 0, 4);
+  Click("Main_Label_ChooseConsole");
+  Settle();
+  ASSERT_EQ(Page(), 1);
+  EXPECT_EQ(Find<LabelControl>("ConsoleSelect_Label_Home")->text(), Find<QWidget>("ConsoleSelect_Image_Home")->accessibleName());
+  Grab("console_select_way_back_ja");
+}
+
+// An unnamed profile's default name shows in the interface language; the model keeps it as it
+// was, and a name the board holds shows as it is.
+TEST_F(MainScreenTest, UnnamedProfilesShowTheDefaultNameInTheInterfaceLanguage) {
+  board.SetName(1, "Street");
+  StartOnMainScreen(0, 3, 4);  // Japanese
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile4")->text(), QString::fromUtf8("設定 4"));
+  EXPECT_EQ(Find<LabelControl>("Main_Label_ProfileName")->text(), QString::fromUtf8("設定 4"));
+  EXPECT_EQ(Find<LabelControl>("Main_Label_Profile2")->text(), "Street");
+  EXPECT_EQ(form->model().console_status[0].profile_status[3].profile_name, "Config 4");
+  Click("Main_Image_Turbo");
+  Settle();
+  EXPECT_EQ(Find<LabelControl>("Turbo_Label_Profile")->text(), QString::fromUtf8("設定 4"));
 }
 
 TEST_F(MainScreenTest, ButtonsRequestTheirActionsWithTheirPressedPictures) {

@@ -251,6 +251,63 @@ TEST_F(LayoutTest, MovingBackOverItsOwnPlaceWithdrawsTheOffer) {
   EXPECT_TRUE(probe().edit().changes_pending);
 }
 
+// Whether any two of the stored positions put one key's disc over another's (pictures of the
+// size shown, their centres closer than a width).
+bool AnyTwoOverlap(const LayoutPositions& positions, QSize size) {
+  for (size_t a = 0; a < kKeys.size(); ++a)
+    for (size_t b = a + 1; b < kKeys.size(); ++b) {
+      const Position& p = positions[kKeys[a].code];
+      const Position& q = positions[kKeys[b].code];
+      const int dx = p.x - q.x, dy = p.y - q.y;
+      if (dx * dx + dy * dy < size.width() * size.width()) return true;
+    }
+  return false;
+}
+
+// A quick drag gives few moves: on the default arrangement, X's first steps cover Y (offered),
+// and the last one lands on B while still touching X's own place, which withdraws the offer.
+// The drop itself must still not leave X over B.
+TEST_F(LayoutTest, QuickDragOntoADiagonalNeighbourSwapsAndConfirmLeavesNoKeyOverAnother) {
+  OpenLayout(DefaultLayoutPositions[0], StickLayout());
+  const int x = 4, b = 7;
+  std::vector<QPoint> expected = Positions();
+  std::swap(expected[x], expected[b]);
+  const QPoint from = CentreOf(x), to = CentreOf(b);
+  Drag(x, {from + (to - from) / 4, from + (to - from) / 2, from + (to - from) * 3 / 4, to}, to);
+  EXPECT_EQ(Positions(), expected);
+
+  Click("Layout_Label_Save");
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  LayoutPositions stored = StoredButtonLayout(SettingsPath(), 0);
+  EXPECT_FALSE(AnyTwoOverlap(stored, Key(0)->size()));
+  LayoutPositions swapped = DefaultLayoutPositions[0];
+  std::swap(swapped[15], swapped[13]);
+  EXPECT_EQ(stored, swapped);
+}
+
+// A drop on a key with no swap offered swaps the two; where even the swap would leave a key over
+// another (a stored arrangement with two keys already on one another), the dragged key goes back.
+TEST_F(LayoutTest, DropOverAKeyWithoutAnOfferSwapsOrPutsTheKeyBack) {
+  LayoutPositions crowded = SpacedLayout();
+  crowded[13] = {crowded[4].x + 30, crowded[4].y};  // B sits half over the up key
+  OpenLayout(crowded);
+  const std::vector<QPoint> start = Positions();
+  // X (row 1's fifth) jumps straight onto the up key: the swap would put X beside B, over it.
+  Press(CentreOf(4));
+  Screen().drag_moved = true;  // as if moves came that touched nothing
+  Release(CentreOf(0));
+  EXPECT_EQ(Positions(), start);
+
+  // RB jumps straight onto LB, their neighbours clear: the two swap.
+  std::vector<QPoint> expected = start;
+  std::swap(expected[8], expected[9]);
+  Press(CentreOf(8));
+  Screen().drag_moved = true;
+  Release(CentreOf(9));
+  EXPECT_EQ(Positions(), expected);
+}
+
 // --- what counts as a change ---
 
 TEST_F(LayoutTest, PressWithoutMovementChangesNothing) {

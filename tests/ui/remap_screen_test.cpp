@@ -1,5 +1,6 @@
 // The remap screen end to end: entering from the main screen, choosing keys and functions,
 // All Default, Home and Save, with the frames the simulated board receives.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -60,7 +61,7 @@ TEST_F(RemapScreenTest, EntryCopiesTheProfileAndDrawsItsKeys) {
   OpenRemap();
   const ProfileStatus& profile = form->model().CurrentProfile();
   EXPECT_EQ(form->model().edit_keys, profile.keys);
-  EXPECT_EQ(form->model().turbo_speed, 25) << "the speed of key 23, the last one copied";
+  EXPECT_EQ(form->model().turbo_speed, kEachKeysOwnSpeed) << "the remap screen changes no speed";
   EXPECT_EQ(PictureOf("Remap_Image_DDown"), "PNG_BUTTON_A");
   EXPECT_EQ(PictureOf("Remap_Image_A"), "PNG_BUTTON_A");
   EXPECT_TRUE(Shows("Remap_Image_Set_Default", "PNG_REMAP_SET_DEFAULT"));
@@ -105,6 +106,36 @@ TEST_F(RemapScreenTest, KeyRemappedToASavesThreePagesThenSelectsTheSlot) {
   EXPECT_FALSE(probe().edit().changes_pending);
   EXPECT_EQ(Page(), 2);
   EXPECT_TRUE(Shows("Remap_Image_Save", "PNG_BUTTON_SAVE"));
+}
+
+// The remap screen changes no speed: a save keeps each key's own (not key 23's), whether the
+// turbo keys agree or differ.
+TEST_F(RemapScreenTest, SaveKeepsEveryKeysSpeed) {
+  struct Case {
+    std::vector<std::array<int, 3>> keys;  // key, turbo on, speed; every other key at 100
+  };
+  const Case cases[] = {
+      {{{13, 1, 50}, {14, 1, 50}}},
+      {{{13, 1, 50}, {14, 1, 25}, {6, 0, 33}}},
+  };
+  for (const Case& c : cases) {
+    for (int k = 0; k < 24; ++k) board.SetKey(kSlot, k, k, false, 100);
+    for (const auto& [key, turbo, speed] : c.keys) board.SetKey(kSlot, key, key, turbo != 0, speed);
+    OpenRemap();
+    Click("Remap_Image_DDown");
+    Click("Remap_Image_Set_A");
+    Click("Remap_Label_Save");
+    Settle();
+    ASSERT_EQ(Page(), 2);
+    EXPECT_EQ(board.Key(kSlot, 6).mapped_code, 14);
+    for (int k = 0; k < 23; ++k) {
+      int speed = 100;
+      for (const auto& [key, turbo, held] : c.keys)
+        if (key == k) speed = held;
+      EXPECT_EQ(board.Key(kSlot, k).turbo_speed, speed) << k;
+    }
+    form.reset();
+  }
 }
 
 TEST_F(RemapScreenTest, HomeDiscardsTheChanges) {

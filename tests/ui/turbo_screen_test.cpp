@@ -1,5 +1,11 @@
 // The turbo screen end to end: entering from the main screen, the speed scale, turbo per key,
 // All Clean, and the save with the frames the simulated board receives.
+#include <QApplication>
+#include <QDir>
+#include <QPainter>
+#include <QPixmap>
+#include <QToolTip>
+#include <utility>
 #include <vector>
 
 #include "device/commands.h"
@@ -10,7 +16,8 @@ namespace {
 
 constexpr int kSlot = 0;
 
-// Every key of the slot at its own function, turbo off, with one speed.
+// Every key of the slot at its own function, turbo off, with one speed. (Key 23 at its own
+// function reads as turbo on: the board's turbo flag is that function's bit.)
 void FillSlot(SimulatedBoard& board, int speed) {
   for (int k = 0; k < 24; ++k) board.SetKey(kSlot, k, k, false, speed);
 }
@@ -60,12 +67,74 @@ TEST_F(TurboScreenTest, EntryPlacesTheStoredSpeedOnTheScale) {
 TEST_F(TurboScreenTest, AnUnknownSpeedInTheModelOpensAtTheFastestLevel) {
   OpenTurbo();
   Press("Turbo_Image_Home");
-  form->model().CurrentProfile().turbo_speed = 0;
+  form->model().CurrentProfile().keys[23].turbo_speed = 0;  // no key has turbo on: key 23's speed shows
   Click("Main_Image_Turbo");
   Settle();
   EXPECT_EQ(probe().edit().turbo_speed_level, 4);
   EXPECT_EQ(SpeedShown(), "25");
   EXPECT_EQ(form->model().turbo_speed, 20);
+}
+
+// The speed shown is the one the turbo keys hold; key 23's only when no key has turbo on.
+TEST_F(TurboScreenTest, EntryShowsTheSpeedTheTurboKeysHold) {
+  struct Row {
+    const char* what;
+    std::vector<std::pair<int, int>> turbo_keys;  // key, speed; every other key at 100, key 23 at 33
+    const char* shown;
+    int model_speed;
+  };
+  const Row rows[] = {
+      {"no turbo key", {}, "15", 33},
+      {"turbo keys agree", {{13, 50}, {14, 50}}, "10", 50},
+      {"a key no screen shows does not count", {{13, 50}, {20, 25}}, "10", 50},
+      {"turbo keys differ", {{13, 50}, {14, 25}}, "mixed", kEachKeysOwnSpeed},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    FillSlot(board, 100);
+    board.SetKey(kSlot, 23, 23, false, 33);
+    for (auto [key, speed] : row.turbo_keys) board.SetKey(kSlot, key, key, true, speed);
+    OpenTurbo();
+    EXPECT_EQ(SpeedShown(), row.shown);
+    EXPECT_EQ(form->model().turbo_speed, row.model_speed);
+    form.reset();
+  }
+}
+
+// Turbo keys at 10 hits a second (50), the others at the board's 100: one more turbo key and a
+// save leave the turbo keys at 50, and the new one joins them. With differing speeds, a save keeps
+// each key's own until a speed is picked; faster from "mixed" picks the fastest one held.
+TEST_F(TurboScreenTest, SaveKeepsTheSpeedsTheTurboKeysHoldUnlessOneIsPicked) {
+  FillSlot(board, 100);
+  board.SetKey(kSlot, 13, 13, true, 50);
+  board.SetKey(kSlot, 14, 14, true, 50);
+  OpenTurbo();
+  Click("Turbo_Image_X");
+  Press("Turbo_Label_Save");
+  ASSERT_EQ(Page(), 2);
+  for (int key : {13, 14, 15}) {
+    EXPECT_TRUE(board.Key(kSlot, key).turbo_on) << key;
+    EXPECT_EQ(board.Key(kSlot, key).turbo_speed, 50) << key;
+  }
+
+  board.SetKey(kSlot, 14, 14, true, 25);
+  board.SetKey(kSlot, 12, 12, false, 100);
+  form.reset();
+  OpenTurbo();
+  ASSERT_EQ(SpeedShown(), "mixed");
+  Click("Turbo_Image_Y");
+  Press("Turbo_Label_Save");
+  ASSERT_EQ(Page(), 2);
+  const int kept[][2] = {{13, 50}, {14, 25}, {15, 50}, {12, 100}};  // Y, new, keeps its own
+  for (auto [key, speed] : kept) EXPECT_EQ(board.Key(kSlot, key).turbo_speed, speed) << key;
+  EXPECT_TRUE(board.Key(kSlot, 12).turbo_on);
+
+  Click("Main_Image_Turbo");
+  Settle();
+  Press("Turbo_Image_SpeedAdd");
+  EXPECT_EQ(SpeedShown(), "20");
+  Press("Turbo_Label_Save");
+  for (int k = 0; k < 24; ++k) EXPECT_EQ(board.Key(kSlot, k).turbo_speed, 25) << k;
 }
 
 TEST_F(TurboScreenTest, SaveAtLevel1StampsSpeed50OnEveryKey) {
@@ -161,6 +230,39 @@ TEST_F(TurboScreenTest, KeysShowTheFunctionTheySendWithTheRing) {
   Click("Main_Image_Turbo");
   Settle();
   EXPECT_EQ(PictureOf("Turbo_Image_B"), "PNG_BUTTON_NULL");
+}
+
+// A key that sends nothing is a blank disc: its tooltip and name say so, on the main screen too.
+TEST_F(TurboScreenTest, AKeyWithNoFunctionSaysSo) {
+  board.SetKey(kSlot, 10, kNoFunction, false, 20);
+  StartOnMainScreen(0, 0, 2);
+  EXPECT_EQ(Find<QWidget>("Main_Image_LB")->toolTip(), "No function");
+  EXPECT_EQ(Find<QWidget>("Main_Image_LB")->accessibleName(), "Key LB: sends no function, turbo off");
+  EXPECT_EQ(Find<QWidget>("Main_Image_RB")->toolTip(), "");
+  Click("Main_Image_Turbo");
+  Settle();
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_LB")->toolTip(), "No function");
+}
+
+// The main screen with a key that sends nothing and its tooltip shown, in English and Japanese.
+TEST_F(TurboScreenTest, ScreenshotsOfAKeyWithNoFunction) {
+  for (const auto& [language, name] : {std::pair{2, "none_key"}, std::pair{4, "none_key_ja"}}) {
+    board.SetKey(kSlot, 10, kNoFunction, false, 20);
+    StartOnMainScreen(0, 0, language);
+    auto* key = Find<QWidget>("Main_Image_LB");
+    const QPoint at = key->mapTo(form.get(), QPoint(key->width() / 2, key->height()));
+    QToolTip::showText(form->mapToGlobal(at), key->toolTip(), key);
+    QWidget* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (top->objectName() == "qtooltip_label" && top->isVisible()) tip = top;
+    ASSERT_NE(tip, nullptr);
+    QPixmap shot = form->grab();
+    QPainter(&shot).drawPixmap(at, tip->grab());
+    QDir().mkpath(KORVO_SCREENSHOT_DIR);
+    EXPECT_TRUE(shot.save(QString(KORVO_SCREENSHOT_DIR) + "/" + name + ".png"));
+    QToolTip::hideText();
+    form.reset();
+  }
 }
 
 TEST_F(TurboScreenTest, AllCleanSwitchesOffEveryKeyAndKeepsTheSpeed) {
