@@ -120,6 +120,7 @@ void SingleInstance::AcceptAll() {
     connect(connection->notifier, &QSocketNotifier::activated, this, [this, id] { OnReadable(id); });
     connection->deadline = new QTimer(this);
     connection->deadline->setSingleShot(true);
+    connection->deadline->setTimerType(Qt::PreciseTimer);  // a coarse timer may fire 5 % early
     connection->deadline->setInterval(kLineDeadlineMs);
     connect(connection->deadline, &QTimer::timeout, this, [this, id] { CloseConnection(id); });
     connection->deadline->start();
