@@ -442,7 +442,8 @@ void ReadKeys(const Reading& r, const ReadJson& object, int slot, ProfileStatus&
 }
 
 BoardProfiles ReadSlots(const Reading& r, const ReadJson& root) {
-  const ReadJson& slots = Member(r, root, "slots", kList, {});
+  const std::string top_level;  // a named place: a temporary one would dangle behind the reference Member returns
+  const ReadJson& slots = Member(r, root, "slots", kList, top_level);
   BoardProfiles profiles{};
   std::array<bool, kSlotCount> seen{};
   for (size_t i = 0; i < slots.size(); ++i) {
