@@ -235,7 +235,8 @@ class NoteLabel : public QLabel {
 };
 
 void ShowMainScreenNote(QWidget* inside, const QString& text) {
-  if (auto* note = inside->window()->findChild<NoteLabel*>("Main_Label_Note")) note->Show(text);
+  // NoteLabel has no meta-object of its own: found as a widget, then told apart by its C++ type.
+  if (auto* note = dynamic_cast<NoteLabel*>(inside->window()->findChild<QWidget*>("Main_Label_Note"))) note->Show(text);
 }
 
 //: A note after a backup: %1 the number of profiles (always all of them), %2 the file.
