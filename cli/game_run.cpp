@@ -236,10 +236,8 @@ std::optional<int> SlotOrTell(Cli& cli, const std::string& text) {
   const std::optional<int> slot = ParseSlot(text);
   if (!slot) {
     cli.Tell(Say(cli.ui_language(),
-                 QT_TRANSLATE_NOOP("korvo-tavrel-cli",
-                                   "\"%1\" is not a slot (one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12); the game "
-                                   "runs without a switch."),
-                 {text}));
+                 QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a slot (%2); the game runs without a switch."),
+                 {text, SlotChoices(CliTranslate(cli.ui_language()))}));
   }
   return slot;
 }

@@ -50,12 +50,16 @@ std::string ChoiceList(const Translate& translate, const std::vector<std::string
   return Joined(translate, items, kChoiceJoin);
 }
 
-std::string NotASlot(const Translate& translate, std::string_view text) {
+std::string SlotChoices(const Translate& translate) {
   std::vector<std::string> ranges;
   for (const std::string_view family : ConsoleShortNames) {
     ranges.push_back(std::string(family) + "/1.." + std::string(family) + "/" + std::to_string(kProfileCount));
   }
   ranges.push_back("1.." + std::to_string(kSlotCount));
+  return ChoiceList(translate, ranges);
+}
+
+std::string NotASlot(const Translate& translate, std::string_view text) {
   return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a slot; slots are %2."),
-             {text, ChoiceList(translate, ranges)});
+             {text, SlotChoices(translate)});
 }

@@ -32,5 +32,8 @@ std::string Say(const Translate& translate, const char* english, std::initialize
 std::string ItemList(const Translate& translate, const std::vector<std::string>& items);
 std::string ChoiceList(const Translate& translate, const std::vector<std::string>& items);
 
+// The slots a person may name, joined as choices: "one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12".
+std::string SlotChoices(const Translate& translate);
+
 // "\"og/9\" is not a slot; slots are one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12."
 std::string NotASlot(const Translate& translate, std::string_view text);

@@ -780,9 +780,9 @@ consola</translation>
         <translation type="unfinished">%1 no se volvió a activar: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a slot (one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12); the game runs without a switch.</source>
+        <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">&quot;%1&quot; no es una ranura (one/1..one/4, 360/1..360/4, og/1..og/4 o 1..12); el juego se ejecuta sin cambiar de perfil.</translation>
+        <translation type="unfinished">&quot;%1&quot; no es una ranura (%2); el juego se ejecuta sin cambiar de perfil.</translation>
     </message>
     <message>
         <location line="+11"/>

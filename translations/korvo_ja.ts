@@ -779,9 +779,9 @@ Console</source>
         <translation type="unfinished">%1 を再び有効にできませんでした：%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a slot (one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12); the game runs without a switch.</source>
+        <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">「%1」はスロットではありません（one/1..one/4、360/1..360/4、og/1..og/4 または 1..12）。プロファイルを切り替えずにゲームを実行します。</translation>
+        <translation type="unfinished">「%1」はスロットではありません（%2）。プロファイルを切り替えずにゲームを実行します。</translation>
     </message>
     <message>
         <location line="+11"/>

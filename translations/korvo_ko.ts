@@ -779,9 +779,9 @@ Console</source>
         <translation type="unfinished">%1을(를) 다시 활성화하지 못했습니다: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a slot (one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12); the game runs without a switch.</source>
+        <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">&quot;%1&quot;은(는) 슬롯이 아닙니다(one/1..one/4, 360/1..360/4, og/1..og/4 또는 1..12). 프로필을 전환하지 않고 게임을 실행합니다.</translation>
+        <translation type="unfinished">&quot;%1&quot;은(는) 슬롯이 아닙니다(%2). 프로필을 전환하지 않고 게임을 실행합니다.</translation>
     </message>
     <message>
         <location line="+11"/>

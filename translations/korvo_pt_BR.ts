@@ -780,9 +780,9 @@ console</translation>
         <translation type="unfinished">%1 não foi ativado novamente: %2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a slot (one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12); the game runs without a switch.</source>
+        <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">&quot;%1&quot; não é um slot (one/1..one/4, 360/1..360/4, og/1..og/4 ou 1..12); o jogo é executado sem trocar de perfil.</translation>
+        <translation type="unfinished">&quot;%1&quot; não é um slot (%2); o jogo é executado sem trocar de perfil.</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -779,9 +779,9 @@ Console</source>
         <translation type="unfinished">%1 未能再次设为当前配置：%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a slot (one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12); the game runs without a switch.</source>
+        <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">“%1”不是有效的配置位（one/1..one/4、360/1..360/4、og/1..og/4 或 1..12）；游戏将在不切换配置的情况下运行。</translation>
+        <translation type="unfinished">“%1”不是有效的配置位（%2）；游戏将在不切换配置的情况下运行。</translation>
     </message>
     <message>
         <location line="+11"/>

@@ -672,9 +672,9 @@ Console</source>
         <translation type="unfinished">%1 未能再次設為使用中：%2</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is not a slot (one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12); the game runs without a switch.</source>
+        <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">「%1」不是有效的配置位置（one/1..one/4、360/1..360/4、og/1..og/4 或 1..12）；遊戲將在不切換配置的情況下執行。</translation>
+        <translation type="unfinished">「%1」不是有效的配置位置（%2）；遊戲將在不切換配置的情況下執行。</translation>
     </message>
     <message>
         <location line="+11"/>
