@@ -91,9 +91,11 @@ bool MainWindow::ServeFirstAsker() {
 }
 
 std::string MainWindow::HeldUntil() const {
-  if (JobUnderWay() || ActionUnderWay()) return "until the window's work on the board ends";
-  if (name_dialog_->isVisible() || QApplication::activeModalWidget() != nullptr) return "until the window's dialog closes";
-  return "until the window is back on its main screen";
+  // Sent in English; korvo-tavrel-cli shows them in its reader's language.
+  if (JobUnderWay() || ActionUnderWay()) return QT_TRANSLATE_NOOP("korvo-tavrel-cli", "until the window's work on the board ends");
+  if (name_dialog_->isVisible() || QApplication::activeModalWidget() != nullptr)
+    return QT_TRANSLATE_NOOP("korvo-tavrel-cli", "until the window's dialog closes");
+  return QT_TRANSLATE_NOOP("korvo-tavrel-cli", "until the window is back on its main screen");
 }
 
 bool MainWindow::ReadyForSwitch() const {

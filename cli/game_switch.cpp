@@ -1,6 +1,7 @@
 #include "cli/game_switch.h"
 
 #include "cli/edit_slot.h"
+#include "cli/messages.h"
 #include "cli/users_choice.h"
 #include "config/user_folder.h"
 
@@ -22,15 +23,20 @@ SwitchOutcome SwitchOnBoard(Cli& cli, int slot) {
   return {made ? SwitchOutcome::Made : SwitchOutcome::Failed, slot, why};
 }
 
+// Until what the window holds a request, in the reader's language: the window sends it in English.
+std::string HeldUntil(const Cli& cli, const WindowReply& reply) { return Say(cli.ui_language(), reply.sentence.c_str()); }
+
 // The window's answer as the outcome of the request.
-SwitchOutcome FromReply(const WindowReply& reply, int slot) {
+SwitchOutcome FromReply(const Cli& cli, const WindowReply& reply, int slot) {
   switch (reply.status) {
     case WindowReply::Done:
       return {SwitchOutcome::Made, slot, {}};
     case WindowReply::Held:
-      return {SwitchOutcome::Held, slot, reply.sentence};
+      return {SwitchOutcome::Held, slot, HeldUntil(cli, reply)};
     case WindowReply::NoBoard:
-      return {SwitchOutcome::Failed, slot, "the configuration window holds no board.", true};
+      return {SwitchOutcome::Failed, slot,
+              Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the configuration window holds no board.")),
+              true};
     case WindowReply::NoWindow:
     case WindowReply::Failed:
     case WindowReply::NoAnswer:
@@ -52,15 +58,17 @@ SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot)
       // The request the window held before is withdrawn, unless carried out already.
       cli.held_request = std::move(held);
       if (reply.status != WindowReply::Held || request.kind != WindowRequestKind::Select) {
-        return FromReply(reply, request.slot);
+        return FromReply(cli, reply, request.slot);
       }
       // The user waits for select: its result, or nothing changed.
       const WindowReply last = cli.held_request.Await(kSelectHeldMs);
       cli.held_request.Close();
-      if (last.status != WindowReply::NoAnswer) return FromReply(last, request.slot);
+      if (last.status != WindowReply::NoAnswer) return FromReply(cli, last, request.slot);
       return {SwitchOutcome::Failed, request.slot,
-              "the configuration window is busy and would make the switch only " + reply.sentence +
-                  "; the request was withdrawn and nothing changed."};
+              Say(cli.ui_language(),
+                  QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the configuration window is busy and would make the switch only "
+                                                        "%1; the request was withdrawn and nothing changed."),
+                  {HeldUntil(cli, reply)})};
     }
   }
   const int slot = request.slot >= 0 ? request.slot : users_slot;

@@ -1538,5 +1538,30 @@ consola</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la entrada estándar</translation>
     </message>
+    <message>
+        <source>the configuration window holds no board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ventana de configuración no tiene ninguna placa.</translation>
+    </message>
+    <message>
+        <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ventana de configuración está ocupada y solo haría el cambio %1; la petición se retiró y no cambió nada.</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s work on the board ends</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">hasta que termine el trabajo de la ventana con la placa</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s dialog closes</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">hasta que se cierre el diálogo de la ventana</translation>
+    </message>
+    <message>
+        <source>until the window is back on its main screen</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">hasta que la ventana vuelva a su pantalla principal</translation>
+    </message>
 </context>
 </TS>

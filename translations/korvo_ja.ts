@@ -1537,5 +1537,30 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">標準入力</translation>
     </message>
+    <message>
+        <source>the configuration window holds no board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設定ウィンドウにデバイスが接続されていません。</translation>
+    </message>
+    <message>
+        <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設定ウィンドウは使用中で、切り替えは%1待つことになります。要求は取り消され、何も変更されていません。</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s work on the board ends</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ウィンドウのデバイス操作が終わるまで</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s dialog closes</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ウィンドウのダイアログが閉じるまで</translation>
+    </message>
+    <message>
+        <source>until the window is back on its main screen</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ウィンドウがメイン画面に戻るまで</translation>
+    </message>
 </context>
 </TS>

@@ -1537,5 +1537,30 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">표준 입력</translation>
     </message>
+    <message>
+        <source>the configuration window holds no board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">설정 창에 연결된 장치가 없습니다.</translation>
+    </message>
+    <message>
+        <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">설정 창이 사용 중이어서 %1 기다려야 전환됩니다. 요청을 취소했으며 아무것도 바뀌지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s work on the board ends</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">창의 장치 작업이 끝날 때까지</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s dialog closes</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">창의 대화 상자가 닫힐 때까지</translation>
+    </message>
+    <message>
+        <source>until the window is back on its main screen</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">창이 메인 화면으로 돌아올 때까지</translation>
+    </message>
 </context>
 </TS>

@@ -1538,5 +1538,30 @@ console</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a entrada padrão</translation>
     </message>
+    <message>
+        <source>the configuration window holds no board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a janela de configuração não tem nenhuma placa.</translation>
+    </message>
+    <message>
+        <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a janela de configuração está ocupada e só faria a troca %1; o pedido foi retirado e nada mudou.</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s work on the board ends</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">até terminar o trabalho da janela com a placa</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s dialog closes</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">até o diálogo da janela fechar</translation>
+    </message>
+    <message>
+        <source>until the window is back on its main screen</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">até a janela voltar à tela principal</translation>
+    </message>
 </context>
 </TS>

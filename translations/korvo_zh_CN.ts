@@ -1537,5 +1537,30 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">标准输入</translation>
     </message>
+    <message>
+        <source>the configuration window holds no board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置窗口没有连接设备。</translation>
+    </message>
+    <message>
+        <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置窗口正忙，须等到%1后才会切换；请求已撤回，没有任何更改。</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s work on the board ends</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">窗口对设备的操作结束</translation>
+    </message>
+    <message>
+        <source>until the window&apos;s dialog closes</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">窗口的对话框关闭</translation>
+    </message>
+    <message>
+        <source>until the window is back on its main screen</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">窗口回到主界面</translation>
+    </message>
 </context>
 </TS>
