@@ -217,7 +217,7 @@ class NoteLabel : public QLabel {
     effect_->setOpacity(1.0);
     const QString shown = fontMetrics().elidedText(text, Qt::ElideMiddle, width() - 30);
     setText(shown);
-    setToolTip(text);
+    SetToolTipText(this, text);  // a path may look like markup: its tooltip stays text
     setAccessibleName(text);  // whole, however long the path
     raise();
     show();

@@ -171,6 +171,17 @@ TEST_F(BoardBackupTest, SuccessLeavesANoteThatFades) {
   EXPECT_FALSE(note->isVisible()) << "the note fades away";
 }
 
+// A file name that looks like markup is shown as it is, in the note and in its tooltip.
+TEST_F(BoardBackupTest, TheNoteShowsAMarkupLikePathAsText) {
+  StartOnMainScreen();
+  Backup("<img src=x>.json");
+  ASSERT_EQ(Page(), 2);
+  auto* note = Find<QLabel>("Main_Label_Note");
+  EXPECT_TRUE(note->text().contains("<img src=x>")) << qPrintable(note->text());
+  EXPECT_TRUE(note->toolTip().contains("&lt;img src=x&gt;")) << qPrintable(note->toolTip());
+  EXPECT_FALSE(note->toolTip().contains("<img")) << qPrintable(note->toolTip());
+}
+
 TEST_F(BoardBackupTest, ScreenshotOfTheNoteInJapanese) {
   StartOnMainScreen(0, 0, 4);
   const QString path = Backup("whole.json");
