@@ -75,17 +75,14 @@ bool SingleInstance::Listen() {
 }
 
 bool SingleInstance::Bind() {
-  const std::string name = name_.toStdString();
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (name.size() + 1 > sizeof address.sun_path) {
+  socklen_t length = 0;
+  const sockaddr_un address = AbstractAddress(name_.toStdString(), length);
+  if (length == 0) {
     errno = ENAMETOOLONG;
     return false;
   }
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
-  const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
   if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     const int error = errno;
     ::close(fd);

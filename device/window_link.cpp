@@ -53,11 +53,9 @@ std::string_view TakeWord(std::string_view& text) {
 // The window binds its abstract name to its exact length; a listener that padded it with zero
 // bytes to the whole address (as some versions of Qt's local server do) is reached too.
 bool ConnectAbstract(int fd, const std::string& name) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  if (name.size() + 1 > sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
-  const socklen_t exact = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  socklen_t exact = 0;
+  const sockaddr_un address = AbstractAddress(name, exact);
+  if (exact == 0) return false;
   for (socklen_t length : {exact, static_cast<socklen_t>(sizeof address)}) {
     if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return true;
     if (errno != ECONNREFUSED) return false;
@@ -158,6 +156,16 @@ WindowReply ParseWindowAnswer(std::string_view line) {
     if (!word.empty() && word == row.word) return {row.status, OneLine(line, kMaxWindowLineBytes)};
   }
   return {WindowReply::NoAnswer, "the window gave an answer this program does not know"};
+}
+
+sockaddr_un AbstractAddress(const std::string& name, socklen_t& length) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  length = 0;
+  if (name.size() + 1 > sizeof address.sun_path) return address;
+  std::memcpy(address.sun_path + 1, name.data(), name.size());
+  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  return address;
 }
 
 bool PeerIsSameUser(int socket_fd) {

@@ -15,6 +15,9 @@
 // talk only to a peer of the same user.
 #pragma once
 
+#include <sys/socket.h>
+#include <sys/un.h>
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -87,6 +90,10 @@ WindowReply AskWindow(const std::string& socket_name, const WindowRequest& reque
 
 // A connected socket to the abstract name whose listener runs as this user, or -1.
 int ConnectToOwnListener(const std::string& socket_name);
+
+// The address of an abstract socket name, to its exact length (no zero padding); `length` is 0
+// when the name does not fit.
+sockaddr_un AbstractAddress(const std::string& name, socklen_t& length);
 
 // True when the peer of a connected local socket runs as this process's user.
 bool PeerIsSameUser(int socket_fd);

@@ -14,17 +14,17 @@
 #include <thread>
 #include <vector>
 
+#include "device/window_link.h"
+
 class FakeWindow {
  public:
   explicit FakeWindow(std::string answer) : answer_(std::move(answer)) {
     static std::atomic<int> count{0};
     name_ = "korvo-test-window-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name_.data(), name_.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name_.size());
-    if (::bind(fd_, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd_, 4) != 0) return;
+    socklen_t length = 0;
+    const sockaddr_un address = AbstractAddress(name_, length);
+    if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(fd_, 4) != 0) return;
     thread_ = std::thread([this] { Serve(); });
   }
   ~FakeWindow() {

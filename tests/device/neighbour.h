@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include "device/window_link.h"
+
 // Runs `body` in a child that dropped to the user `nobody`; the child exits with its result.
 inline pid_t RunAsNobody(const std::function<int()>& body) {
   const pid_t child = ::fork();
@@ -39,14 +41,6 @@ inline bool ChildEnded(pid_t child) {
   return true;
 }
 inline int ChildStatus(pid_t child) { return ChildEnded(child) ? EndedChildren()[child] : -1; }
-
-inline sockaddr_un AbstractAddress(const std::string& name, socklen_t& length) {
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
-  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-  return address;
-}
 
 inline int ConnectAbstractName(const std::string& name) {
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
