@@ -275,13 +275,19 @@ void MainWindow::CopyWithoutTurboJob() {
   wanted[to].keys = WithoutTurbo(wanted[to].keys);
   const RestoreResult result = RestoreBoard(channel_, clock(), wanted, {to}, false);
   Outcome outcome = result.outcome;
-  if (result.failed_slot_read || outcome == Outcome::Answered) StoreLoadedSlot(model_, to, result.after[to]);
-  else if (outcome == Outcome::NotAnswered && ReloadSlot(channel_, clock(), model_, to) == Outcome::BoardGone)
+  if (outcome == Outcome::Answered || result.failed_slot_read) {
+    StoreLoadedSlot(model_, to, result.after[to]);
+  } else if (outcome == Outcome::NotAnswered && ReloadSlot(channel_, clock(), model_, to) == Outcome::BoardGone) {
     outcome = Outcome::BoardGone;
+  }
   if (outcome == Outcome::BoardGone) return BoardLost();
+  if (outcome == Outcome::NotAnswered) {
+    // The board is not answering: no slot selection, which would only wait as long again.
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    return TellFailure(Failure::CopyNotTaken, to);
+  }
   SelectSlotAndShowMain();  // reading the slots selected them: the current one is selected again
-  if (outcome == Outcome::Answered) return NoteCopiedWithoutTurbo(*this, from, to);
-  TellFailure(Failure::CopyNotTaken, to);
+  NoteCopiedWithoutTurbo(*this, from, to);
 }
 
 // Choosing a profile the load could not read reads it again, so a board that answers once more

@@ -633,7 +633,14 @@ consola</translation>
         <translation type="unfinished">Un botón de este perfil tiene el turbo activado. Los torneos prohíben el turbo (disparo rápido): desactívelo en la pantalla de turbo o use &quot;Copiar sin turbo…&quot; en el menú de la placa antes de jugar en uno.</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>A profile&apos;s accessible name with its turbo mark: &quot;Profile 1: Street, Turbo on: not allowed in tournaments&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
@@ -786,7 +793,7 @@ consola</translation>
         <translation type="unfinished">Sin función</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-131"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

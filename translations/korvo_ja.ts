@@ -632,7 +632,14 @@ Console</source>
         <translation type="unfinished">このプロファイルには連射がオンのボタンがあります。大会では連射が禁止されています。参加する前に連射設定画面でオフにするか、デバイスメニューの「連射なしでコピー…」を使ってください。</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>A profile&apos;s accessible name with its turbo mark: &quot;Profile 1: Street, Turbo on: not allowed in tournaments&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル %1：%2</translation>
@@ -785,7 +792,7 @@ Console</source>
         <translation type="unfinished">機能なし</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-131"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

@@ -632,7 +632,14 @@ Console</source>
         <translation type="unfinished">이 프로필에는 연사가 켜진 버튼이 있습니다. 대회에서는 연사가 금지됩니다. 참가하기 전에 연사 설정 화면에서 끄거나 장치 메뉴의 &quot;연사 없이 복사…&quot;를 사용하십시오.</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>A profile&apos;s accessible name with its turbo mark: &quot;Profile 1: Street, Turbo on: not allowed in tournaments&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 %1: %2</translation>
@@ -785,7 +792,7 @@ Console</source>
         <translation type="unfinished">기능 없음</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-131"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

@@ -553,7 +553,14 @@ Console</source>
         <translation type="unfinished">此配置有按鍵開啟了連發。比賽禁止連發：參賽前請在連發畫面關閉，或使用設備選單中的「複製（關閉連發）…」。</translation>
     </message>
     <message>
-        <location line="+228"/>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>A profile&apos;s accessible name with its turbo mark: &quot;Profile 1: Street, Turbo on: not allowed in tournaments&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1，%2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Profile %1: %2</source>
         <translation>配置 %1：%2</translation>
     </message>
@@ -682,7 +689,7 @@ Console</source>
         <translation>無功能</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-131"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translation>已將 %1 個配置備份至 %2</translation>

@@ -185,6 +185,9 @@ const char* const kTurboMarkTip =
                       "Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on "
                       "the turbo screen, or use \"Copy without turbo…\" in the board menu, before you play in one.");
 
+//: A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".
+const char* const kWithTurboMark = QT_TRANSLATE_NOOP("Korvo", "%1, %2");
+
 class TurboMark : public QWidget {
  public:
   TurboMark(QWidget* profile_picture, const char* name) : QWidget(profile_picture) {
@@ -377,23 +380,27 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     ShowProfileName(profile_labels_[n], host_.model(), console, n, host_.language(), true, kProfileLabels[n].color);
     // The list shortens long names; the tooltip gives the whole one.
     const QString whole = ProfileAccessibleName(console, n);
-    SetAccessibleNameOnce(profile_pictures_[n], whole);
+    // The keyboard reaches the profile, not its mark: its name tells the turbo too.
+    SetAccessibleNameOnce(profile_pictures_[n],
+                          ShowTurboMark(console, n) ? Tr(kWithTurboMark).arg(whole, Tr(kTurboMarkName)) : whole);
     SetToolTipText(profile_pictures_[n], whole);
     SetToolTipText(profile_labels_[n], whole);
-    ShowTurboMark(console, n);
   }
   ApplyLanguage();
   ShowGameCaption();
 }
 
-// Shown on a profile read with turbo on any of its keys (TurboOnKeys: key 23's flag is its function).
-void MainScreen::ShowTurboMark(int console, int profile) {
+// Shown on a profile read with turbo on any of its keys (TurboOnKeys: key 23's flag is its
+// function); returns whether it is.
+bool MainScreen::ShowTurboMark(int console, int profile) {
   const Tavrel_Key_Data& model = host_.model();
   const int slot = SlotNumber(console, profile);
   QWidget* mark = turbo_marks_[profile];
-  mark->setVisible(model.slot_read[slot] && !TurboOnKeys(model.SlotProfile(slot).keys).empty());
+  const bool shown = model.slot_read[slot] && !TurboOnKeys(model.SlotProfile(slot).keys).empty();
+  mark->setVisible(shown);
   mark->setAccessibleName(Tr(kTurboMarkName));
   mark->setToolTip(Qt::convertFromPlainText(Tr(kTurboMarkTip), Qt::WhiteSpaceNormal));  // our text, wrapped
+  return shown;
 }
 
 void MainScreen::ShowGameCaption() {

@@ -38,7 +38,7 @@ class MainScreen {
   void DrawKeyPicture(PictureControl* picture, int code);
   void ApplyLanguage();
   QString ProfileAccessibleName(int console, int profile) const;
-  void ShowTurboMark(int console, int profile);
+  bool ShowTurboMark(int console, int profile);
 
   // Clicks: the function buttons, the console button and a profile's picture or label.
   void OnFunctionClicked(int button);
