@@ -466,7 +466,7 @@ TEST_F(CliTest, MistakesAreNamedWithWhatWouldBeRight) {
   const Case cases[] = {
       {{"shwo", "og/1"}, "\"shwo\" is not a command; did you mean \"show\"?"},
       {{"--demo", "bakcup", "-"}, "\"bakcup\" is not a command; did you mean \"backup\"?"},
-      {{"frobnicate"}, "\"frobnicate\" is not a command. The commands are list, show, backup, restore,"},
+      {{"frobnicate"}, "\"frobnicate\" is not a command. The commands are list, show, check, backup, restore,"},
       {{"set", "og/1", "Q", "A"}, "\"Q\" is not a key; keys are KEY0, LSB, RSB, KEY3, D-UP, D-RIGHT,"},
       {{"set", "og/1", "A", "JUMP"}, "\"JUMP\" is not a function; functions are KEY0, LSB, RSB,"},
       {{"set", "og/1", "A", "JUMP"}, "KEY23 and DEFAULT (the key's own)."},

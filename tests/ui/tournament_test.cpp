@@ -135,10 +135,20 @@ TEST_F(TournamentTest, ACancelledListOrADeclinedQuestionWritesNothing) {
   EXPECT_EQ(board.records, before);
 }
 
-// A board that stops answering during the copy: the user is told, and the slot is what the board holds.
+// A copy the board acknowledges but does not keep, and a board that stops answering: the user is
+// told, and the model holds what the board holds.
 TEST_F(TournamentTest, ACopyTheBoardDoesNotTakeIsTold) {
   board.SetKey(0, 14, 14, true, 50);
   StartOnMainScreen(0, 0);
+  board.forgetful_slots = {3};
+  CopyWithoutTurbo(3, true);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_EQ(dialogs.messages[0],
+            "The board did not take the copy to profile 4 of Xbox One/Series X|S.\nCheck the connection, then copy again.");
+  EXPECT_EQ(form->model().SlotProfile(3).profile_name, "Config 4");
+  EXPECT_TRUE(form->model().slot_read[3]);
+  dialogs.messages.clear();
+
   board.silent = true;
   CopyWithoutTurbo(3, true);
   ASSERT_EQ(dialogs.messages.size(), 1);
