@@ -44,6 +44,7 @@ void MainWindow::RunPendingJob() {
       {RestoreWholeBoard, [](MainWindow& w) { w.RestoreJob(); }},
       {BackUpWholeBoard, [](MainWindow& w) { w.BackUpJob(); }},
       {ReadForRestore, [](MainWindow& w) { w.ReadForRestoreJob(); }},
+      {CopyWithoutTurbo, [](MainWindow& w) { w.CopyWithoutTurboJob(); }},
   };
   job_timer_->stop();
   for (const JobRow& row : kJobs) {
@@ -255,6 +256,38 @@ void MainWindow::RestoreJob() {
   // The board is not answering: one message, no slot selection that would only wait again.
   ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
   TellRestoreResult(*this, result);
+}
+
+// A copy without turbo takes the source as the board holds it now, writes it to the target
+// (read back to compare, as a restore writes a slot) and keeps the current slot shown and active.
+void MainWindow::CopyWithoutTurboJob() {
+  if (!pending_copy_) return;
+  const auto [from, to] = *std::exchange(pending_copy_, std::nullopt);
+  main_live_poll_->stop();
+  const BoardReadResult source = ReadBoardSlots(channel_, clock(), {from});
+  if (source.outcome == Outcome::BoardGone) return BoardLost();
+  if (source.outcome == Outcome::NotAnswered) {
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    return TellFailure(Failure::ProfileNotRead, from);
+  }
+  BoardProfiles wanted{};
+  wanted[to] = source.profiles[from];
+  wanted[to].keys = WithoutTurbo(wanted[to].keys);
+  const RestoreResult result = RestoreBoard(channel_, clock(), wanted, {to}, false);
+  Outcome outcome = result.outcome;
+  if (outcome == Outcome::Answered || result.failed_slot_read) {
+    StoreLoadedSlot(model_, to, result.after[to]);
+  } else if (outcome == Outcome::NotAnswered && ReloadSlot(channel_, clock(), model_, to) == Outcome::BoardGone) {
+    outcome = Outcome::BoardGone;
+  }
+  if (outcome == Outcome::BoardGone) return BoardLost();
+  if (outcome == Outcome::NotAnswered) {
+    // The board is not answering: no slot selection, which would only wait as long again.
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    return TellFailure(Failure::CopyNotTaken, to);
+  }
+  SelectSlotAndShowMain();  // reading the slots selected them: the current one is selected again
+  NoteCopiedWithoutTurbo(*this, from, to);
 }
 
 // Choosing a profile the load could not read reads it again, so a board that answers once more

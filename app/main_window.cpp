@@ -249,6 +249,11 @@ void MainWindow::RequestRestore(PendingRestore restore) {
   RequestJob(RestoreWholeBoard, Saving);
 }
 
+void MainWindow::RequestCopyWithoutTurbo(int from, int to) {
+  pending_copy_ = std::pair(from, to);
+  RequestJob(CopyWithoutTurbo, Saving);
+}
+
 void MainWindow::OpenBoardMenu(QPoint global) { PopupBoardMenu(*this, *board_menu_, global); }
 
 void MainWindow::StopLivePoll() { main_live_poll_->stop(); }

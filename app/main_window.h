@@ -126,6 +126,7 @@ class MainWindow : public QWidget, public ScreenHost {
   void RequestBackup(QString path) override;
   void RequestRestoreCheck(Backup backup) override;
   void RequestRestore(PendingRestore restore) override;
+  void RequestCopyWithoutTurbo(int from, int to) override;
   void StopLivePoll() override;
   bool MainScreenShown() const override;
   void OpenBoardMenu(QPoint global) override;
@@ -207,6 +208,7 @@ class MainWindow : public QWidget, public ScreenHost {
   void RestoreJob();
   void BackUpJob();
   void ReadForRestoreJob();
+  void CopyWithoutTurboJob();
   bool ReadWholeBoard(BoardProfiles& read);
   BoardProgress InterludeProgress();
   void TellInterruptedRestore();
@@ -243,6 +245,8 @@ class MainWindow : public QWidget, public ScreenHost {
   std::optional<PendingRestore> pending_restore_;
   // Where the whole-board backup goes once the board has been read.
   QString pending_backup_path_;
+  // The slots of a confirmed copy without turbo: from, to.
+  std::optional<std::pair<int, int>> pending_copy_;
   // A restore the board's removal cut short, told once the board is back and loaded.
   std::optional<RestoreResult> interrupted_restore_;
 

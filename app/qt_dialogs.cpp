@@ -1,5 +1,10 @@
 // The file dialogs and message boxes of the real program.
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -49,6 +54,30 @@ class QtDialogs final : public Dialogs {
 
   bool Confirm(QWidget* parent, const QString& text) override {
     return ShowMessageBox(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  }
+
+  std::optional<int> Choose(QWidget* parent, const QString& text, const QStringList& lines, int current) override {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(kWindowTitle);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);  // names from the board are never markup
+    label->setWordWrap(true);
+    auto* list = new QListWidget(&dialog);
+    list->addItems(lines);  // list items are plain text
+    list->setCurrentRow(current);
+    label->setBuddy(list);
+    list->setAccessibleName(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    layout->addWidget(label);
+    layout->addWidget(list);
+    layout->addWidget(buttons);
+    list->setFocus();
+    if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
+    return list->currentRow();
   }
 
  private:

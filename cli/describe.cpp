@@ -58,19 +58,24 @@ void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui
   out << SlotName(slot) << "  " << QuotedName(profile.profile_name, ui_language) << "\n";
   out << "  " << std::left << std::setw(9) << "key" << std::setw(10) << "function" << std::setw(7) << "turbo"
       << "speed\n";
+  bool flag_is_function = false;  // a key sends KEY23, whose bit is the turbo flag
   for (int k = 0; k < kKeyCount; ++k) {
     if (!all_keys && !HasOwnPicture(k)) continue;
     const KeySetting& key = profile.keys[k];
+    const bool flag_only = key.turbo_on && !TurboCounts(key);
+    flag_is_function = flag_is_function || flag_only;
     out << "  " << std::setw(9) << KeyName(k) << std::setw(10) << FunctionName(ShownCode(key.mapped_code))
-        << std::setw(7) << OnOff(key.turbo_on) << SpeedText(key.turbo_speed) << "\n";
+        << std::setw(7) << (flag_only ? "off*" : OnOff(key.turbo_on)) << SpeedText(key.turbo_speed) << "\n";
   }
   out << std::right << "  turbo speed " << TurboSpeedLine(profile.keys) << "\n";
+  if (flag_is_function) out << "  * the board's turbo flag is the bit of function KEY23: not turbo\n";
 }
 
 std::string TurboSpeedLine(const std::array<KeySetting, kKeyCount>& keys) {
   const std::optional<int32_t> speed = TurboKeysSpeed(keys);
   if (!speed) return "mixed (the turbo keys run at different speeds)";
-  return SpeedText(*speed) + (AnyTurboKey(keys) ? "" : " (no key has turbo on)");
+  if (AnyTurboKey(keys)) return SpeedText(*speed);
+  return SpeedText(*speed) + (TurboOnKeys(keys).empty() ? " (no key has turbo on)" : " (turbo is on only on keys no screen shows)");
 }
 
 std::string SpeedText(int32_t speed) {

@@ -25,6 +25,7 @@ struct RenameOptions {
 
 struct CopyOptions {
   std::string from, to;
+  bool no_turbo = false;
 };
 
 // "5, 10, 15, 20 or 25": the turbo screen's scale.
@@ -127,6 +128,7 @@ CliResult RunCopy(Cli& cli, const CopyOptions& options) {
   if (!cli.OpenBoard()) return CliResult::BoardFailed;
   BoardProfiles source;
   if (!cli.ReadSlots({*from}, source)) return CliResult::BoardFailed;
+  if (options.no_turbo) source[*from].keys = WithoutTurbo(source[*from].keys);
   return EditSlot(cli, *to, [&](DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model) {
     // As the window's import of an exported profile: every key, then the name.
     model.edit_keys = model.CurrentProfile().keys;
@@ -226,9 +228,13 @@ void AddEdits(CLI::App& app, Cli& cli) {
       ->required();
   copy->add_option("TO", copy_options->to, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot written")))
       ->required();
+  copy->add_flag("--no-turbo", copy_options->no_turbo,
+                 cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                            "switch turbo off on every key of the copy (for tournaments; see \"check\")")));
   copy->footer(
       "Examples:\n"
-      "  korvo-tavrel-cli copy og/1 360/1");
+      "  korvo-tavrel-cli copy og/1 360/1\n"
+      "  korvo-tavrel-cli copy og/1 og/4 --no-turbo");
   SetAction(copy, cli, copy_options, RunCopy);
 
   auto select_slot = std::make_shared<std::string>();

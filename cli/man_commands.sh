@@ -6,7 +6,7 @@ cli=$1
 out=$2
 {
   echo "[COMMANDS]"
-  for command in list show backup restore export import set speed rename copy select watch run autoswitch; do
+  for command in list show check backup restore export import set speed rename copy select watch run autoswitch; do
     echo ".SS $command"
     echo ".nf"
     "$cli" "$command" --help | sed -e 's/\\/\\e/g' -e 's/^\./\\\&./'

@@ -37,7 +37,7 @@ constexpr const char* kFooter =
     "\"set\" and then \"show\" show the change. --demo-reset starts it afresh from the demo's own profiles.\n"
     "\n"
     "Exit status: 0 done; 1 the board or a file failed; 2 bad usage or a rejected file; run exits\n"
-    "with its command's status.\n"
+    "with its command's status, and check with 1 when a slot has turbo on.\n"
     "\n"
     "Examples:\n"
     "  korvo-tavrel-cli backup board.json\n"
@@ -125,6 +125,7 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
 
   AddList(app, cli);
   AddShow(app, cli);
+  AddCheck(app, cli);
   AddBackup(app, cli);
   AddRestore(app, cli);
   AddProfileFile(app, cli);

@@ -26,7 +26,7 @@ struct ExitRow {
 // Clear of 100..127, which CLI11 uses for its own errors.
 constexpr ExitRow kExitCodes[] = {
     {CliResult::Done, 0},     {CliResult::BoardFailed, 1},  {CliResult::FileFailed, 1},
-    {CliResult::BadUsage, 2}, {CliResult::FileRejected, 2},
+    {CliResult::BadUsage, 2}, {CliResult::FileRejected, 2}, {CliResult::TurboOn, 1},
 };
 
 struct RefusalText {

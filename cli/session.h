@@ -28,6 +28,7 @@ enum class CliResult {
   FileFailed,    // a file could not be read or written
   BadUsage,      // an argument the program does not accept
   FileRejected,  // a backup or profile file that fails its checks
+  TurboOn,       // check: a slot has turbo on
 };
 int ExitCode(CliResult result);
 
@@ -137,3 +138,4 @@ void AddEdits(CLI::App& app, Cli& cli);        // set, speed, rename, copy, sele
 void AddWatch(CLI::App& app, Cli& cli);
 void AddRun(CLI::App& app, Cli& cli);         // run (cli/game_run.cpp)
 void AddAutoswitch(CLI::App& app, Cli& cli);  // autoswitch
+void AddCheck(CLI::App& app, Cli& cli);       // check (tournament rules)

@@ -28,7 +28,6 @@ struct Rejected : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-constexpr ButtonCode kTurboBitCode = 23;
 constexpr char kHexDigits[] = "0123456789abcdef";
 constexpr uint8_t kNameEnds[] = {0x00, 0xFF};  // bytes that end a name on the board
 
@@ -405,13 +404,13 @@ KeySetting ReadKey(const Reading& r, const ReadJson& object, int slot, int code)
   }
   // Code 23's function bit is the turbo bit: the board holds it only with turbo on, and reads
   // no function with turbo on as code 23.
-  if (*function == kTurboBitCode && !turbo) {
+  if (*function == kTurboFlagFunction && !turbo) {
     r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "function %1 shares its bit with turbo, so turbo must be true"),
                           {function_text}));
   }
   if (*function == kNoFunction && turbo) {
     r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "function %1 with turbo on reads back as %2"),
-                          {function_text, FunctionName(kTurboBitCode)}));
+                          {function_text, FunctionName(kTurboFlagFunction)}));
   }
   KeySetting key;
   key.key_code = code;
@@ -477,6 +476,36 @@ std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>&
   Json list = Json::array();
   for (const int slot : slots) list.push_back(SlotJson(profiles[slot], slot, ui_language));
   Json root;
+  root["slots"] = std::move(list);
+  return PrettyText(root);
+}
+
+std::string CheckJsonText(const BoardProfiles& profiles, const std::vector<int>& slots, int ui_language) {
+  auto key_names = [](const std::vector<int>& keys) {
+    Json names = Json::array();
+    for (const int k : keys) names.push_back(KeyName(k));
+    return names;
+  };
+  Json list = Json::array();
+  bool ready = true;
+  for (const int slot : slots) {
+    const ProfileStatus& profile = profiles[slot];
+    const std::vector<int> turbo = TurboOnKeys(profile.keys);
+    Json doubled = Json::array();
+    for (const DoubledFunction& d : DoubledFunctions(profile.keys))
+      doubled.push_back({{"function", FunctionName(d.function)}, {"keys", key_names(d.keys)}});
+    Json json;
+    json["slot"] = SlotName(slot);
+    json["name"] = NarrowToUtf8(profile.profile_name, ui_language);
+    json["name_hex"] = ToHex(profile.profile_name);
+    json["ready"] = turbo.empty();
+    json["turbo_keys"] = key_names(turbo);
+    json["doubled"] = std::move(doubled);
+    list.push_back(std::move(json));
+    ready = ready && turbo.empty();
+  }
+  Json root;
+  root["ready"] = ready;
   root["slots"] = std::move(list);
   return PrettyText(root);
 }

@@ -47,5 +47,11 @@ bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, st
 // The given slots alone, as the file's "slots" list in an object: { "slots": [ ... ] }.
 std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>& slots, int ui_language);
 
+// The tournament check of the given slots (TurboOnKeys, DoubledFunctions), as JSON:
+//   { "ready": false, "slots": [ { "slot": "og/1", "name": "Street", "name_hex": "...", "ready": false,
+//     "turbo_keys": ["KEY0", "LSB"], "doubled": [ { "function": "A", "keys": ["D-UP", "A"] } ] }, ... ] }
+// "ready" is false where turbo is on; doubled buttons are a warning and do not change it.
+std::string CheckJsonText(const BoardProfiles& profiles, const std::vector<int>& slots, int ui_language);
+
 // The UTC time now, as the file stores it.
 std::string BackupDateNow();

@@ -12,6 +12,31 @@ bool AnyTurboKey(const std::array<KeySetting, kKeyCount>& keys) {
   return false;
 }
 
+bool TurboCounts(const KeySetting& key) { return key.turbo_on && key.mapped_code != kTurboFlagFunction; }
+
+std::vector<int> TurboOnKeys(const std::array<KeySetting, kKeyCount>& keys) {
+  std::vector<int> on;
+  for (int k = 0; k < kKeyCount; ++k)
+    if (TurboCounts(keys[k])) on.push_back(k);
+  return on;
+}
+
+std::vector<DoubledFunction> DoubledFunctions(const std::array<KeySetting, kKeyCount>& keys) {
+  std::array<std::vector<int>, kKeyCount> senders;
+  for (int k = 0; k < kKeyCount; ++k)
+    if (IsValidCode(keys[k].mapped_code) && keys[k].mapped_code != kNoFunction) senders[keys[k].mapped_code].push_back(k);
+  std::vector<DoubledFunction> doubled;
+  for (ButtonCode function = 0; function < kKeyCount; ++function)
+    if (senders[function].size() > 1) doubled.push_back({function, senders[function]});
+  return doubled;
+}
+
+std::array<KeySetting, kKeyCount> WithoutTurbo(std::array<KeySetting, kKeyCount> keys) {
+  for (KeySetting& key : keys)
+    if (TurboCounts(key)) key.turbo_on = false;
+  return keys;
+}
+
 std::optional<int32_t> TurboKeysSpeed(const std::array<KeySetting, kKeyCount>& keys) {
   std::optional<int32_t> speed;
   for (int k = 0; k < kKeyCount; ++k) {

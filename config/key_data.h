@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 using ConsoleType = int32_t;       // 0..2
 using ProfileIndex = int32_t;      // 0..3
@@ -20,6 +21,7 @@ constexpr int kKeyCount = 24;
 constexpr int kLayoutCount = 2;
 constexpr ButtonCode kNoFunction = 22;
 constexpr ButtonCode kOwnFunction = 23;  // remap choice: back to the key's own code
+constexpr ButtonCode kTurboFlagFunction = 23;  // its bit in a key record is the turbo flag's
 constexpr int kNameBytes = 32;           // profile name field on the board
 
 struct KeySetting {
@@ -48,6 +50,24 @@ std::optional<int32_t> TurboKeysSpeed(const std::array<KeySetting, kKeyCount>& k
 // Whether key k is one the turbo screen shows, with turbo on; whether any key is.
 bool IsTurboKey(const std::array<KeySetting, kKeyCount>& keys, int k);
 bool AnyTurboKey(const std::array<KeySetting, kKeyCount>& keys);
+
+// Turbo as a tournament judge would see it, over all 24 keys. The board keeps the turbo flag in the
+// bit of function 23, so a key that sends function 23 (key 23 at its own function, as every
+// board's default profile holds it) reads back as turbo on whether or not it was switched on:
+// the record cannot tell them apart, and that bit is taken as the function, not as turbo.
+bool TurboCounts(const KeySetting& key);
+// The keys with turbo on by that rule, in code order.
+std::vector<int> TurboOnKeys(const std::array<KeySetting, kKeyCount>& keys);
+// A function sent by two or more keys, and those keys in code order.
+struct DoubledFunction {
+  ButtonCode function;
+  std::vector<int> keys;
+  bool operator==(const DoubledFunction&) const = default;
+};
+// Every function two or more keys send, in code order; no function (22) is never doubled.
+std::vector<DoubledFunction> DoubledFunctions(const std::array<KeySetting, kKeyCount>& keys);
+// The keys with every turbo that counts switched off; speeds and functions stay.
+std::array<KeySetting, kKeyCount> WithoutTurbo(std::array<KeySetting, kKeyCount> keys);
 
 // The model's turbo_speed when a save keeps each key's own speed instead of stamping one.
 constexpr int32_t kEachKeysOwnSpeed = -1;

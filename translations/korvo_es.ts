@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -45,6 +45,14 @@ Compruebe la conexión y vuelva a guardar.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La placa no aceptó la copia al perfil %2 de %1.
+Compruebe la conexión y vuelva a copiar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -76,7 +84,7 @@ Your choice stays in effect until the tool is closed.</source>
 Su elección sigue vigente hasta que se cierre la herramienta.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+22"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -88,7 +96,7 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
         <translation type="unfinished">Copia de seguridad de la placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+36"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de toda la placa…</translation>
@@ -98,6 +106,12 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar toda la placa…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy without turbo…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Copiar sin turbo…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -198,6 +212,36 @@ Archivo de configuración: %2
         <translation type="unfinished">, </translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+        <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Copiar %1 con el turbo desactivado en todos los botones, para torneos. Copiar en:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, &quot;%3&quot;.</source>
+        <extracomment>%1 the profile copied, %2 the profile written, %3 that profile&apos;s name, which the copy replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">¿Copiar %1 en %2 con el turbo desactivado en todos los botones?
+Sustituye al perfil que hay allí, &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied %1 to %2 with turbo off</source>
+        <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 copiado en %2 con el turbo desactivado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>A profile with its name, in lists: &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -210,7 +254,7 @@ No escritos: %2
 Vuelva a restaurar para escribir el resto.</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija la consola y la disposición del panel</translation>
@@ -346,6 +390,7 @@ Cambie el nombre y vuelva a confirmar.</translation>
         <translation type="unfinished">No hay permiso para abrir la placa en %1.</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -353,6 +398,7 @@ The board was unplugged or reset: plug it in again.</source>
 La placa se desconectó o se reinició: vuelva a conectarla.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -362,7 +408,7 @@ Unplug the board and plug it in again.</source>
 Desconecte la placa y vuelva a conectarla.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">La regla udev %1 está instalada; aplíquela con</translation>
@@ -414,18 +460,20 @@ así que la herramienta no la usa. Lo volverá a intentar en breve.</translation
         <translation type="unfinished">Cargando  %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+75"/>
         <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Inicio</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -448,7 +496,7 @@ así que la herramienta no la usa. Lo volverá a intentar en breve.</translation
         <translation type="unfinished">Intercambiar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+122"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -573,13 +621,32 @@ consola</translation>
         <translation type="unfinished">Sin leer</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+24"/>
+        <source>Turbo on: not allowed in tournaments</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Turbo activado: no se permite en torneos</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use &quot;Copy without turbo…&quot; in the board menu, before you play in one.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Un botón de este perfil tiene el turbo activado. Los torneos prohíben el turbo (disparo rápido): desactívelo en la pantalla de turbo o use &quot;Copiar sin turbo…&quot; en el menú de la placa antes de jugar en uno.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>A profile&apos;s accessible name with its turbo mark: &quot;Profile 1: Street, Turbo on: not allowed in tournaments&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+26"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo guardar el perfil en este archivo.</translation>
@@ -705,39 +772,51 @@ consola</translation>
         <translation type="unfinished">Turbo más lento</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 con %2 en marcha</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-24"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mixta</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sin función</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de %1 perfiles guardada en %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil exportado a %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurado desde la copia de seguridad: %1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1</translation>
     </message>
@@ -745,47 +824,49 @@ consola</translation>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede iniciar %1: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede ejecutar %1: %2.</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el cambio a %1 espera %2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no hay placa; el juego se ejecuta sin %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el juego se ejecuta sin %1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no se volvió a activar: %2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una ranura (%2); el juego se ejecuta sin cambiar de perfil.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ejecuta un juego con su propia ranura y luego vuelve al perfil elegido</translation>
@@ -821,7 +902,7 @@ consola</translation>
         <translation type="unfinished">no se pudo escribir la salida%1; el resultado de la orden se ha perdido.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una orden. Las órdenes son %2 (vea --help).</translation>
@@ -863,7 +944,7 @@ consola</translation>
         <translation type="unfinished">con --demo: reinicia la placa simulada con los perfiles de la demostración</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la regla udev %1 está instalada; aplíquela con %2, o desconecte y vuelva a conectar la placa</translation>
@@ -875,23 +956,25 @@ consola</translation>
         <translation type="unfinished">la regla udev %1 no está instalada; instale el paquete korvo-arcade (o copie el archivo de la regla en /etc/udev/rules.d, vea &quot;Permissions&quot; en el README), luego ejecute %2, o desconecte y vuelva a conectar la placa</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): sin permiso; %3.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): su nodo de dispositivo ha desaparecido, la placa se desconectó o se reinició; conéctela y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): el sistema no pudo abrirla; desconecte y vuelva a conectar la placa y, si sigue fallando, busque los errores de la placa en el registro del kernel (&quot;journalctl -k&quot;).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+101"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se encontró ninguna placa Korvo (0c12:0bf7); conéctela y vuelva a intentarlo.</translation>
@@ -927,7 +1010,7 @@ consola</translation>
         <translation type="unfinished">ninguno</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la placa aceptó el cambio en %1, pero al leerlo devuelve otra cosa</translation>
@@ -1006,13 +1089,13 @@ consola</translation>
         <translation type="unfinished">la placa no cambió a %1%2; compruebe la conexión y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede leer %1: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, línea %2: %3</translation>
@@ -1066,7 +1149,7 @@ consola</translation>
         <translation type="unfinished">la placa aceptó el cambio en %1, pero al leerlo devuelve otra cosa.</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+57"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una tecla; las teclas son %2.</translation>
@@ -1078,7 +1161,7 @@ consola</translation>
         <translation type="unfinished">&quot;%1&quot; no es una función; las funciones son %2 y %3 (la propia de la tecla).</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una velocidad de turbo; las velocidades son %2 pulsaciones por segundo.</translation>
@@ -1102,7 +1185,7 @@ consola</translation>
         <translation type="unfinished">el nombre tiene %1 bytes, más de %2.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">asigna una función a una tecla (y activa o desactiva su turbo), como al guardar en la pantalla de reasignación</translation>
@@ -1111,15 +1194,15 @@ consola</translation>
         <location line="+2"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+29"/>
+        <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la ranura</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-66"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la tecla, por el nombre de su propia función</translation>
@@ -1179,7 +1262,13 @@ consola</translation>
         <translation type="unfinished">la ranura escrita</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>switch turbo off on every key of the copy (for tournaments; see &quot;check&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">desactivar el turbo en todos los botones de la copia (para torneos; vea &quot;check&quot;)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hace de una ranura la ranura activa de la placa</translation>
@@ -1299,269 +1388,376 @@ consola</translation>
         <translation type="unfinished">lista también las teclas que ninguna pantalla muestra (KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 o %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una ranura; las ranuras son %2.</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no es un archivo normal, así que no se lee.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 supera %2, el límite para este tipo de archivo, así que no se lee.</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">se esperaba &quot;nombre del proceso = ranura&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta el nombre del proceso antes de &quot;=&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; ya tiene una regla.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo anida más de %1 niveles</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el miembro &quot;%1&quot; aparece dos veces en el nivel superior</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el miembro &quot;%1&quot; aparece dos veces en %2</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es JSON válido (línea %1, columna %2)</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es JSON válido</translation>
     </message>
     <message>
+        <location line="+264"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo supera %1</translation>
     </message>
     <message>
+        <location line="-249"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1, tecla %2 (%3)</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1, una entrada de tecla</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es un número entero</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es texto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es true ni false</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una lista</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es una copia de seguridad: no contiene ningún objeto JSON</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es una copia de seguridad: &quot;format&quot; no es &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo tiene la versión %1, más nueva de la que lee esta herramienta (%2)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo tiene la versión %1, que no existe</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la entrada no es un objeto</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no existe la ranura %1</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name_hex&quot; no es una cadena de pares de bytes hexadecimales</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre contiene caracteres que un nombre de placa no admite en la página de códigos %1: %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre ocupa %1 bytes, más de %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre contiene el byte 0x%1, que en la placa termina un nombre</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name&quot; no coincide con &quot;name_hex&quot;, que contiene &quot;%1&quot;; corrija uno de los dos o quite &quot;name_hex&quot;</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la función &quot;%1&quot; es desconocida</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la velocidad %1 está fuera de %2..%3</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la función %1 comparte su bit con el turbo, así que turbo debe ser true</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la función %1 con el turbo activado se lee de vuelta como %2</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">una entrada de tecla no es un objeto</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la tecla &quot;%1&quot; es desconocida</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 aparece dos veces</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta %1</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no existe.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo contiene más de %1 valores, muchos más que una copia de seguridad</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-85"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede guardar la placa de demostración en %1: %2; la próxima orden empieza con los perfiles propios de la demostración.</translation>
     </message>
     <message>
+        <location line="+120"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Leyendo la ranura %1 de %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escribiendo la ranura %1 de %2</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la entrada estándar</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la ventana de configuración no tiene ninguna placa.</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la ventana de configuración está ocupada y solo haría el cambio %1; la petición se retiró y no cambió nada.</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hasta que termine el trabajo de la ventana con la placa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hasta que se cierre el diálogo de la ventana</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hasta que la ventana vuelva a su pantalla principal</translation>
+    </message>
+    <message>
+        <location filename="../cli/check.cpp" line="+32"/>
+        <source>ready: no key has turbo on</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">lista: ningún botón tiene el turbo activado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not ready: turbo is on for %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no lista: el turbo está activado en %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: keys %1 all send %2; some rule sets allow each button only once</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">aviso: los botones %1 envían todos %2; algunas normas permiten cada botón una sola vez</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No slot checked has turbo on.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Ninguna ranura comprobada tiene el turbo activado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo is on in %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">El turbo está activado en %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>check slots for tournaments: turbo on any key, and keys sending the same button</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">comprobar ranuras para torneos: turbo en cualquier botón y botones que envían el mismo botón</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>slots to check (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ranuras que comprobar (las doce si no se indica ninguna)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>print the result as JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">imprimir el resultado como JSON en la salida estándar</translation>
     </message>
 </context>
 </TS>

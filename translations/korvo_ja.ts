@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -45,6 +45,14 @@ Check the connection, then save again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスは %1 のプロファイル %2 へのコピーを受け付けませんでした。
+接続を確認してから、もう一度コピーしてください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -76,7 +84,7 @@ Your choice stays in effect until the tool is closed.</source>
 ツールを閉じるまで、選択は有効です。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+22"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -88,7 +96,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">デバイス全体のバックアップ (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+36"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス全体をバックアップ…</translation>
@@ -98,6 +106,12 @@ Your choice stays in effect until the tool is closed.</source>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス全体を復元…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy without turbo…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">連射なしでコピー…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -198,6 +212,36 @@ Settings file: %2
         <translation type="unfinished">、</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+        <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 を、すべてのボタンの連射をオフにしてコピーします（大会用）。コピー先：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, &quot;%3&quot;.</source>
+        <extracomment>%1 the profile copied, %2 the profile written, %3 that profile&apos;s name, which the copy replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 を %2 に、すべてのボタンの連射をオフにしてコピーしますか？
+コピー先のプロファイル「%3」は置き換えられます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied %1 to %2 with turbo off</source>
+        <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 を連射オフで %2 にコピーしました</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>A profile with its name, in lists: &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1：%2</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -210,7 +254,7 @@ Restore again to write the rest.</source>
 残りを書き込むには、もう一度復元してください。</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ゲーム機とパネル配置の種類を選択</translation>
@@ -346,6 +390,7 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 のデバイスを開く権限がありません。</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -353,6 +398,7 @@ The board was unplugged or reset: plug it in again.</source>
 デバイスが取り外されたかリセットされました：もう一度接続してください。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -362,7 +408,7 @@ Unplug the board and plug it in again.</source>
 デバイスを取り外して、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev ルール %1 は導入済み。次で適用：</translation>
@@ -414,18 +460,20 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">読み込み中 %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+75"/>
         <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ホーム</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -448,7 +496,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">入れ替え可</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+122"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -572,13 +620,32 @@ Console</source>
         <translation type="unfinished">未読込</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+24"/>
+        <source>Turbo on: not allowed in tournaments</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">連射オン：大会では使用できません</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use &quot;Copy without turbo…&quot; in the board menu, before you play in one.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">このプロファイルには連射がオンのボタンがあります。大会では連射が禁止されています。参加する前に連射設定画面でオフにするか、デバイスメニューの「連射なしでコピー…」を使ってください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>A profile&apos;s accessible name with its turbo mark: &quot;Profile 1: Street, Turbo on: not allowed in tournaments&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル %1：%2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+26"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルをこのファイルに保存できませんでした。</translation>
@@ -704,39 +771,51 @@ Console</source>
         <translation type="unfinished">連射を遅くします</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1（%2 実行中）</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-24"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">混在</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能なし</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 個のプロファイルを %2 にバックアップしました</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルを %1 にエクスポートしました</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">バックアップから復元しました：%1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定 %1</translation>
     </message>
@@ -744,47 +823,49 @@ Console</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を起動できません：%2。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を実行できません：%2。</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 への切り替えは待機中です：%2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスがありません。%1 なしでゲームを起動します</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 なしでゲームを起動します：%2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を再び有効にできませんでした：%2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はスロットではありません（%2）。プロファイルを切り替えずにゲームを実行します。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">専用のスロットでゲームを実行し、終了後に選んだプロファイルに戻す</translation>
@@ -820,7 +901,7 @@ Console</source>
         <translation type="unfinished">出力を書き込めませんでした%1。コマンドの結果は失われました。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はコマンドではありません。コマンドは %2 です（--help を参照）。</translation>
@@ -862,7 +943,7 @@ Console</source>
         <translation type="unfinished">--demo と共に：デモのプロファイルから模擬デバイスをやり直す</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev ルール %1 はインストール済みです。%2 で適用するか、デバイスを抜き差ししてください</translation>
@@ -874,23 +955,25 @@ Console</source>
         <translation type="unfinished">udev ルール %1 はインストールされていません。korvo-arcade パッケージをインストールし（またはルールファイルを /etc/udev/rules.d にコピーし、README の「Permissions」を参照）、%2 を実行するか、デバイスを抜き差ししてください</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：権限がありません。%3。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：デバイスノードが消えました。デバイスが取り外されたかリセットされました。接続してからもう一度お試しください。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：システムがデバイスを開けませんでした。デバイスを抜き差ししてください。それでも失敗する場合は、カーネルログ（&quot;journalctl -k&quot;）でデバイスのエラーを確認してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+101"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo デバイス（0c12:0bf7）が見つかりません。接続してからもう一度お試しください。</translation>
@@ -926,7 +1009,7 @@ Console</source>
         <translation type="unfinished">なし</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスは%1への変更を受け付けましたが、読み戻した内容が異なります</translation>
@@ -1005,13 +1088,13 @@ Console</source>
         <translation type="unfinished">デバイスは%1に切り替わりませんでした%2。接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を読み込めません：%2。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1、%2 行目：%3</translation>
@@ -1065,7 +1148,7 @@ Console</source>
         <translation type="unfinished">デバイスは%1への変更を受け付けましたが、読み戻した内容が異なります。</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+57"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はボタンではありません。ボタンは %2 です。</translation>
@@ -1077,7 +1160,7 @@ Console</source>
         <translation type="unfinished">「%1」は機能ではありません。機能は %2 と %3（そのボタン自身の機能）です。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」は連射速度ではありません。速度は毎秒 %2 回です。</translation>
@@ -1101,7 +1184,7 @@ Console</source>
         <translation type="unfinished">名前は %1 バイトで、%2 を超えています。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタンに機能を割り当てる（連射のオン・オフも）。ボタン割当画面の保存と同じ</translation>
@@ -1110,15 +1193,15 @@ Console</source>
         <location line="+2"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+29"/>
+        <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-66"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン（そのボタン自身の機能の名前で）</translation>
@@ -1178,7 +1261,13 @@ Console</source>
         <translation type="unfinished">書き込み先のスロット</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>switch turbo off on every key of the copy (for tournaments; see &quot;check&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">コピーのすべてのボタンの連射をオフにする（大会用。&quot;check&quot; を参照）</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットをデバイスの有効なスロットにする</translation>
@@ -1298,269 +1387,376 @@ Console</source>
         <translation type="unfinished">どの画面にも出ないボタンも表示する（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1、%2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 または %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はスロットではありません。スロットは %2 です。</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 は通常のファイルではないため、読み込みません。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 はこの種類のファイルの上限 %2 を超えているため、読み込みません。</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「プロセス名 = スロット」の形式で書いてください。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「=」の前にプロセス名がありません。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」にはすでにルールがあります。</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルの入れ子が %1 段より深くなっています</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">メンバー「%1」が最上位に 2 回あります</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">メンバー「%1」が %2 に 2 回あります</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルは正しい JSON ではありません（%1 行目、%2 桁目）</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルは正しい JSON ではありません</translation>
     </message>
     <message>
+        <location line="+264"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルが %1 を超えています</translation>
     </message>
     <message>
+        <location line="-249"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1、キー %2（%3）</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 のキーの項目</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が整数ではありません</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が文字列ではありません</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が true でも false でもありません</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」がリストではありません</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」がありません</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルはバックアップではありません：JSON オブジェクトがありません</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルはバックアップではありません：「format」が「%1」ではありません</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルのバージョンは %1 で、このツールが読めるバージョン（%2）より新しいものです</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルのバージョンは %1 ですが、そのバージョンは存在しません</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">この項目はオブジェクトではありません</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 はありません</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「name_hex」が 16 進数のバイトの並びではありません</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前に、コードページ %1 のボード名に使えない文字があります：%2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前は %1 バイトで、%2 を超えています</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前にバイト 0x%1 があります。ボード上ではこのバイトで名前が終わります</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「name」が「name_hex」（内容は「%1」）と一致しません。どちらかを直すか、「name_hex」を削除してください</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能「%1」は不明です</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">速度 %1 は %2..%3 の範囲外です</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能 %1 はターボとビットを共有するため、turbo は true でなければなりません</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能 %1 はターボをオンにすると %2 として読み戻されます</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キーの項目にオブジェクトでないものがあります</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キー「%1」は不明です</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 が 2 回あります</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 がありません</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 はありません。</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルの値が %1 個を超えています。バックアップよりはるかに多い数です</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-85"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デモボードを %1 に保存できません：%2。次のコマンドはデモ本来のプロファイルから始まります。</translation>
     </message>
     <message>
+        <location line="+120"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 / %2 を読み込み中</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 / %2 を書き込み中</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">標準入力</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定ウィンドウにデバイスが接続されていません。</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定ウィンドウは使用中で、切り替えは%1待つことになります。要求は取り消され、何も変更されていません。</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ウィンドウのデバイス操作が終わるまで</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ウィンドウのダイアログが閉じるまで</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ウィンドウがメイン画面に戻るまで</translation>
+    </message>
+    <message>
+        <location filename="../cli/check.cpp" line="+32"/>
+        <source>ready: no key has turbo on</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">大会で使用可：連射がオンのボタンはありません</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not ready: turbo is on for %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">大会で使用不可：%1 の連射がオンです</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: keys %1 all send %2; some rule sets allow each button only once</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">警告：ボタン %1 がすべて %2 を送信します。ボタンごとに 1 つまでとする規則もあります</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No slot checked has turbo on.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">確認したスロットに連射がオンのものはありません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo is on in %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 で連射がオンです。</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>check slots for tournaments: turbo on any key, and keys sending the same button</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">スロットが大会で使えるか確認：いずれかのボタンの連射と、同じボタンを送信するボタン</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>slots to check (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">確認するスロット（指定しない場合は 12 個すべて）</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>print the result as JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">結果を JSON で標準出力に出力する</translation>
     </message>
 </context>
 </TS>

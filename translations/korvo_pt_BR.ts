@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -45,6 +45,14 @@ Verifique a conexão e salve novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A placa não aceitou a cópia para o perfil %2 de %1.
+Verifique a conexão e copie novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -76,7 +84,7 @@ Your choice stays in effect until the tool is closed.</source>
 Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+22"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -88,7 +96,7 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
         <translation type="unfinished">Backup da placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+36"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Fazer backup da placa inteira…</translation>
@@ -98,6 +106,12 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
         <source>Restore the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurar a placa inteira…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy without turbo…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Copiar sem turbo…</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -198,6 +212,36 @@ Arquivo de configurações: %2
         <translation type="unfinished">, </translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+        <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Copiar %1 com o turbo desligado em todos os botões, para torneios. Copiar para:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, &quot;%3&quot;.</source>
+        <extracomment>%1 the profile copied, %2 the profile written, %3 that profile&apos;s name, which the copy replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Copiar %1 para %2 com o turbo desligado em todos os botões?
+Isso substitui o perfil que está lá, &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied %1 to %2 with turbo off</source>
+        <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 copiado para %2 com o turbo desligado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1: %2</source>
+        <extracomment>A profile with its name, in lists: &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
         <location line="+2"/>
         <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -210,7 +254,7 @@ Não gravados: %2
 Restaure novamente para gravar o restante.</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha o console e o layout do painel</translation>
@@ -346,6 +390,7 @@ Altere o nome e confirme novamente.</translation>
         <translation type="unfinished">Sem permissão para abrir a placa em %1.</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -353,6 +398,7 @@ The board was unplugged or reset: plug it in again.</source>
 A placa foi desconectada ou reiniciada: conecte-a novamente.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -362,7 +408,7 @@ Unplug the board and plug it in again.</source>
 Desconecte a placa e conecte-a novamente.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">A regra udev %1 está instalada; aplique-a com</translation>
@@ -414,18 +460,20 @@ por isso a ferramenta não a usa. Ela tentará de novo em breve.</translation>
         <translation type="unfinished">Carregando %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+75"/>
         <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Início</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -448,7 +496,7 @@ por isso a ferramenta não a usa. Ela tentará de novo em breve.</translation>
         <translation type="unfinished">Trocar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+122"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -573,13 +621,32 @@ console</translation>
         <translation type="unfinished">Não lido</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+24"/>
+        <source>Turbo on: not allowed in tournaments</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Turbo ligado: não permitido em torneios</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use &quot;Copy without turbo…&quot; in the board menu, before you play in one.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Um botão deste perfil está com o turbo ligado. Torneios proíbem o turbo (disparo rápido): desligue-o na tela de turbo ou use &quot;Copiar sem turbo…&quot; no menu da placa antes de jogar em um.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1, %2</source>
+        <extracomment>A profile&apos;s accessible name with its turbo mark: &quot;Profile 1: Street, Turbo on: not allowed in tournaments&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <location line="+230"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+26"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível salvar o perfil neste arquivo.</translation>
@@ -705,39 +772,51 @@ console</translation>
         <translation type="unfinished">Turbo mais lento</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 com %2 em execução</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-24"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mista</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sem função</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Backup de %1 perfis salvo em %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil exportado para %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurado a partir do backup: %1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1</translation>
     </message>
@@ -745,47 +824,49 @@ console</translation>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível iniciar %1: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível executar %1: %2.</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a troca para %1 aguarda %2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma placa; o jogo roda sem %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o jogo roda sem %1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não foi ativado novamente: %2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um slot (%2); o jogo é executado sem trocar de perfil.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">executa um jogo com o seu próprio slot e depois volta ao perfil escolhido</translation>
@@ -821,7 +902,7 @@ console</translation>
         <translation type="unfinished">não foi possível gravar a saída%1; o resultado do comando foi perdido.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um comando. Os comandos são %2 (veja --help).</translation>
@@ -863,7 +944,7 @@ console</translation>
         <translation type="unfinished">com --demo: reinicia a placa simulada a partir dos perfis da demonstração</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a regra udev %1 está instalada; aplique-a com %2, ou desconecte e conecte a placa novamente</translation>
@@ -875,23 +956,25 @@ console</translation>
         <translation type="unfinished">a regra udev %1 não está instalada; instale o pacote korvo-arcade (ou copie o arquivo da regra para /etc/udev/rules.d, veja &quot;Permissions&quot; no README), depois execute %2, ou desconecte e conecte a placa novamente</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): sem permissão; %3.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): o nó do dispositivo sumiu, a placa foi desconectada ou reiniciada; conecte-a e tente novamente.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): o sistema não conseguiu abri-la; desconecte e reconecte a placa e, se ainda falhar, procure os erros da placa no log do kernel (&quot;journalctl -k&quot;).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+101"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma placa Korvo (0c12:0bf7) foi encontrada; conecte-a e tente novamente.</translation>
@@ -927,7 +1010,7 @@ console</translation>
         <translation type="unfinished">nenhum</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a placa aceitou a alteração em %1, mas ao ler de volta mostra outra coisa</translation>
@@ -1006,13 +1089,13 @@ console</translation>
         <translation type="unfinished">a placa não mudou para %1%2; verifique a conexão e tente novamente.</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível ler %1: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, linha %2: %3</translation>
@@ -1066,7 +1149,7 @@ console</translation>
         <translation type="unfinished">a placa aceitou a alteração em %1, mas ao ler de volta mostra outra coisa.</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+57"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é uma tecla; as teclas são %2.</translation>
@@ -1078,7 +1161,7 @@ console</translation>
         <translation type="unfinished">&quot;%1&quot; não é uma função; as funções são %2 e %3 (a da própria tecla).</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é uma velocidade de turbo; as velocidades são %2 toques por segundo.</translation>
@@ -1102,7 +1185,7 @@ console</translation>
         <translation type="unfinished">o nome tem %1 bytes, mais que %2.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">atribui uma função a uma tecla (e liga ou desliga o turbo), como ao salvar na tela de remapeamento</translation>
@@ -1111,15 +1194,15 @@ console</translation>
         <location line="+2"/>
         <location line="+22"/>
         <location line="+17"/>
-        <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location line="+29"/>
+        <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o slot</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-66"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a tecla, pelo nome da sua própria função</translation>
@@ -1179,7 +1262,13 @@ console</translation>
         <translation type="unfinished">o slot gravado</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+3"/>
+        <source>switch turbo off on every key of the copy (for tournaments; see &quot;check&quot;)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">desligar o turbo em todos os botões da cópia (para torneios; veja &quot;check&quot;)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">torna um slot o slot ativo da placa</translation>
@@ -1299,269 +1388,376 @@ console</translation>
         <translation type="unfinished">lista também as teclas que nenhuma tela mostra (KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 ou %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um slot; os slots são %2.</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é um arquivo comum, por isso não é lido.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 é maior que %2, o limite para este tipo de arquivo, por isso não é lido.</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">esperava-se &quot;nome do processo = slot&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta o nome do processo antes de &quot;=&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; já tem uma regra.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo aninha mais de %1 níveis</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes no nível superior</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes em %2</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido (linha %1, coluna %2)</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido</translation>
     </message>
     <message>
+        <location line="+264"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo é maior que %1</translation>
     </message>
     <message>
+        <location line="-249"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, tecla %2 (%3)</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, uma entrada de tecla</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um número inteiro</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é texto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é true nem false</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é uma lista</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um backup: não contém nenhum objeto JSON</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um backup: &quot;format&quot; não é &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, mais nova do que esta ferramenta lê (%2)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, que não existe</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a entrada não é um objeto</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não existe o slot %1</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name_hex&quot; não é uma sequência de pares de bytes hexadecimais</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome contém caracteres que um nome de placa não admite na página de código %1: %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome tem %1 bytes, mais do que %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome contém o byte 0x%1, que na placa termina um nome</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name&quot; não corresponde a &quot;name_hex&quot;, que contém &quot;%1&quot;; corrija um dos dois ou remova &quot;name_hex&quot;</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a função &quot;%1&quot; é desconhecida</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a velocidade %1 está fora de %2..%3</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a função %1 compartilha seu bit com o turbo, por isso turbo deve ser true</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a função %1 com o turbo ligado é lida de volta como %2</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">uma entrada de tecla não é um objeto</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a tecla &quot;%1&quot; é desconhecida</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 aparece duas vezes</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta %1</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não existe.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo contém mais de %1 valores, muito mais do que um backup</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-85"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível guardar a placa de demonstração em %1: %2; o próximo comando começa com os perfis próprios da demonstração.</translation>
     </message>
     <message>
+        <location line="+120"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Lendo o slot %1 de %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Gravando o slot %1 de %2</translation>
     </message>
     <message>
+        <location line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a entrada padrão</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a janela de configuração não tem nenhuma placa.</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a janela de configuração está ocupada e só faria a troca %1; o pedido foi retirado e nada mudou.</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">até terminar o trabalho da janela com a placa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">até o diálogo da janela fechar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">até a janela voltar à tela principal</translation>
+    </message>
+    <message>
+        <location filename="../cli/check.cpp" line="+32"/>
+        <source>ready: no key has turbo on</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">pronto: nenhum botão está com o turbo ligado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>not ready: turbo is on for %1</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não pronto: o turbo está ligado em %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>warning: keys %1 all send %2; some rule sets allow each button only once</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">aviso: os botões %1 enviam todos %2; algumas regras permitem cada botão só uma vez</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>No slot checked has turbo on.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Nenhum slot verificado está com o turbo ligado.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo is on in %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">O turbo está ligado em %1.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>check slots for tournaments: turbo on any key, and keys sending the same button</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">verificar slots para torneios: turbo em qualquer botão e botões que enviam o mesmo botão</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>slots to check (all twelve when none is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">slots a verificar (todos os doze quando nenhum é indicado)</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>print the result as JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">imprimir o resultado como JSON na saída padrão</translation>
     </message>
 </context>
 </TS>

@@ -17,6 +17,7 @@
 #include "config/file_io.h"
 #include "config/tables.h"
 #include "device/board_backup.h"
+#include "editing_kit.h"
 #include "kit.h"
 #include "main_screen.h"
 #include "profile_files.h"
@@ -31,9 +32,10 @@ struct MenuEntry {
   void (*run)(ScreenHost&);
 };
 
-const std::array<MenuEntry, 3> kMenu = {{
+const std::array<MenuEntry, 4> kMenu = {{
     {"Main_Menu_Backup", QT_TRANSLATE_NOOP("Korvo", "Back up the whole board…"), RunBackupDialog},
     {"Main_Menu_Restore", QT_TRANSLATE_NOOP("Korvo", "Restore the whole board…"), RunRestoreDialog},
+    {"Main_Menu_CopyWithoutTurbo", QT_TRANSLATE_NOOP("Korvo", "Copy without turbo…"), RunCopyWithoutTurboDialog},
     {"Main_Menu_About", QT_TRANSLATE_NOOP("Korvo", "About"), ShowAbout},
 }};
 
@@ -57,6 +59,16 @@ const char* const kNoBoard = QT_TRANSLATE_NOOP(
 const char* const kSlotTitle = QT_TRANSLATE_NOOP("Korvo", "%1 profile %2");
 //: Between the profiles of a list, "Xbox 360 profile 1, Xbox One profile 2".
 const char* const kListSeparator = QT_TRANSLATE_NOOP("Korvo", ", ");
+//: The list of a copy without turbo: %1 the profile shown, which is copied.
+const char* const kCopyChoose =
+    QT_TRANSLATE_NOOP("Korvo", "Copy %1 with turbo off on every key, for tournaments. Copy it to:");
+//: %1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.
+const char* const kCopyConfirm = QT_TRANSLATE_NOOP(
+    "Korvo", "Copy %1 to %2 with turbo off on every key?\nThis replaces the profile there, \"%3\".");
+//: A note after a copy without turbo: %1 the profile copied, %2 the profile written.
+const char* const kCopiedNote = QT_TRANSLATE_NOOP("Korvo", "Copied %1 to %2 with turbo off");
+//: A profile with its name, in lists: "Xbox 360 profile 2: Tekken".
+const char* const kTitledProfile = QT_TRANSLATE_NOOP("Korvo", "%1: %2");
 const char* const kRestoreInterrupted =
     QT_TRANSLATE_NOOP("Korvo",
                       "The restore was cut short when the board was unplugged.\nWritten: %1\nNot written: %2\n"
@@ -65,6 +77,12 @@ const char* const kRestoreInterrupted =
 QString SlotTitle(int slot) {
   const std::string_view family = ConsoleNames[slot / kProfileCount];
   return Tr(kSlotTitle).arg(QString::fromUtf8(family.data(), family.size())).arg(slot % kProfileCount + 1);
+}
+
+// "Xbox 360 profile 2: Tekken", with the name the main screen shows.
+QString TitledSlot(const Tavrel_Key_Data& model, int slot, int ui_language) {
+  return Tr(kTitledProfile)
+      .arg(SlotTitle(slot), ShownProfileName(model.SlotProfile(slot).profile_name, slot % kProfileCount, ui_language));
 }
 
 QString SlotList(const std::vector<int>& list) {
@@ -212,6 +230,26 @@ void TellRestoreResult(ScreenHost& host, const RestoreResult& result) {
 void TellInterruptedRestore(ScreenHost& host, const RestoreResult& result) {
   host.dialogs().Message(host.dialog_owner(),
                          Tr(kRestoreInterrupted).arg(SlotList(result.written), SlotList(NotWritten(result))));
+}
+
+// The profile shown is copied; the user picks where, and is asked before it is replaced.
+void RunCopyWithoutTurboDialog(ScreenHost& host) {
+  if (!EveryProfileRead(host)) return;
+  const Tavrel_Key_Data& model = host.model();
+  const int from = SlotNumber(model.console_type, model.profile_index);
+  QStringList lines;
+  for (int slot = 0; slot < kSlotCount; ++slot) lines << TitledSlot(model, slot, host.language());
+  const std::optional<int> to = host.dialogs().Choose(host.dialog_owner(), Tr(kCopyChoose).arg(lines[from]), lines,
+                                                      from == kSlotCount - 1 ? 0 : from + 1);
+  if (!to || *to < 0 || *to >= kSlotCount) return;
+  const QString replaced = ShownProfileName(model.SlotProfile(*to).profile_name, *to % kProfileCount, host.language());
+  if (!host.dialogs().Confirm(host.dialog_owner(), Tr(kCopyConfirm).arg(lines[from], SlotTitle(*to), replaced.trimmed())))
+    return;
+  host.RequestCopyWithoutTurbo(from, *to);
+}
+
+void NoteCopiedWithoutTurbo(ScreenHost& host, int from, int to) {
+  ShowMainScreenNote(host.dialog_owner(), Tr(kCopiedNote).arg(SlotTitle(from), SlotTitle(to)));
 }
 
 void ShowAbout(ScreenHost& host) {

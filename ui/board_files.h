@@ -30,6 +30,10 @@ void WriteBoardBackup(ScreenHost& host, const QString& path, const BoardProfiles
 void RunRestoreDialog(ScreenHost& host);
 void ConfirmRestore(ScreenHost& host, Backup backup, const BoardProfiles& board);
 void ShowAbout(ScreenHost& host);
+// Copy without turbo: the list of slots to copy the profile shown to, the question naming the
+// profile it replaces, then the copy job; the note once the board took it.
+void RunCopyWithoutTurboDialog(ScreenHost& host);
+void NoteCopiedWithoutTurbo(ScreenHost& host, int from, int to);
 
 // After the restore job: what it wrote and what it did not when it did not write all, else a
 // note on the main screen.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -23,4 +24,10 @@ class Dialogs {
   virtual void Message(QWidget* parent, const QString& text) = 0;
   // A question with Yes and No; true for Yes.
   virtual bool Confirm(QWidget* parent, const QString& text) = 0;
+  // A list to choose one line from, `current` chosen at first; the index chosen, or nothing on
+  // cancel. Lines are plain text. A seam that offers no list answers Cancel.
+  virtual std::optional<int> Choose(QWidget* parent, const QString& text, const QStringList& lines, int current) {
+    (void)parent, (void)text, (void)lines, (void)current;
+    return std::nullopt;
+  }
 };

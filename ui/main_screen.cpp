@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QPropertyAnimation>
 #include <QTimer>
 #include <optional>
@@ -172,6 +173,46 @@ void ShowProfileName(LabelControl* label, const Tavrel_Key_Data& model, int cons
                                   : ShownProfileName(name, profile, ui_language));
 }
 
+// The turbo mark: a small red disc with a bolt, the colours of a turbo key's ring and of the
+// Turbo button's picture, at the top right of a profile's picture. Clicks fall through to the
+// profile; the tooltip and the accessible name say why it matters.
+constexpr QRect kTurboMarkBox(234, 6, 28, 28);  // inside the profile picture
+constexpr const char* kTurboMarkNames[kProfileCount] = {"Main_Image_TurboMark1", "Main_Image_TurboMark2",
+                                                        "Main_Image_TurboMark3", "Main_Image_TurboMark4"};
+const char* const kTurboMarkName = QT_TRANSLATE_NOOP("Korvo", "Turbo on: not allowed in tournaments");
+const char* const kTurboMarkTip =
+    QT_TRANSLATE_NOOP("Korvo",
+                      "Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on "
+                      "the turbo screen, or use \"Copy without turbo…\" in the board menu, before you play in one.");
+
+//: A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".
+const char* const kWithTurboMark = QT_TRANSLATE_NOOP("Korvo", "%1, %2");
+
+class TurboMark : public QWidget {
+ public:
+  TurboMark(QWidget* profile_picture, const char* name) : QWidget(profile_picture) {
+    setObjectName(name);
+    setGeometry(kTurboMarkBox);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::white, 1.5));
+    p.setBrush(QColor(0xe0, 0x20, 0x2a));
+    p.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    // The bolt of the Turbo button's picture, drawn in a 100 x 100 box.
+    const QPolygonF bolt({{60, 4}, {20, 56}, {46, 56}, {36, 96}, {80, 40}, {54, 40}, {66, 4}});
+    p.translate(width() * 0.2, height() * 0.2);
+    p.scale(width() * 0.006, height() * 0.006);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawPolygon(bolt);
+  }
+};
+
 // What a key picture should show after a live poll, or nothing when it stays as it is.
 struct LiveLook {
   bool lit;
@@ -268,6 +309,7 @@ MainScreen::MainScreen(ScreenHost& host, QWidget* page) : host_(host), page_(pag
     QObject::connect(picture, &PictureControl::clicked, picture,
                      [this, picture] { OnProfileClicked(picture->Tag); });
     profile_pictures_[i] = picture;
+    turbo_marks_[i] = new TurboMark(picture, kTurboMarkNames[i]);
   }
 
   // The Save picture lies under the console button's label, which takes its clicks.
@@ -338,12 +380,27 @@ void MainScreen::SetUp(int console, int profile, int direction) {
     ShowProfileName(profile_labels_[n], host_.model(), console, n, host_.language(), true, kProfileLabels[n].color);
     // The list shortens long names; the tooltip gives the whole one.
     const QString whole = ProfileAccessibleName(console, n);
-    SetAccessibleNameOnce(profile_pictures_[n], whole);
+    // The keyboard reaches the profile, not its mark: its name tells the turbo too.
+    SetAccessibleNameOnce(profile_pictures_[n],
+                          ShowTurboMark(console, n) ? Tr(kWithTurboMark).arg(whole, Tr(kTurboMarkName)) : whole);
     SetToolTipText(profile_pictures_[n], whole);
     SetToolTipText(profile_labels_[n], whole);
   }
   ApplyLanguage();
   ShowGameCaption();
+}
+
+// Shown on a profile read with turbo on any of its keys (TurboOnKeys: key 23's flag is its
+// function); returns whether it is.
+bool MainScreen::ShowTurboMark(int console, int profile) {
+  const Tavrel_Key_Data& model = host_.model();
+  const int slot = SlotNumber(console, profile);
+  QWidget* mark = turbo_marks_[profile];
+  const bool shown = model.slot_read[slot] && !TurboOnKeys(model.SlotProfile(slot).keys).empty();
+  mark->setVisible(shown);
+  mark->setAccessibleName(Tr(kTurboMarkName));
+  mark->setToolTip(Qt::convertFromPlainText(Tr(kTurboMarkTip), Qt::WhiteSpaceNormal));  // our text, wrapped
+  return shown;
 }
 
 void MainScreen::ShowGameCaption() {

@@ -38,6 +38,7 @@ class MainScreen {
   void DrawKeyPicture(PictureControl* picture, int code);
   void ApplyLanguage();
   QString ProfileAccessibleName(int console, int profile) const;
+  bool ShowTurboMark(int console, int profile);
 
   // Clicks: the function buttons, the console button and a profile's picture or label.
   void OnFunctionClicked(int button);
@@ -56,6 +57,7 @@ class MainScreen {
   LabelControl* Main_Label_Game = nullptr;
   std::array<PictureControl*, 4> profile_pictures_{};  // Main_Image_Profile1..4
   std::array<LabelControl*, 4> profile_labels_{};      // Main_Label_Profile1..4
+  std::array<QWidget*, 4> turbo_marks_{};              // Main_Image_TurboMark1..4, on the profile pictures
   std::array<PictureControl*, 14> key_pictures_{};     // in the order of the key table
   std::vector<KitControl*> tab_stops_;                 // every control the keyboard reaches
 };

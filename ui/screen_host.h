@@ -31,6 +31,7 @@ enum DeviceJob : int32_t {
   RestoreWholeBoard = 8,
   BackUpWholeBoard = 9,
   ReadForRestore = 10,
+  CopyWithoutTurbo = 11,
 };
 
 // What a button asks for, run once on the window's action timer after the press feedback.
@@ -68,6 +69,7 @@ enum class Failure {
   NameNotRead,         // the same for a rename
   ImportNotRead,       // the same for an import
   ChangeNotTaken,      // a remap or turbo write, or the closing slot selection, was not acknowledged
+  CopyNotTaken,        // a copy without turbo was not written whole
   NameNotTaken,        // the same for a rename
   ImportNotTaken,      // the same for an import
   SwitchNotTaken,      // the slot selection after a profile click was not acknowledged
@@ -110,6 +112,8 @@ class ScreenHost {
   virtual void RequestRestoreCheck(Backup backup) = 0;
   // Arms the restore job with what the user confirmed.
   virtual void RequestRestore(PendingRestore restore) = 0;
+  // Arms the job that copies slot `from` onto slot `to` as the board holds it, turbo off.
+  virtual void RequestCopyWithoutTurbo(int from, int to) = 0;
   // A click that leaves the main screen stops its live poll at once.
   virtual void StopLivePoll() = 0;
   virtual bool MainScreenShown() const = 0;

@@ -437,7 +437,7 @@ TEST_F(CliTest, EditsListWhatTheUserChangedInHitsASecond) {
 }
 
 // show states the turbo speed as the turbo screen shows it: the turbo keys' one speed, key 23's
-// when no key has turbo on, "mixed" when they differ.
+// when no shown key has turbo on (saying whether a hidden one has), "mixed" when they differ.
 TEST_F(CliTest, ShowStatesTheTurboKeysSpeed) {
   struct Case {
     std::function<void()> board_change;
@@ -447,7 +447,8 @@ TEST_F(CliTest, ShowStatesTheTurboKeysSpeed) {
       {[] {}, "  turbo speed 10 hits/s\n"},
       {[this] { board.SetKey(8, 6, 6, true, 33); }, "  turbo speed mixed (the turbo keys run at different speeds)\n"},
       {[this] { for (int key : {1, 6}) board.SetKey(8, key, key, false, 50); },
-       "  turbo speed 25 hits/s (no key has turbo on)\n"},
+       "  turbo speed 25 hits/s (turbo is on only on keys no screen shows)\n"},  // KEY0 still has it
+      {[this] { board.SetKey(8, 0, 0, false, 50); }, "  turbo speed 25 hits/s (no key has turbo on)\n"},
   };
   for (const Case& c : cases) {
     c.board_change();
@@ -465,7 +466,7 @@ TEST_F(CliTest, MistakesAreNamedWithWhatWouldBeRight) {
   const Case cases[] = {
       {{"shwo", "og/1"}, "\"shwo\" is not a command; did you mean \"show\"?"},
       {{"--demo", "bakcup", "-"}, "\"bakcup\" is not a command; did you mean \"backup\"?"},
-      {{"frobnicate"}, "\"frobnicate\" is not a command. The commands are list, show, backup, restore,"},
+      {{"frobnicate"}, "\"frobnicate\" is not a command. The commands are list, show, check, backup, restore,"},
       {{"set", "og/1", "Q", "A"}, "\"Q\" is not a key; keys are KEY0, LSB, RSB, KEY3, D-UP, D-RIGHT,"},
       {{"set", "og/1", "A", "JUMP"}, "\"JUMP\" is not a function; functions are KEY0, LSB, RSB,"},
       {{"set", "og/1", "A", "JUMP"}, "KEY23 and DEFAULT (the key's own)."},
@@ -787,4 +788,98 @@ TEST_F(CliTest, AWriteThatFailsHalfWayTellsWhatTheSlotNowHolds) {
             std::string::npos)
       << run.err;
   EXPECT_EQ(board.Key(8, 14).turbo_speed, 20) << "page 1 was not written";
+}
+
+// check over one slot (og/3, empty on the demo board) as each case leaves it: the exit status
+// and what it says. Key 23 at its own function reads as turbo on in every case (its function's
+// bit is the turbo flag) and never counts.
+TEST_F(CliTest, CheckTellsTurboAndDoubledButtonsWithItsExitStatus) {
+  constexpr int kSlot = 10;  // og/3
+  struct Case {
+    const char* what;
+    std::vector<std::array<int, 3>> keys;  // key, function, turbo
+    int code;
+    std::vector<std::string> said;
+  };
+  const Case cases[] = {
+      {"no turbo (a default profile)", {}, 0, {"og/3  \"Versus\"\n  ready: no key has turbo on\n"}},
+      {"turbo on one key", {{14, 14, 1}}, 1, {"  not ready: turbo is on for A\n", "Turbo is on in og/3.\n"}},
+      {"turbo on a key no screen shows", {{16, 16, 1}}, 1, {"  not ready: turbo is on for KEY16\n"}},
+      {"turbo on a shown and a hidden key", {{0, 0, 1}, {13, 13, 1}}, 1, {"turbo is on for KEY0, B\n"}},
+      {"doubled buttons", {{4, 14, 0}, {15, 14, 0}}, 0,
+       {"  ready: no key has turbo on\n  warning: keys D-UP, A, X all send A; some rule sets allow each button only once\n",
+        "No slot checked has turbo on.\n"}},
+      {"a key sending no function is never doubled", {{4, kNoFunction, 0}, {5, kNoFunction, 0}}, 0,
+       {"  ready: no key has turbo on\nNo slot"}},
+      {"another key sending KEY23 with its flag", {{8, 23, 1}}, 0, {"  ready: no key has turbo on\n"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int k = 0; k < kKeyCount; ++k) board.SetKey(kSlot, k, k, false, 20);
+    for (const auto& [key, function, turbo] : c.keys) board.SetKey(kSlot, key, function, turbo != 0, 50);
+    const size_t from = board.requests.size();
+    const CliRun run = Cli({"check", "og/3"});
+    EXPECT_EQ(run.code, c.code) << run.out << run.err;
+    for (const std::string& said : c.said) EXPECT_NE(run.out.find(said), std::string::npos) << said << run.out;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(WritesSince(from), 0) << "check only reads";
+  }
+  EXPECT_EQ(Cli({"check", "og/9"}).code, 2);
+  EXPECT_EQ(Cli({"check", "--jsno"}).code, 2);
+  const CliRun all = Cli({"check"});  // the demo board: og/1 and og/2 have turbo on
+  EXPECT_EQ(all.code, 1);
+  EXPECT_NE(all.out.find("Turbo is on in og/1, og/2.\n"), std::string::npos) << all.out;
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '/'), 12 + 2) << "every slot, then the two in the summary";
+}
+
+TEST_F(CliTest, CheckJsonNamesTheTurboKeysAndTheDoubledButtons) {
+  const CliRun run = Cli({"check", "og/1", "one/2", "--json"});  // og/1: D-UP sends A; turbo on KEY0, LSB, D-DOWN
+  EXPECT_EQ(run.code, 1) << run.err;
+  const nlohmann::json json = nlohmann::json::parse(run.out);
+  EXPECT_EQ(json["ready"], false);
+  ASSERT_EQ(json["slots"].size(), 2u);
+  const nlohmann::json& og1 = json["slots"][0];
+  EXPECT_EQ(og1["slot"], "og/1");
+  EXPECT_EQ(og1["name"], "Street");
+  EXPECT_EQ(og1["ready"], false);
+  EXPECT_EQ(og1["turbo_keys"], nlohmann::json::parse(R"(["KEY0", "LSB", "D-DOWN"])"));
+  EXPECT_EQ(og1["doubled"], nlohmann::json::parse(R"([{"function": "A", "keys": ["D-UP", "A"]}])"));
+  const nlohmann::json& one2 = json["slots"][1];
+  EXPECT_EQ(one2["ready"], true) << "a default profile: key 23's flag is its function";
+  EXPECT_EQ(one2["turbo_keys"], nlohmann::json::array());
+  EXPECT_EQ(one2["doubled"], nlohmann::json::array());
+
+  const CliRun ready = Cli({"check", "one/2", "--json"});
+  EXPECT_EQ(ready.code, 0);
+  EXPECT_EQ(nlohmann::json::parse(ready.out)["ready"], true);
+}
+
+// copy --no-turbo leaves turbo off on every key of the copy, and check finds it ready; key 23's
+// flag stays, as it is its function and the board cannot hold the one without the other.
+TEST_F(CliTest, CopyWithoutTurboMakesASlotReady) {
+  const CliRun copy = Cli({"copy", "og/1", "one/2", "--no-turbo"});
+  ASSERT_EQ(copy.code, 0) << copy.err;
+  EXPECT_NE(copy.out.find("one/2: name (no name) -> \"Street\""), std::string::npos) << copy.out;
+  EXPECT_EQ(copy.out.find("turbo off -> on"), std::string::npos) << copy.out;
+  for (int k = 0; k < kKeyCount; ++k) {
+    EXPECT_EQ(board.Key(1, k).mapped_code, board.Key(8, k).mapped_code) << k;
+    EXPECT_EQ(board.Key(1, k).turbo_on, k == 23) << k;
+  }
+  EXPECT_EQ(Cli({"check", "one/2"}).code, 0);
+  EXPECT_EQ(Cli({"check", "og/1"}).code, 1) << "the source keeps its turbo";
+
+  ASSERT_EQ(Cli({"copy", "og/1", "one/3"}).code, 0);
+  EXPECT_EQ(Cli({"check", "one/3"}).code, 1) << "a plain copy keeps turbo";
+}
+
+// show --all lists key 23's flag as what it is, and the turbo line agrees with the keys listed.
+TEST_F(CliTest, ShowAllTellsKey23sFlagFromTurbo) {
+  const CliRun show = Cli({"show", "one/2", "--all"});
+  EXPECT_EQ(show.code, 0) << show.err;
+  EXPECT_NE(show.out.find("  KEY23    KEY23     off*   25 hits/s\n"), std::string::npos) << show.out;
+  EXPECT_NE(show.out.find("(no key has turbo on)\n  * the board's turbo flag is the bit of function KEY23: not turbo\n"),
+            std::string::npos)
+      << show.out;
+  board.SetKey(1, 16, 16, true, 20);
+  EXPECT_NE(Cli({"show", "one/2"}).out.find("(turbo is on only on keys no screen shows)"), std::string::npos);
 }

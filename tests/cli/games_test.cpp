@@ -369,8 +369,11 @@ TEST_F(GamesTest, AutoswitchAnswersAtOnceForAFifoADeviceAndAHugeFile) {
 }
 
 TEST_F(GamesTest, ShowListsTheKeysTheScreensShowAndAllWithAll) {
-  // Less the name, the heading and the turbo speed line.
-  auto key_lines = [](const std::string& out) { return std::count(out.begin(), out.end(), '\n') - 3; };
+  // Less the name, the heading, the turbo speed line and, with key 23 listed, the note on its flag.
+  auto key_lines = [](const std::string& out) {
+    const bool flag_note = out.find("\n  * ") != std::string::npos;
+    return std::count(out.begin(), out.end(), '\n') - 3 - (flag_note ? 1 : 0);
+  };
   EXPECT_EQ(key_lines(Cli({"show", "og/1"}).out), 14);
   const CliRun all = Cli({"show", "og/1", "--all"});
   EXPECT_EQ(key_lines(all.out), 24);

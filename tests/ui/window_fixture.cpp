@@ -43,6 +43,15 @@ bool ScriptedDialogs::Confirm(QWidget*, const QString& text) {
   return answer;
 }
 
+std::optional<int> ScriptedDialogs::Choose(QWidget*, const QString& text, const QStringList& lines, int current) {
+  choose_offers.push_back({text, lines, current});
+  std::optional<int> answer;
+  if (choose_answers.empty()) return answer;
+  answer = choose_answers.front();
+  choose_answers.pop_front();
+  return answer;
+}
+
 void WindowFixture::SetUp() {
   ASSERT_TRUE(folder.isValid());
   previous_directory = QDir::currentPath();

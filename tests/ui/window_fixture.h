@@ -19,7 +19,8 @@
 //   dialogs       scripted file dialogs: push answers onto save_answers / open_answers
 //                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
 //                 every message text is appended to messages; questions are answered from
-//                 confirm_answers (No when empty) and recorded in questions
+//                 confirm_answers (No when empty) and recorded in questions; a list to choose
+//                 from is answered from choose_answers (Cancel when empty), offered in choose_offers
 //   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
 //   hotplug       a HotplugSource the window watches (set before Start); none by default
@@ -72,6 +73,7 @@ class ScriptedDialogs final : public Dialogs {
   std::optional<QString> OpenFile(QWidget* parent, const QString& folder, FileKind kind) override;
   void Message(QWidget* parent, const QString& text) override;
   bool Confirm(QWidget* parent, const QString& text) override;
+  std::optional<int> Choose(QWidget* parent, const QString& text, const QStringList& lines, int current) override;
 
   std::deque<std::optional<QString>> save_answers;  // an empty queue answers Cancel
   std::deque<std::optional<QString>> open_answers;
@@ -82,6 +84,13 @@ class ScriptedDialogs final : public Dialogs {
   QStringList messages;
   std::deque<bool> confirm_answers;  // an empty queue answers No
   QStringList questions;
+  std::deque<std::optional<int>> choose_answers;  // an empty queue answers Cancel
+  struct ChooseOffer {
+    QString text;
+    QStringList lines;
+    int current = -1;
+  };
+  std::vector<ChooseOffer> choose_offers;
 };
 
 // Requests of the configuration command since `from` (name writes, key page writes, reads).
