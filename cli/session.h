@@ -137,3 +137,4 @@ void AddEdits(CLI::App& app, Cli& cli);        // set, speed, rename, copy, sele
 void AddWatch(CLI::App& app, Cli& cli);
 void AddRun(CLI::App& app, Cli& cli);         // run (cli/game_run.cpp)
 void AddAutoswitch(CLI::App& app, Cli& cli);  // autoswitch
+void AddLibrary(CLI::App& app, Cli& cli);     // library (cli/library.cpp)

@@ -54,6 +54,20 @@ bool Hidden(char32_t point) {
                      [point](const PointRange& r) { return point >= r.first && point <= r.last; });
 }
 
+// The characters of UTF-8 text: its bytes that do not continue a character.
+size_t Characters(const std::string& utf8) {
+  return static_cast<size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void DropLastCharacter(std::string& utf8) {
+  while (!utf8.empty()) {
+    const auto byte = static_cast<unsigned char>(utf8.back());
+    utf8.pop_back();
+    if ((byte & 0xC0) != 0x80) return;  // a lead byte or an ASCII character ends it
+  }
+}
+
 // The longest stem kept, in bytes: room for a suffix and the extension in any file system.
 constexpr size_t kStemBytes = 64;
 
@@ -237,8 +251,14 @@ std::vector<std::string> Library::Names() const {
 std::string Library::FreeName(const std::string& name) const {
   if (Find(name) == nullptr) return name;
   for (int n = 2;; ++n) {
+    std::string suffix = " (";
+    suffix.append(std::to_string(n)).append(")");
+    // The name is cut by whole characters so that name and suffix still fit a board name.
     std::string candidate = name;
-    candidate.append(" (").append(std::to_string(n)).append(")");
+    while (!candidate.empty() && Characters(candidate) + Characters(suffix) > kLibraryNameCharacters) {
+      DropLastCharacter(candidate);
+    }
+    candidate += suffix;
     if (Find(candidate) == nullptr) return candidate;
   }
 }

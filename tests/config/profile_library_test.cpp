@@ -149,6 +149,13 @@ TEST_F(LibraryFolderTest, BadFilesAreListedWithTheirReasonAndTheRestStaysUsable)
   EXPECT_EQ(library.Find("street")->file, "street.json");
   EXPECT_EQ(library.FreeName("Street"), "Street (2)");
   EXPECT_EQ(library.FreeName("Other"), "Other");
+  ASSERT_TRUE(AddLibraryFile(Folder(), Sample(std::string(32, 'x'))).has_value());
+  std::string kanji;
+  for (int i = 0; i < 32; ++i) kanji += "字";
+  ASSERT_TRUE(AddLibraryFile(Folder(), Sample(kanji)).has_value());
+  const Library full = ReadLibrary(Folder());
+  EXPECT_EQ(full.FreeName(std::string(32, 'x')), std::string(28, 'x') + " (2)") << "still a name the board can hold";
+  EXPECT_EQ(full.FreeName(kanji), kanji.substr(0, 28 * 3) + " (2)") << "cut between whole characters";
 }
 
 TEST_F(LibraryFolderTest, MissingFolderIsAnEmptyLibraryAndAFolderThatCannotBeMadeSaysWhy) {
