@@ -55,20 +55,23 @@ bool RunLibraryBenchmarks() {
       std::filesystem::temp_directory_path() / ("korvo-bench-library-" + std::to_string(::getpid()));
   MakeLibraryFolder(folder.string());
   for (int n = 0; n < kLibraryProfiles; ++n) AddLibraryFile(folder.string(), BenchProfile(n));
-  std::vector<double> runs;
+  std::vector<double> runs, cpu_runs;
   size_t usable = 0;
   for (int i = 0; i < kListRuns; ++i) {
     const auto start = bench::Steady::now();
+    const double cpu_start = bench::ProcessCpuMs();
     const Library library = ReadLibrary(folder.string());
     runs.push_back(bench::MsSince(start));
+    cpu_runs.push_back(bench::ProcessCpuMs() - cpu_start);
     usable = library.Names().size();
   }
   std::filesystem::remove_all(folder);
   const double median = bench::Median(runs);
   const bool fast = median < kListLimitMs && usable == static_cast<size_t>(kLibraryProfiles);
-  std::printf("%-28s median %9.3f ms  limit %5.0f ms  %zu profiles  %s  (runs %d, min %.3f, max %.3f)\n",
+  // The CPU time shows the work itself when other programs share the processors.
+  std::printf("%-28s median %9.3f ms  limit %5.0f ms  %zu profiles  %s  (runs %d, min %.3f, max %.3f; CPU median %.3f ms)\n",
               "library list of 1000", median, kListLimitMs, usable, fast ? "ok" : "TOO SLOW", kListRuns,
-              bench::Min(runs), bench::Max(runs));
+              bench::Min(runs), bench::Max(runs), bench::Median(cpu_runs));
 
   SimulatedBoard board;
   ProfileStatus held;

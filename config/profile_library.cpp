@@ -12,6 +12,7 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "config/backup_file.h"
 #include "config/file_io.h"
@@ -66,6 +67,14 @@ void DropLastCharacter(std::string& utf8) {
     utf8.pop_back();
     if ((byte & 0xC0) != 0x80) return;  // a lead byte or an ASCII character ends it
   }
+}
+
+// The text with ASCII letters in lower case: names that SameText finds equal fold to one text.
+std::string FoldedCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return text;
 }
 
 // The longest stem kept, in bytes: room for a suffix and the extension in any file system.
@@ -274,18 +283,17 @@ Library ReadLibrary(const std::string& folder, const Translate& translate) {
     }
     return library;
   }
+  std::unordered_map<std::string, std::string> given;  // each name given so far (folded as SameText does) -> its file
   for (const std::string& file : LibraryFiles(dir.get(), library.cut)) {
     LibraryEntry entry = ReadEntry(folder, file, translate);
     if (entry.usable()) {
-      const auto earlier = std::find_if(library.entries.begin(), library.entries.end(), [&entry](const LibraryEntry& e) {
-        return e.usable() && SameText(e.profile.name, entry.profile.name);
-      });
-      if (earlier != library.entries.end()) {
+      const auto [earlier, first] = given.emplace(FoldedCase(entry.profile.name), file);
+      if (!first) {
         entry.fault = Say(translate,
                           QT_TRANSLATE_NOOP("korvo-tavrel-cli",
                                             "%1 is not used: it gives the name \"%2\", which %3 gives already; rename "
                                             "or remove one of them."),
-                          {file, entry.profile.name, earlier->file});
+                          {file, entry.profile.name, earlier->second});
       }
     }
     library.entries.push_back(std::move(entry));
