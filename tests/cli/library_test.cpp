@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <sstream>
 
 #include "../config/temp_folder.h"
@@ -18,6 +20,10 @@
 #include "device/sim_board.h"
 
 namespace {
+
+// A folder path so long that its files ("street.json") can be opened but the temporary file of a
+// write ("other.json.tmp.PID.N") cannot: one byte under PATH_MAX is 4095.
+constexpr size_t kDeepFolderLength = 4078;
 
 struct CliRun {
   int code;
@@ -245,37 +251,41 @@ TEST_F(LibraryCliTest, ALoadThatCannotKeepTheSlotsProfileOrReachTheBoardWritesNo
   EXPECT_NE(none.err.find("no Korvo board (0c12:0bf7) was found"), std::string::npos) << none.err;
   board.Plug();
 
-  // A library folder that cannot be written: the slot's own profile cannot be kept, so nothing is written.
-  if (::geteuid() != 0) {
-    ASSERT_EQ(::chmod(library.c_str(), 0500), 0);
-    const size_t before = board.requests.size();
-    const CliRun locked = Cli({"library", "load", "Street", "og/2"});
-    ::chmod(library.c_str(), 0700);
-    EXPECT_EQ(locked.code, 1);
-    EXPECT_NE(locked.err.find("holds a profile the library does not have, and it could not be kept in the profile "
-                              "library " + library + " (Permission denied), so nothing was written."),
-              std::string::npos)
-        << locked.err;
-    EXPECT_EQ(WritesSince(before), 0);
-    EXPECT_EQ(board.Key(9, 5).mapped_code, 6);
-  }
+  // A library folder that cannot be written, whoever runs the test: its files can be read, but the
+  // temporary file a write needs has a path longer than the system takes (PATH_MAX).
+  const std::string street = ReadBytes(library + "/street.json");
+  std::string deep = PathOf("deep");
+  while (deep.size() + 102 < kDeepFolderLength) deep += "/" + std::string(99, 'd');
+  deep += "/" + std::string(kDeepFolderLength - deep.size() - 1, 'e');
+  ASSERT_EQ(deep.size(), kDeepFolderLength);
+  ASSERT_TRUE(MakeLibraryFolder(deep)) << std::strerror(errno);
+  library = deep;
+  PutFile("street.json", street);
+  board.SetName(9, "Other");
+  const size_t before = board.requests.size();
+  const CliRun locked = Cli({"library", "load", "Street", "og/2"});
+  EXPECT_EQ(locked.code, 1);
+  EXPECT_NE(locked.err.find("holds a profile the library does not have, and it could not be kept in the profile "
+                            "library " + library + " (File name too long), so nothing was written."),
+            std::string::npos)
+      << locked.err;
+  EXPECT_EQ(WritesSince(before), 0);
+  EXPECT_EQ(board.Key(9, 5).mapped_code, 6);
 
-  // A library folder that cannot be created.
+  // A library folder that cannot be read, and one that cannot be created.
   WriteBytes(PathOf("file"), "x");
   library = PathOf("file/profiles");
   const CliRun cannot = Cli({"library", "save", "Street", "og/1"});
   EXPECT_EQ(cannot.code, 1);
   EXPECT_NE(cannot.err.find("the profile library " + library + " cannot be read: Not a directory."), std::string::npos)
       << cannot.err;
-  library = PathOf("new/profiles");
-  ASSERT_EQ(::mkdir(PathOf("new").c_str(), 0500), 0);
-  if (::geteuid() != 0) {
-    const CliRun create = Cli({"library", "save", "Street", "og/1"});
-    EXPECT_EQ(create.code, 1);
-    EXPECT_NE(create.err.find("the profile library " + library + " cannot be created: Permission denied."),
-              std::string::npos)
-        << create.err;
-  }
+  library = PathOf("dangling");
+  ASSERT_EQ(::symlink(PathOf("nowhere/profiles").c_str(), library.c_str()), 0);
+  const CliRun create = Cli({"library", "save", "Street", "og/1"});
+  EXPECT_EQ(create.code, 1);
+  EXPECT_NE(create.err.find("the profile library " + library + " cannot be created: No such file or directory."),
+            std::string::npos)
+      << create.err;
 }
 
 TEST_F(LibraryCliTest, RenameAndRemoveKeepTheFolderTidy) {
