@@ -60,5 +60,9 @@ bool RunGameStartBenchmark();
 // Reading and checking a backup at the size cap against a real one (backup_bench.cpp).
 void RunBackupBenchmarks();
 
+// Listing a library of 1,000 profiles, and the write frames of loading an equal profile
+// (library_bench.cpp); false when the list is too slow or an equal profile sends a write.
+bool RunLibraryBenchmarks();
+
 // The window figures; defined only when the window library is built.
 int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv);

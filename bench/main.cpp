@@ -7,6 +7,7 @@
 //
 //   korvo-tavrel-bench [--runs N] [--device-only] [--poll-seconds S] [--games-seconds S]
 //   korvo-tavrel-bench --run-delay      (only run's delay before the game starts)
+//   korvo-tavrel-bench --library-only   (only the profile library: listing 1,000 and an equal load)
 //
 // Exit status 1 when the full load exceeds its floor by more than 5 %.
 #include <algorithm>
@@ -185,16 +186,19 @@ int main(int argc, char** argv) {
     } else if (!std::strcmp(argv[i], "--backup-only")) {
       RunBackupBenchmarks();
       return 0;
+    } else if (!std::strcmp(argv[i], "--library-only")) {
+      return RunLibraryBenchmarks() ? 0 : 1;
     } else if (!std::strcmp(argv[i], "--help")) {
-      std::printf("usage: %s [--runs N] [--device-only] [--backup-only] [--poll-seconds S] [--games-seconds S] [--run-delay]\n",
+      std::printf("usage: %s [--runs N] [--device-only] [--backup-only] [--library-only] [--poll-seconds S] [--games-seconds S] [--run-delay]\n",
                   argv[0]);
       return 0;
     }
   }
   const bool load_ok = RunDeviceBenchmarks(options);
   RunBackupBenchmarks();
+  const bool library_ok = RunLibraryBenchmarks();
   const bool games_ok = RunGamesBenchmarks(options);
   int window_status = 0;
   if (options.window) window_status = RunWindowBenchmarks(options, argc, argv);
-  return load_ok && games_ok && window_status == 0 ? 0 : 1;
+  return load_ok && library_ok && games_ok && window_status == 0 ? 0 : 1;
 }

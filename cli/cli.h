@@ -27,6 +27,7 @@ struct CliContext {
   void (*catch_interrupt)() = nullptr;          // watch calls it to make Ctrl+C set *stop
   int watch_poll_limit = -1;       // tests: watch ends after this many polls
   std::string backup_date;         // tests: the date backups record; empty: now
+  std::string library_folder;      // the profile library's folder; empty: none is known
   // Per-game profiles.
   std::string config_folder;       // the window's folder: setting.ini and games.conf
   std::string window_socket;       // the open window's socket name; empty: never ask a window

@@ -56,6 +56,10 @@ std::string QuotedName(const std::string& bytes, int ui_language) {
 
 void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language, bool all_keys) {
   out << SlotName(slot) << "  " << QuotedName(profile.profile_name, ui_language) << "\n";
+  PrintKeyTable(out, profile, all_keys);
+}
+
+void PrintKeyTable(std::ostream& out, const ProfileStatus& profile, bool all_keys) {
   out << "  " << std::left << std::setw(9) << "key" << std::setw(10) << "function" << std::setw(7) << "turbo"
       << "speed\n";
   bool flag_is_function = false;  // a key sends KEY23, whose bit is the turbo flag

@@ -18,6 +18,8 @@ std::string QuotedName(const std::string& bytes, int ui_language);
 // "og/1  "Street"" and then one line per key: key, function, turbo, speed (the keys no screen
 // shows, KEY0, KEY3, KEY16..KEY23, only with all_keys), then the turbo speed line.
 void PrintSlot(std::ostream& out, int slot, const ProfileStatus& profile, int ui_language, bool all_keys);
+// The key lines and the turbo speed line of PrintSlot, without the slot's line.
+void PrintKeyTable(std::ostream& out, const ProfileStatus& profile, bool all_keys);
 
 // The profile's turbo speed as the turbo screen shows it: the turbo keys' one speed ("10 hits/s"),
 // key 23's with "(no key has turbo on)", or "mixed (…)" when the turbo keys differ.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "cli/cli.h"
+#include "config/profile_library.h"
 #include "config/ui_language.h"
 #include "config/user_folder.h"
 #include "device/board_lock.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   context.stop = &interrupted;
   context.catch_interrupt = CatchInterrupt;
   context.config_folder = UserConfigFolder();
+  context.library_folder = ProfileLibraryFolder();
   context.window_socket = WindowSocketName();
   context.demo_window_socket = WindowSocketName(kDemoWindowInstanceName);
   context.make_hotplug = MakeUdevHotplugSource;

@@ -6,10 +6,13 @@ cli=$1
 out=$2
 {
   echo "[COMMANDS]"
-  for command in list show check backup restore export import set speed rename copy select watch run autoswitch; do
+  for command in list show check backup restore export import set speed rename copy select watch run autoswitch library \
+    "library list" "library show" "library save" "library load" "library rename" "library remove" \
+    "library import" "library export"; do
     echo ".SS $command"
     echo ".nf"
-    "$cli" "$command" --help | sed -e 's/\\/\\e/g' -e 's/^\./\\\&./'
+    # shellcheck disable=SC2086 # "library save" is a command and its subcommand
+    "$cli" $command --help | sed -e 's/\\/\\e/g' -e 's/^\./\\\&./'
     echo ".fi"
   done
 } >"$out"

@@ -43,6 +43,7 @@ constexpr const char* kFooter =
     "  korvo-tavrel-cli backup board.json\n"
     "  korvo-tavrel-cli restore --dry-run board.json\n"
     "  korvo-tavrel-cli set og/1 A LB --turbo on\n"
+    "  korvo-tavrel-cli library save \"SF6 ranked\" og/1\n"
     "  korvo-tavrel-cli --demo show og/1";
 
 // Output that did not reach its file (a full disk, a pipe closed by its reader when SIGPIPE is
@@ -133,6 +134,7 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   AddWatch(app, cli);
   AddRun(app, cli);
   AddAutoswitch(app, cli);
+  AddLibrary(app, cli);
   app.footer(kFooter);
 
   if (const std::string word = CommandWord(argc, argv); !word.empty()) {

@@ -139,3 +139,4 @@ void AddWatch(CLI::App& app, Cli& cli);
 void AddRun(CLI::App& app, Cli& cli);         // run (cli/game_run.cpp)
 void AddAutoswitch(CLI::App& app, Cli& cli);  // autoswitch
 void AddCheck(CLI::App& app, Cli& cli);       // check (tournament rules)
+void AddLibrary(CLI::App& app, Cli& cli);     // library (cli/library.cpp)

@@ -66,15 +66,23 @@ Json KeyJson(const KeySetting& key, int code) {
   return json;
 }
 
+}  // namespace
+
+ProfileJson KeysJson(const std::array<KeySetting, kKeyCount>& keys) {
+  Json list = Json::array();
+  for (int k = 0; k < kKeyCount; ++k) list.push_back(KeyJson(keys[k], k));
+  return list;
+}
+
+namespace {
+
 Json SlotJson(const ProfileStatus& profile, int slot, int ui_language) {
   Json json;
   json["console"] = ConsoleShortNames[slot / kProfileCount];
   json["profile"] = slot % kProfileCount + 1;
   json["name"] = NarrowToUtf8(profile.profile_name, ui_language);
   json["name_hex"] = ToHex(profile.profile_name);
-  Json keys = Json::array();
-  for (int k = 0; k < kKeyCount; ++k) keys.push_back(KeyJson(profile.keys[k], k));
-  json["keys"] = std::move(keys);
+  json["keys"] = KeysJson(profile.keys);
   return json;
 }
 
@@ -113,11 +121,15 @@ void WritePretty(std::string& out, const Json& value, int depth) {
   }
 }
 
-std::string PrettyText(const Json& root) {
+}  // namespace
+
+std::string PrettyText(const ProfileJson& root) {
   std::string text;
   WritePretty(text, root, 0);
   return text + "\n";
 }
+
+namespace {
 
 // --- reading -------------------------------------------------------------------------------
 
@@ -269,11 +281,20 @@ struct Reading {
     throw Rejected(place.empty() ? fault : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1: %2"), {place, fault}));
   }
 
-  std::string SlotPlace(int slot) const { return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1"), {SlotName(slot)}); }
+  // A slot below 0 is a file of one profile (the profile library's), whose keys are at its top level.
+  std::string SlotPlace(int slot) const {
+    return slot < 0 ? std::string() : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1"), {SlotName(slot)});
+  }
 
   std::string KeyPlace(int slot, int code) const {
+    if (slot < 0) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key %1 (%2)"), {std::to_string(code), KeyName(code)});
     return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, key %2 (%3)"),
                {SlotName(slot), std::to_string(code), KeyName(code)});
+  }
+
+  std::string KeyEntryPlace(int slot) const {
+    if (slot < 0) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry"));
+    return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, a key entry"), {SlotName(slot)});
   }
 };
 
@@ -426,8 +447,7 @@ void ReadKeys(const Reading& r, const ReadJson& object, int slot, ProfileStatus&
   std::array<bool, kKeyCount> seen{};
   for (const ReadJson& entry : keys) {
     if (!entry.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry is not an object")));
-    const std::string key_text =
-        StringMember(r, entry, "key", r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, a key entry"), {SlotName(slot)}));
+    const std::string key_text = StringMember(r, entry, "key", r.KeyEntryPlace(slot));
     const std::optional<ButtonCode> code = ParseKey(key_text);
     if (!code) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key \"%1\" is unknown"), {key_text}));
     if (seen[*code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.KeyPlace(slot, *code)}));
@@ -459,6 +479,30 @@ BoardProfiles ReadSlots(const Reading& r, const ReadJson& root) {
 }
 
 }  // namespace
+
+bool ParseJsonStrictly(const std::string& text, const Translate& translate, nlohmann::json& root, std::string& error) {
+  try {
+    root = ParseStrictly(text, translate);
+    return true;
+  } catch (const Rejected& e) {
+    error = e.what();
+    return false;
+  }
+}
+
+bool ReadKeysJson(const nlohmann::json& object, const Translate& translate, std::array<KeySetting, kKeyCount>& keys,
+                  std::string& error) {
+  const Reading reading{translate, kEnglish};
+  try {
+    ProfileStatus read;
+    ReadKeys(reading, object, -1, read);
+    keys = read.keys;
+    return true;
+  } catch (const Rejected& e) {
+    error = e.what();
+    return false;
+  }
+}
 
 std::string WriteBackupText(const Backup& backup, int ui_language) {
   Json root;

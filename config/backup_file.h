@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "config/message.h"
 #include "key_data.h"
 
@@ -55,3 +57,17 @@ std::string CheckJsonText(const BoardProfiles& profiles, const std::vector<int>&
 
 // The UTC time now, as the file stores it.
 std::string BackupDateNow();
+
+// The pieces of a slot's shape that the profile library's file shares with the backup.
+using ProfileJson = nlohmann::ordered_json;
+// The "keys" list: 24 objects of key, function, turbo and speed, in code order.
+ProfileJson KeysJson(const std::array<KeySetting, kKeyCount>& keys);
+// The text as the backup file is written: two-space indents, one line per key, a final newline.
+std::string PrettyText(const ProfileJson& root);
+// Parses as the backup is parsed (members written twice, nesting and the number of values
+// refused); false with `error` saying why.
+bool ParseJsonStrictly(const std::string& text, const Translate& translate, nlohmann::json& root, std::string& error);
+// Reads the object's "keys" list with the backup's checks (all 24 keys, each once, every value in
+// range); false with `error` naming the key ("key 7 (D-LEFT): speed 140 is outside 20..100").
+bool ReadKeysJson(const nlohmann::json& object, const Translate& translate, std::array<KeySetting, kKeyCount>& keys,
+                  std::string& error);

@@ -147,3 +147,17 @@ bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {
   SyncFolderOf(path);
   return true;
 }
+
+bool CreateFileAtomically(const std::string& path, const std::string& bytes) {
+  const std::string temp = TemporaryName(path);
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
+  bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
+  if (ok) ok = ::link(temp.c_str(), path.c_str()) == 0;
+  const int reason = errno;
+  ::unlink(temp.c_str());
+  errno = reason;
+  if (ok) SyncFolderOf(path);
+  return ok;
+}

@@ -44,3 +44,8 @@ std::string FileRefusal(const Translate& translate, ReadStatus status, const std
 // either the old or the new contents, never a partial file. On failure the old
 // file is untouched, the temporary file is removed, and errno says why.
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes);
+
+// Creates the file at `path` with `bytes` only when no file is there: writes a temporary file in
+// the same folder, flushes it, then links it into place, so the file appears whole or not at all
+// and two writers never both take one name. False with errno set (EEXIST when the name is taken).
+bool CreateFileAtomically(const std::string& path, const std::string& bytes);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kKeysPerPage = 8;
-constexpr int kPageCount = 3;
+constexpr int kKeysPerPage = kKeysPerKeyPage;
+constexpr int kPageCount = kKeyPageCount;
 constexpr int kPayloadStart = 5;   // first payload byte of a frame
 constexpr int kLiveHeldMask = 37;  // physical key mask, bytes 37..39
 constexpr int kLiveOutputMask = 41;  // output function mask, bytes 41..43
@@ -160,16 +160,23 @@ void EncodeNameField(const std::string& name, uint8_t* field) {
   std::fill(field + n, field + kNameBytes, kNameEndFF);
 }
 
-Outcome ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
+Outcome ReadKeyPage(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile, int page) {
   const int slot = SlotNumber(console, profile);
-  if (!SlotInRange(slot)) return Outcome::NotAnswered;
+  if (!SlotInRange(slot) || page < 0 || page >= kPageCount) return Outcome::NotAnswered;
+  const Frame request = MakeRequest(ConfigCommand, kDirRead, static_cast<uint8_t>(slot), static_cast<uint8_t>(page));
+  if (const Outcome outcome = Exchange(ch, clock, request, kKeyPageReadRule); outcome != Outcome::Answered) {
+    return outcome;
+  }
+  StoreKeyPage(model.SlotProfile(slot), page, ch.input_report);
+  return Outcome::Answered;
+}
+
+Outcome ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
+  if (!SlotInRange(SlotNumber(console, profile))) return Outcome::NotAnswered;
   for (int page = 0; page < kPageCount; ++page) {
-    const Frame request = MakeRequest(ConfigCommand, kDirRead, static_cast<uint8_t>(slot),
-                                      static_cast<uint8_t>(page));
-    if (const Outcome outcome = Exchange(ch, clock, request, kKeyPageReadRule); outcome != Outcome::Answered) {
+    if (const Outcome outcome = ReadKeyPage(ch, clock, model, console, profile, page); outcome != Outcome::Answered) {
       return outcome;
     }
-    StoreKeyPage(model.SlotProfile(slot), page, ch.input_report);
   }
   return Outcome::Answered;
 }
@@ -242,17 +249,24 @@ LoadResult LoadConfiguration(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& m
   return {};
 }
 
-Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
+Outcome WriteKeyPage(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile, int page) {
   if (!ch.board_handle) return Outcome::BoardGone;
   const int slot = SlotNumber(console, profile);
-  if (!SlotInRange(slot)) return Outcome::NotAnswered;
+  if (!SlotInRange(slot) || page < 0 || page >= kPageCount) return Outcome::NotAnswered;
+  const Frame request = KeyPageWrite(model, static_cast<uint8_t>(slot), page);
+  if (const Outcome acked = Exchange(ch, clock, request, kKeyPageWriteRule); acked != Outcome::Answered) return acked;
+  // The board now holds the page as sent: store it as a read of it would.
+  StoreKeyPage(model.SlotProfile(slot), page, request);
+  return Outcome::Answered;
+}
+
+Outcome WriteKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile) {
+  if (!ch.board_handle) return Outcome::BoardGone;
+  if (!SlotInRange(SlotNumber(console, profile))) return Outcome::NotAnswered;
   for (int page = 0; page < kPageCount; ++page) {
-    const Frame request = KeyPageWrite(model, static_cast<uint8_t>(slot), page);
-    if (const Outcome acked = Exchange(ch, clock, request, kKeyPageWriteRule); acked != Outcome::Answered) {
+    if (const Outcome acked = WriteKeyPage(ch, clock, model, console, profile, page); acked != Outcome::Answered) {
       return acked;
     }
-    // The board now holds the page as sent: store it as a read of it would.
-    StoreKeyPage(model.SlotProfile(slot), page, request);
   }
   return Outcome::Answered;
 }

@@ -40,6 +40,16 @@ void EncodeNameField(const std::string& name, uint8_t* field);
 // the attempts (or a write was cut short); or the link failed, as it does once the board is removed.
 enum class [[nodiscard]] Outcome { Answered, NotAnswered, BoardGone };
 
+// The slot's keys travel in three pages of eight keys each (sections 0..2); the name is section 3.
+constexpr int kKeyPageCount = 3;
+constexpr int kKeysPerKeyPage = 8;
+
+// Reads one key page of the slot and stores it in the slot's profile.
+Outcome ReadKeyPage(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile, int page);
+// Writes one page of edit_keys to the slot; once acknowledged it is stored in the slot's profile
+// as a read of it would store it.
+Outcome WriteKeyPage(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile, int page);
+
 // Reads the slot's three key pages, stopping at the first that is not answered; each answered
 // page is stored. Answered only when all three were.
 Outcome ReadKeyData(DeviceChannel& ch, Clock& clock, Tavrel_Key_Data& model, int console, int profile);

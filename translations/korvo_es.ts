@@ -1759,5 +1759,205 @@ consola</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">imprimir el resultado como JSON en la salida estándar</translation>
     </message>
+    <message>
+        <source>%1 is not used: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no se usa: %2.</translation>
+    </message>
+    <message>
+        <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo no es un perfil de biblioteca: &quot;format&quot; no es &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre no es texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre está vacío</translation>
+    </message>
+    <message>
+        <source>the name is only spaces</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre solo tiene espacios</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; a board name holds at most %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre tiene %1 caracteres; un nombre de la placa admite como máximo %2</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be read: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede leer la biblioteca de perfiles %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no se usa: da el nombre &quot;%2&quot;, que ya da %3; cambie el nombre de uno de ellos o elimínelo.</translation>
+    </message>
+    <message>
+        <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la biblioteca de perfiles no tiene carpeta: no están definidas XDG_DATA_HOME ni HOME.</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la biblioteca de perfiles no tiene ningún perfil llamado &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; la lista.</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la biblioteca de perfiles no tiene ningún perfil llamado &quot;%1&quot;; ¿quiso decir &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be created: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede crear la biblioteca de perfiles %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot write to the profile library %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede escribir en la biblioteca de perfiles %1: %2.</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la biblioteca de perfiles ya tiene un perfil llamado &quot;%1&quot; (%2); elija otro nombre o añada --replace para reemplazarlo.</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la biblioteca de perfiles ya tiene un perfil llamado &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el perfil se guardó como &quot;%1&quot;, pero no se pudo eliminar su archivo anterior %2: %3.</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede eliminar %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 tiene un perfil que la biblioteca no tiene y no se pudo guardar en la biblioteca de perfiles %2 (%3), así que no se escribió nada.</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 no se importa: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a whole profile file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no es un archivo de perfil completo</translation>
+    </message>
+    <message>
+        <source>it is not a profile file, a library profile or a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no es un archivo de perfil, un perfil de biblioteca ni una copia de seguridad</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede escribir %1: %2.</translation>
+    </message>
+    <message>
+        <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">guarda perfiles con nombre en el equipo y los pone en la placa (lista si no se da ningún comando)</translation>
+    </message>
+    <message>
+        <source>the library profile&apos;s name (letter case aside)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre del perfil de la biblioteca (sin distinguir mayúsculas)</translation>
+    </message>
+    <message>
+        <source>list the library: name, turbo keys, when saved, and any bad file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">lista la biblioteca: nombre, teclas con turbo, cuándo se guardó y los archivos dañados</translation>
+    </message>
+    <message>
+        <source>show a library profile as show shows a slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">muestra un perfil de la biblioteca como show muestra una ranura</translation>
+    </message>
+    <message>
+        <source>print the library file&apos;s JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">imprime el JSON del archivo de la biblioteca en la salida estándar</translation>
+    </message>
+    <message>
+        <source>save the profile a slot holds into the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">guarda en la biblioteca el perfil de una ranura</translation>
+    </message>
+    <message>
+        <source>the name to keep it under</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre con que guardarlo</translation>
+    </message>
+    <message>
+        <source>replace a library profile of that name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">reemplaza un perfil de la biblioteca con ese nombre</translation>
+    </message>
+    <message>
+        <source>put a library profile onto a slot, writing only what differs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">pone un perfil de la biblioteca en una ranura, escribiendo solo lo que difiere</translation>
+    </message>
+    <message>
+        <source>rename a library profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">cambia el nombre de un perfil de la biblioteca</translation>
+    </message>
+    <message>
+        <source>remove a profile from the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">elimina un perfil de la biblioteca</translation>
+    </message>
+    <message>
+        <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">añade a la biblioteca archivos de perfil (109 bytes), archivos de la biblioteca o copias de seguridad enteras (doce perfiles)</translation>
+    </message>
+    <message>
+        <source>the files; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">los archivos; - para la entrada estándar</translation>
+    </message>
+    <message>
+        <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escribe un perfil de la biblioteca como archivo de perfil de 109 bytes, o JSON con --json</translation>
+    </message>
+    <message>
+        <source>the file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el archivo; - para la salida estándar</translation>
+    </message>
+    <message>
+        <source>write the library file&apos;s JSON, to share with another computer</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">escribe el JSON del archivo de la biblioteca, para compartirlo con otro equipo</translation>
+    </message>
+    <message>
+        <source>key %1 (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">tecla %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">una entrada de tecla</translation>
+    </message>
 </context>
 </TS>

@@ -1758,5 +1758,205 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">결과를 JSON으로 표준 출력에 인쇄</translation>
     </message>
+    <message>
+        <source>%1 is not used: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 사용되지 않습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일이 라이브러리 프로필이 아닙니다: &quot;format&quot;이 &quot;%1&quot;이(가) 아닙니다</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름이 UTF-8 텍스트가 아닙니다</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름이 비어 있습니다</translation>
+    </message>
+    <message>
+        <source>the name is only spaces</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름이 공백뿐입니다</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; a board name holds at most %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름이 %1자입니다. 장치의 이름은 최대 %2자입니다</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be read: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리 %1을(를) 읽을 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 사용되지 않습니다: 이름 &quot;%2&quot;은(는) %3이(가) 이미 쓰고 있습니다. 둘 중 하나의 이름을 바꾸거나 삭제하십시오.</translation>
+    </message>
+    <message>
+        <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리 폴더가 없습니다: XDG_DATA_HOME도 HOME도 설정되어 있지 않습니다.</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리에 &quot;%1&quot;이라는 프로필이 없습니다. &quot;korvo-tavrel-cli library&quot;로 목록을 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리에 &quot;%1&quot;이라는 프로필이 없습니다. &quot;%2&quot;을(를) 말씀하신 건가요?</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be created: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리 %1을(를) 만들 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>cannot write to the profile library %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리 %1에 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리에 이미 &quot;%1&quot;이라는 프로필(%2)이 있습니다. 다른 이름을 고르거나 --replace를 붙여 바꾸십시오.</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리에 이미 &quot;%1&quot;이라는 프로필(%2)이 있습니다.</translation>
+    </message>
+    <message>
+        <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필은 &quot;%1&quot;(으)로 저장되었지만 이전 파일 %2을(를) 삭제할 수 없습니다: %3.</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 삭제할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1에 라이브러리에 없는 프로필이 있는데 프로필 라이브러리 %2에 보관할 수 없으므로(%3) 아무것도 기록되지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 가져오지 않습니다: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a whole profile file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">온전한 프로필 파일이 아닙니다</translation>
+    </message>
+    <message>
+        <source>it is not a profile file, a library profile or a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일도, 라이브러리 프로필도, 백업도 아닙니다</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1에 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름 붙인 프로필을 컴퓨터에 보관하고 장치에 넣기(명령이 없으면 목록)</translation>
+    </message>
+    <message>
+        <source>the library profile&apos;s name (letter case aside)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리 프로필의 이름(대소문자 구분 없음)</translation>
+    </message>
+    <message>
+        <source>list the library: name, turbo keys, when saved, and any bad file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리 목록: 이름, 터보 키, 저장 시각, 쓸 수 없는 파일</translation>
+    </message>
+    <message>
+        <source>show a library profile as show shows a slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">show가 슬롯을 보여 주듯이 라이브러리 프로필을 보여 주기</translation>
+    </message>
+    <message>
+        <source>print the library file&apos;s JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리 파일의 JSON을 표준 출력에 출력</translation>
+    </message>
+    <message>
+        <source>save the profile a slot holds into the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">슬롯의 프로필을 라이브러리에 저장</translation>
+    </message>
+    <message>
+        <source>the name to keep it under</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">저장할 이름</translation>
+    </message>
+    <message>
+        <source>replace a library profile of that name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">같은 이름의 라이브러리 프로필을 바꾸기</translation>
+    </message>
+    <message>
+        <source>put a library profile onto a slot, writing only what differs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리 프로필을 슬롯에 넣기(다른 부분만 기록)</translation>
+    </message>
+    <message>
+        <source>rename a library profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리 프로필 이름 바꾸기</translation>
+    </message>
+    <message>
+        <source>remove a profile from the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리에서 프로필 삭제</translation>
+    </message>
+    <message>
+        <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일(109바이트), 라이브러리 파일, 전체 백업(프로필 12개)을 라이브러리에 추가</translation>
+    </message>
+    <message>
+        <source>the files; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일. -는 표준 입력</translation>
+    </message>
+    <message>
+        <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리 프로필을 109바이트 프로필 파일로 쓰기(--json이면 JSON)</translation>
+    </message>
+    <message>
+        <source>the file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일. -는 표준 출력</translation>
+    </message>
+    <message>
+        <source>write the library file&apos;s JSON, to share with another computer</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">다른 컴퓨터와 공유할 수 있도록 라이브러리 파일의 JSON을 쓰기</translation>
+    </message>
+    <message>
+        <source>key %1 (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">키 %1(%2)</translation>
+    </message>
+    <message>
+        <source>a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">키 항목</translation>
+    </message>
 </context>
 </TS>

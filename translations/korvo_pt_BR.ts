@@ -1759,5 +1759,205 @@ console</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">imprimir o resultado como JSON na saída padrão</translation>
     </message>
+    <message>
+        <source>%1 is not used: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 não é usado: %2.</translation>
+    </message>
+    <message>
+        <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o arquivo não é um perfil de biblioteca: &quot;format&quot; não é &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o nome não é texto UTF-8</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o nome está vazio</translation>
+    </message>
+    <message>
+        <source>the name is only spaces</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o nome só tem espaços</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; a board name holds at most %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o nome tem %1 caracteres; um nome da placa comporta no máximo %2</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be read: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível ler a biblioteca de perfis %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 não é usado: dá o nome &quot;%2&quot;, que %3 já dá; renomeie ou remova um deles.</translation>
+    </message>
+    <message>
+        <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a biblioteca de perfis não tem pasta: nem XDG_DATA_HOME nem HOME estão definidas.</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a biblioteca de perfis não tem nenhum perfil chamado &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; a lista.</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a biblioteca de perfis não tem nenhum perfil chamado &quot;%1&quot;; você quis dizer &quot;%2&quot;?</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be created: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível criar a biblioteca de perfis %1: %2.</translation>
+    </message>
+    <message>
+        <source>cannot write to the profile library %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível gravar na biblioteca de perfis %1: %2.</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a biblioteca de perfis já tem um perfil chamado &quot;%1&quot; (%2); escolha outro nome ou acrescente --replace para substituí-lo.</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a biblioteca de perfis já tem um perfil chamado &quot;%1&quot; (%2).</translation>
+    </message>
+    <message>
+        <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o perfil foi salvo como &quot;%1&quot;, mas o arquivo antigo %2 não pôde ser removido: %3.</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível remover %1: %2.</translation>
+    </message>
+    <message>
+        <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 tem um perfil que a biblioteca não tem e ele não pôde ser guardado na biblioteca de perfis %2 (%3), então nada foi gravado.</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 não é importado: %2.</translation>
+    </message>
+    <message>
+        <source>it is not a whole profile file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é um arquivo de perfil completo</translation>
+    </message>
+    <message>
+        <source>it is not a profile file, a library profile or a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é um arquivo de perfil, um perfil de biblioteca nem um backup</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível gravar %1: %2.</translation>
+    </message>
+    <message>
+        <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">guarda perfis com nome no computador e os coloca na placa (lista quando nenhum comando é dado)</translation>
+    </message>
+    <message>
+        <source>the library profile&apos;s name (letter case aside)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o nome do perfil da biblioteca (sem distinguir maiúsculas)</translation>
+    </message>
+    <message>
+        <source>list the library: name, turbo keys, when saved, and any bad file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">lista a biblioteca: nome, teclas com turbo, quando foi salvo e os arquivos com defeito</translation>
+    </message>
+    <message>
+        <source>show a library profile as show shows a slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">mostra um perfil da biblioteca como show mostra um slot</translation>
+    </message>
+    <message>
+        <source>print the library file&apos;s JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">imprime o JSON do arquivo da biblioteca na saída padrão</translation>
+    </message>
+    <message>
+        <source>save the profile a slot holds into the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">salva na biblioteca o perfil de um slot</translation>
+    </message>
+    <message>
+        <source>the name to keep it under</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o nome com que guardá-lo</translation>
+    </message>
+    <message>
+        <source>replace a library profile of that name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">substitui um perfil da biblioteca com esse nome</translation>
+    </message>
+    <message>
+        <source>put a library profile onto a slot, writing only what differs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">coloca um perfil da biblioteca em um slot, gravando só o que difere</translation>
+    </message>
+    <message>
+        <source>rename a library profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">renomeia um perfil da biblioteca</translation>
+    </message>
+    <message>
+        <source>remove a profile from the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">remove um perfil da biblioteca</translation>
+    </message>
+    <message>
+        <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">adiciona à biblioteca arquivos de perfil (109 bytes), arquivos da biblioteca ou backups inteiros (doze perfis)</translation>
+    </message>
+    <message>
+        <source>the files; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">os arquivos; - para a entrada padrão</translation>
+    </message>
+    <message>
+        <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">grava um perfil da biblioteca como arquivo de perfil de 109 bytes, ou JSON com --json</translation>
+    </message>
+    <message>
+        <source>the file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o arquivo; - para a saída padrão</translation>
+    </message>
+    <message>
+        <source>write the library file&apos;s JSON, to share with another computer</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">grava o JSON do arquivo da biblioteca, para compartilhar com outro computador</translation>
+    </message>
+    <message>
+        <source>key %1 (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">tecla %1 (%2)</translation>
+    </message>
+    <message>
+        <source>a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">uma entrada de tecla</translation>
+    </message>
 </context>
 </TS>

@@ -1758,5 +1758,205 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">在标准输出以 JSON 打印结果</translation>
     </message>
+    <message>
+        <source>%1 is not used: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不会被使用：%2。</translation>
+    </message>
+    <message>
+        <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件不是配置库的配置：“format”不是“%1”</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称不是 UTF-8 文本</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称为空</translation>
+    </message>
+    <message>
+        <source>the name is only spaces</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称只有空格</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; a board name holds at most %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称有 %1 个字符；设备上的名称最多 %2 个</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be read: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法读取配置库 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不会被使用：名称“%2”已由 %3 使用；请重命名或删除其中一个。</translation>
+    </message>
+    <message>
+        <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库没有文件夹：XDG_DATA_HOME 和 HOME 都没有设置。</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中没有名为“%1”的配置；“korvo-tavrel-cli library”会列出配置库。</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中没有名为“%1”的配置；您是指“%2”吗？</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be created: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法创建配置库 %1：%2。</translation>
+    </message>
+    <message>
+        <source>cannot write to the profile library %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法写入配置库 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中已有名为“%1”的配置（%2）；请选择其他名称，或加上 --replace 来替换它。</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中已有名为“%1”的配置（%2）。</translation>
+    </message>
+    <message>
+        <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置已保存为“%1”，但无法删除旧文件 %2：%3。</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法删除 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 中的配置不在配置库中，且无法保存到配置库 %2（%3），因此没有写入任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不会被导入：%2。</translation>
+    </message>
+    <message>
+        <source>it is not a whole profile file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它不是完整的配置文件</translation>
+    </message>
+    <message>
+        <source>it is not a profile file, a library profile or a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它不是配置文件、配置库的配置，也不是备份</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法写入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">在电脑上保存具名的配置并写入设备（未指定命令时列出）</translation>
+    </message>
+    <message>
+        <source>the library profile&apos;s name (letter case aside)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中配置的名称（不区分大小写）</translation>
+    </message>
+    <message>
+        <source>list the library: name, turbo keys, when saved, and any bad file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">列出配置库：名称、连发按键、保存时间，以及无法使用的文件</translation>
+    </message>
+    <message>
+        <source>show a library profile as show shows a slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">以 show 显示槽位的方式显示配置库中的配置</translation>
+    </message>
+    <message>
+        <source>print the library file&apos;s JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将配置库文件的 JSON 输出到标准输出</translation>
+    </message>
+    <message>
+        <source>save the profile a slot holds into the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将槽位中的配置保存到配置库</translation>
+    </message>
+    <message>
+        <source>the name to keep it under</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">保存时使用的名称</translation>
+    </message>
+    <message>
+        <source>replace a library profile of that name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">替换配置库中同名的配置</translation>
+    </message>
+    <message>
+        <source>put a library profile onto a slot, writing only what differs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将配置库中的配置写入槽位，只写入不同的部分</translation>
+    </message>
+    <message>
+        <source>rename a library profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">重命名配置库中的配置</translation>
+    </message>
+    <message>
+        <source>remove a profile from the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">从配置库删除配置</translation>
+    </message>
+    <message>
+        <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将配置文件（109 字节）、配置库文件或整份备份（十二组配置）加入配置库</translation>
+    </message>
+    <message>
+        <source>the files; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件；- 表示标准输入</translation>
+    </message>
+    <message>
+        <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将配置库中的配置写成 109 字节的配置文件，或以 --json 写成 JSON</translation>
+    </message>
+    <message>
+        <source>the file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">文件；- 表示标准输出</translation>
+    </message>
+    <message>
+        <source>write the library file&apos;s JSON, to share with another computer</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">写出配置库文件的 JSON，以便与其他电脑分享</translation>
+    </message>
+    <message>
+        <source>key %1 (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按键 %1（%2）</translation>
+    </message>
+    <message>
+        <source>a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">某个按键条目</translation>
+    </message>
 </context>
 </TS>

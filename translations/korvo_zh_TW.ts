@@ -1651,5 +1651,205 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">在標準輸出以 JSON 印出結果</translation>
     </message>
+    <message>
+        <source>%1 is not used: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不會被使用：%2。</translation>
+    </message>
+    <message>
+        <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案不是配置庫的配置：「format」不是「%1」</translation>
+    </message>
+    <message>
+        <source>the name is not UTF-8 text</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱不是 UTF-8 文字</translation>
+    </message>
+    <message>
+        <source>the name is empty</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱是空的</translation>
+    </message>
+    <message>
+        <source>the name is only spaces</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱只有空格</translation>
+    </message>
+    <message>
+        <source>the name is %1 characters long; a board name holds at most %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱有 %1 個字元；設備上的名稱最多 %2 個</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be read: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法讀取配置庫 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不會被使用：名稱「%2」已由 %3 使用；請重新命名或刪除其中一個。</translation>
+    </message>
+    <message>
+        <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫沒有資料夾：XDG_DATA_HOME 和 HOME 都沒有設定。</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中沒有名為「%1」的配置；「korvo-tavrel-cli library」會列出配置庫。</translation>
+    </message>
+    <message>
+        <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中沒有名為「%1」的配置；您是指「%2」嗎？</translation>
+    </message>
+    <message>
+        <source>the profile library %1 cannot be created: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法建立配置庫 %1：%2。</translation>
+    </message>
+    <message>
+        <source>cannot write to the profile library %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法寫入配置庫 %1：%2。</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中已有名為「%1」的配置（%2）；請選擇其他名稱，或加上 --replace 來取代它。</translation>
+    </message>
+    <message>
+        <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中已有名為「%1」的配置（%2）。</translation>
+    </message>
+    <message>
+        <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置已儲存為「%1」，但無法刪除舊檔案 %2：%3。</translation>
+    </message>
+    <message>
+        <source>cannot remove %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法刪除 %1：%2。</translation>
+    </message>
+    <message>
+        <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 中的配置不在配置庫中，且無法保存到配置庫 %2（%3），因此沒有寫入任何內容。</translation>
+    </message>
+    <message>
+        <source>%1 is not imported: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不會被匯入：%2。</translation>
+    </message>
+    <message>
+        <source>it is not a whole profile file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它不是完整的配置檔</translation>
+    </message>
+    <message>
+        <source>it is not a profile file, a library profile or a backup</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">它不是配置檔、配置庫的配置，也不是備份</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法寫入 %1：%2。</translation>
+    </message>
+    <message>
+        <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">在電腦上保存具名的配置並寫入設備（未指定指令時列出）</translation>
+    </message>
+    <message>
+        <source>the library profile&apos;s name (letter case aside)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中配置的名稱（不分大小寫）</translation>
+    </message>
+    <message>
+        <source>list the library: name, turbo keys, when saved, and any bad file</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">列出配置庫：名稱、連發按鍵、儲存時間，以及無法使用的檔案</translation>
+    </message>
+    <message>
+        <source>show a library profile as show shows a slot</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">以 show 顯示槽位的方式顯示配置庫中的配置</translation>
+    </message>
+    <message>
+        <source>print the library file&apos;s JSON on standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將配置庫檔案的 JSON 輸出到標準輸出</translation>
+    </message>
+    <message>
+        <source>save the profile a slot holds into the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將槽位中的配置儲存到配置庫</translation>
+    </message>
+    <message>
+        <source>the name to keep it under</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">儲存時使用的名稱</translation>
+    </message>
+    <message>
+        <source>replace a library profile of that name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">取代配置庫中同名的配置</translation>
+    </message>
+    <message>
+        <source>put a library profile onto a slot, writing only what differs</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將配置庫中的配置寫入槽位，只寫入不同的部分</translation>
+    </message>
+    <message>
+        <source>rename a library profile</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">重新命名配置庫中的配置</translation>
+    </message>
+    <message>
+        <source>remove a profile from the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">從配置庫刪除配置</translation>
+    </message>
+    <message>
+        <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將配置檔（109 位元組）、配置庫檔案或整份備份（十二組配置）加入配置庫</translation>
+    </message>
+    <message>
+        <source>the files; - for standard input</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案；- 代表標準輸入</translation>
+    </message>
+    <message>
+        <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將配置庫中的配置寫成 109 位元組的配置檔，或以 --json 寫成 JSON</translation>
+    </message>
+    <message>
+        <source>the file; - for standard output</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案；- 代表標準輸出</translation>
+    </message>
+    <message>
+        <source>write the library file&apos;s JSON, to share with another computer</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">寫出配置庫檔案的 JSON，以便與其他電腦分享</translation>
+    </message>
+    <message>
+        <source>key %1 (%2)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按鍵 %1（%2）</translation>
+    </message>
+    <message>
+        <source>a key entry</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">某個按鍵項目</translation>
+    </message>
 </context>
 </TS>

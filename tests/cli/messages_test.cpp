@@ -14,6 +14,7 @@
 #include "config/backup_file.h"
 #include "config/file_io.h"
 #include "config/games_rules.h"
+#include "config/profile_library.h"
 #include "config/ui_language.h"
 
 namespace {
@@ -100,6 +101,11 @@ std::vector<std::string> FaultyBackups() {
   return texts;
 }
 
+// The text with its first `from` replaced by `to`.
+std::string Edited(std::string text, const std::string& from, const std::string& to) {
+  return text.replace(text.find(from), from.size(), to);
+}
+
 // Every fault of games.conf and every refusal of an outside file.
 std::vector<std::function<std::string(const Translate&)>> OtherMessages() {
   std::vector<std::function<std::string(const Translate&)>> messages;
@@ -108,6 +114,27 @@ std::vector<std::function<std::string(const Translate&)>> OtherMessages() {
   }
   for (const ReadStatus status : {ReadStatus::NotRegular, ReadStatus::TooLarge, ReadStatus::Missing}) {
     messages.push_back([status](const Translate& t) { return FileRefusal(t, status, "/x", kBackupFileCap); });
+  }
+  // The profile library's reader: its own faults, and the backup's key checks at its top level.
+  LibraryProfile street;
+  street.name = "Street";
+  for (int k = 0; k < kKeyCount; ++k) street.keys[k] = {k, k == kKeyCount - 1 ? 0 : k, 20, false, false};
+  const std::string library = WriteLibraryText(street);
+  const std::vector<std::string> libraries = {
+      "{\"format\": \"other\"}",
+      Edited(library, "\"Street\"", "\"\""),
+      Edited(library, "\"Street\"", "\"   \""),
+      Edited(library, "\"Street\"", "\"" + std::string(40, 'x') + "\""),
+      Edited(library, "\"version\": 1", "\"version\": 9"),
+      Edited(library, "\"key\": \"KEY3\"", "\"key\": \"KEY0\""),
+  };
+  for (const std::string& text : libraries) {
+    messages.push_back([text](const Translate& t) {
+      LibraryProfile profile;
+      std::string error;
+      EXPECT_FALSE(ReadLibraryText(text, profile, error, t)) << text.substr(0, 200);
+      return error;
+    });
   }
   messages.push_back([](const Translate& t) { return ChoiceList(t, {"5", "10", "15", "20", "25"}); });
   messages.push_back([](const Translate& t) { return ItemList(t, {"one/1", "og/2", "og/3"}); });

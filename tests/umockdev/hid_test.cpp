@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <filesystem>
+#include <sstream>
+
 #include "board_testbed.h"
+#include "cli/cli.h"
 #include "device/commands.h"
 #include "device/hid_transport.h"
 
@@ -132,4 +136,45 @@ TEST_F(HidOverUmockdev, AReadWithoutAnswerWaitsOutItsTimeLimitLikeASilentBoard) 
   // 101 reads of 10 ms each, measured by hidapi's poll() on the node.
   EXPECT_GE(waited.count(), kMaxReadAttempts * kConfigReadTimeoutMs * 9 / 10);
   EXPECT_EQ(model.console_status[1].profile_status[1].profile_name, "Config 2") << "nothing stored";
+}
+
+TEST_F(HidOverUmockdev, ALibraryLoadWritesOnlyThePagesThatDifferThroughTheNode) {
+  char pattern[] = "/tmp/korvo_library_XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  board.SetName(8, "Street");
+  board.SetKey(8, 14, 10, true, 50);  // og/1: A sends LB with turbo (key page 1)
+  board.SetName(9, "Street");         // og/2: the same name, the demo's keys
+  const auto cli = [&](std::vector<std::string> args) {
+    std::vector<const char*> argv{"korvo-tavrel-cli"};
+    for (const std::string& arg : args) argv.push_back(arg.c_str());
+    std::ostringstream out, err;
+    CliContext context;
+    context.transport = transport.get();
+    context.clock = &clock;
+    context.out = &out;
+    context.err = &err;
+    context.library_folder = folder;
+    context.backup_date = "2026-12-14T23:56:00Z";
+    const int code = RunCli(static_cast<int>(argv.size()), argv.data(), context);
+    return std::make_pair(code, out.str() + err.str());
+  };
+  ASSERT_EQ(cli({"library", "save", "Street", "og/1"}).first, 0);
+
+  const size_t before = bed.Frames(*vendor).size();
+  const auto [code, said] = cli({"library", "load", "Street", "og/2"});
+  ASSERT_EQ(code, 0) << said;
+  EXPECT_NE(said.find("Kept what og/2 held in the library as \"Street (2)\""), std::string::npos) << said;
+  EXPECT_NE(said.find("Loaded \"Street\" into og/2 (1 page written)."), std::string::npos) << said;
+  std::vector<Frame> writes;
+  for (size_t i = before; i < bed.Frames(*vendor).size(); ++i) {
+    const Frame& frame = bed.Frames(*vendor)[i];
+    if (frame[2] == kDirWrite) writes.push_back(frame);
+  }
+  ASSERT_EQ(writes.size(), 1u);
+  EXPECT_EQ(writes[0][3], 9) << "og/2";
+  EXPECT_EQ(writes[0][4], 1) << "key page 1 alone";
+  EXPECT_EQ(board.Key(9, 14).mapped_code, 10);
+  EXPECT_TRUE(board.Key(9, 14).turbo_on);
+  std::filesystem::remove_all(folder);
 }
