@@ -21,6 +21,7 @@
 #include "../config/temp_folder.h"
 #include "../device/fake_proc.h"
 #include "../device/fake_window.h"
+#include "../device/sleeper.h"
 #include "cli/cli.h"
 #include "device/board_lock.h"
 #include "device/game_record.h"
@@ -108,30 +109,6 @@ class GamesTest : public TempFolderTest {
   std::string game_record;        // the record of running games; none unless set
   std::string proc_root;          // where processes are looked up; the fake /proc unless set
   std::ostream* err_to = nullptr;  // stderr elsewhere than the run's record
-};
-
-// A process of the test's own that runs until killed, and its start time.
-struct Sleeper {
-  Sleeper() {
-    pid = ::fork();
-    if (pid == 0) {
-      ::execlp("sleep", "sleep", "30", static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    for (int i = 0; i < 100 && !start; ++i) {
-      start = ProcessStartTicks("/proc", pid);
-      if (!start) ::usleep(10000);
-    }
-  }
-  ~Sleeper() { End(); }
-  void End() {
-    if (pid <= 0) return;
-    ::kill(pid, SIGKILL);
-    ::waitpid(pid, nullptr, 0);
-    pid = 0;
-  }
-  pid_t pid = 0;
-  std::optional<uint64_t> start;
 };
 
 // A stream that writes to a file descriptor, as a program's stderr does.
