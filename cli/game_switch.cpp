@@ -61,6 +61,14 @@ SwitchOutcome ApplyGameRule(Cli& cli, const std::vector<GameEntry>& entries, con
 std::string SettingsFilePath(const Cli& cli) { return cli.context().config_folder + "/" + kSettingsFileName; }
 
 SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot) {
+  const std::string& refused = cli.context().private_folder_error;
+  if (!refused.empty() && !cli.private_folder_told) {
+    cli.private_folder_told = true;
+    cli.Tell(Say(cli.ui_language(),
+                 QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                   "%1 The configuration window is not asked, and running games are not recorded."),
+                 {refused}));
+  }
   const std::string& socket = cli.demo ? cli.context().demo_window_socket : cli.context().window_socket;
   if (!socket.empty()) {
     WindowConnection held;

@@ -1578,5 +1578,10 @@ consola</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: los nombres de 15 bytes o más solo coinciden con un archivo de programa o la primera palabra de una línea de órdenes, nunca con el nombre de un script: %2</translation>
     </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 No se consulta a la ventana de configuración y no se registran los juegos en ejecución.</translation>
+    </message>
 </context>
 </TS>

@@ -1577,5 +1577,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：15 バイト以上の名前はプログラムファイルかコマンドラインの最初の語にのみ一致し、スクリプト名には一致しません：%2</translation>
     </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 設定ウィンドウには問い合わせず、実行中のゲームも記録しません。</translation>
+    </message>
 </context>
 </TS>

@@ -1577,5 +1577,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: 15바이트 이상인 이름은 프로그램 파일이나 명령줄의 첫 단어에만 맞고, 스크립트 이름에는 맞지 않습니다: %2</translation>
     </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 설정 창에 묻지 않으며, 실행 중인 게임도 기록하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

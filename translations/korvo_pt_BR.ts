@@ -1578,5 +1578,10 @@ console</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: nomes de 15 bytes ou mais correspondem só a um arquivo de programa ou à primeira palavra de uma linha de comando, nunca ao nome de um script: %2</translation>
     </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 A janela de configuração não é consultada, e os jogos em execução não são registrados.</translation>
+    </message>
 </context>
 </TS>

@@ -1577,5 +1577,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：15 字节以上的名称只匹配程序文件或命令行的第一个词，不匹配脚本名称：%2</translation>
     </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不会询问配置窗口，也不会记录运行中的游戏。</translation>
+    </message>
 </context>
 </TS>

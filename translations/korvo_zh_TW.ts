@@ -1470,5 +1470,10 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：15 位元組以上的名稱只會比對程式檔或命令列的第一個字，不會比對腳本名稱：%2</translation>
     </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不會詢問設定視窗，也不會記錄執行中的遊戲。</translation>
+    </message>
 </context>
 </TS>

@@ -3,9 +3,9 @@
 #include "config/names.h"
 
 void GameSlots::SetRecord(std::string path, std::string proc_root) {
+  // Read at the first Refresh: a game in force then counts as a change, so the window applies it.
   record_path_ = std::move(path);
   proc_root_ = std::move(proc_root);
-  Refresh();
 }
 
 void GameSlots::UserChose(int slot) {
