@@ -1,8 +1,11 @@
 // Requests to the open configuration window over its local socket, which holds the board while
 // it runs. One line from the asker:
 //   select SLOT          the user's choice, as a click on the profile would make it
-//   game SLOT NAME       SLOT is in force while the game NAME runs; not the user's choice
-//   end SLOT NAME        the game NAME ended; back to SLOT, or with "-" to the user's choice
+//   game SLOT NAME       the game NAME in force holds SLOT; not the user's choice
+//   end SLOT NAME        the game NAME ended and none runs; back to SLOT, or with "-" to the user's choice
+// A window that follows the record of running games (device/game_record.h) takes game and end as
+// word that the record changed, and applies the record's rule; one without a record keeps the
+// games these lines tell of.
 // The window answers at once, with the last line of its answer or with
 //   held until SENTENCE  it is carried out once the window is ready (its job ended, the user is
 //                        back on the main screen); the last line follows then
