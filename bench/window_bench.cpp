@@ -1,5 +1,7 @@
-// The window figures: start-up to the first shown screen, peak memory after loading,
-// and the cost of the main screen's live poll tick. Offscreen, simulated board, real sleeps.
+// The window figures: start-up to the first shown screen, peak memory after loading, the cost
+// of the main screen's live poll tick, and the longest the event loop goes unanswered during a
+// load. Offscreen, simulated board, real sleeps (waited with the event loop running, as the
+// window's own clock does).
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -11,6 +13,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "bench.h"
 #include "device/sim_board.h"
@@ -59,7 +62,7 @@ void WaitShown(MainWindow& form) {
 struct Rig {
   SimulatedBoard board;
   std::unique_ptr<Transport> transport;
-  RealClock clock;
+  EventLoopClock clock;
   NoDialogs dialogs;
   Environment env;
 
@@ -133,6 +136,36 @@ void RunArmedJob(MainWindow& form) {
   probe.RunTick(probe.job_timer());
 }
 
+// The longest time between two ticks of a 1 ms timer while the armed load runs, measured from
+// inside the program, with the board answering each read after `delay_ms`; and the load's time.
+struct Stall {
+  double longest_ms = 0;
+  double load_ms = 0;
+};
+Stall LoadStall(Rig& rig, int delay_ms) {
+  std::unique_ptr<MainWindow> form;
+  StartUp(rig, form);
+  rig.board.answer_delay_ms = delay_ms;
+  Stall stall;
+  QTimer probe;
+  probe.setInterval(1);
+  probe.setTimerType(Qt::PreciseTimer);
+  auto last = bench::Steady::now();
+  QObject::connect(&probe, &QTimer::timeout, [&] {
+    stall.longest_ms = std::max(stall.longest_ms, bench::MsSince(last));
+    last = bench::Steady::now();
+  });
+  probe.start();
+  last = bench::Steady::now();
+  const auto start = bench::Steady::now();
+  RunArmedJob(*form);
+  stall.longest_ms = std::max(stall.longest_ms, bench::MsSince(last));
+  stall.load_ms = bench::MsSince(start);
+  probe.stop();
+  rig.board.answer_delay_ms = 0;
+  return stall;
+}
+
 }  // namespace
 
 int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
@@ -175,6 +208,14 @@ int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
               "load job in the window", load_job_ms, load_job_ms / 850.0);
   std::printf("%-28s %9.1f MB  (before QApplication %.1f MB)\n", "peak RSS after loading", rss_loaded / 1024.0,
               rss_before_qt / 1024.0);
+
+  // The event loop during a load: at the board's pace, and at 150 ms per exchange.
+  for (const int delay_ms : {0, 150}) {
+    const Stall stall = LoadStall(rig, delay_ms);
+    std::printf("%-28s %9.1f ms  limit 100.0 ms  (load %.0f ms, board answers after %d ms)\n",
+                delay_ms == 0 ? "event-loop stall, load" : "event-loop stall, slow load", stall.longest_ms,
+                stall.load_ms, delay_ms);
+  }
 
   // The live poll on the main screen.
   StartUp(rig, form);
