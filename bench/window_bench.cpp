@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <fstream>
 #include <memory>
 
 #include "app/board_thread.h"
@@ -136,10 +137,21 @@ void RunArmedJob(MainWindow& form) {
   probe.RunTick(probe.job_timer());
 }
 
+// The time this thread has waited for a processor (the kernel's schedstat), in milliseconds.
+double RunQueueMs() {
+  std::ifstream stat("/proc/thread-self/schedstat");
+  unsigned long long on_cpu_ns = 0, waiting_ns = 0;
+  stat >> on_cpu_ns >> waiting_ns;
+  return static_cast<double>(waiting_ns) / 1e6;
+}
+
 // The longest time between two ticks of a 1 ms timer while the armed load runs, measured from
-// inside the program, with the board answering each read after `delay_ms`; and the load's time.
+// inside the program, with the board answering each read after `delay_ms`: as the wall clock
+// has it, and less the time the thread only waited for a processor (a busy machine's share).
+// And the load's time.
 struct Stall {
   double longest_ms = 0;
+  double longest_own_ms = 0;
   double load_ms = 0;
 };
 Stall LoadStall(Rig& rig, int delay_ms) {
@@ -151,15 +163,22 @@ Stall LoadStall(Rig& rig, int delay_ms) {
   probe.setInterval(1);
   probe.setTimerType(Qt::PreciseTimer);
   auto last = bench::Steady::now();
-  QObject::connect(&probe, &QTimer::timeout, [&] {
-    stall.longest_ms = std::max(stall.longest_ms, bench::MsSince(last));
+  double waited = RunQueueMs();
+  const auto note = [&] {
+    const double gap = bench::MsSince(last);
+    const double now_waited = RunQueueMs();
+    stall.longest_ms = std::max(stall.longest_ms, gap);
+    stall.longest_own_ms = std::max(stall.longest_own_ms, gap - (now_waited - waited));
+    waited = now_waited;
     last = bench::Steady::now();
-  });
+  };
+  QObject::connect(&probe, &QTimer::timeout, note);
   probe.start();
+  waited = RunQueueMs();
   last = bench::Steady::now();
   const auto start = bench::Steady::now();
   RunArmedJob(*form);
-  stall.longest_ms = std::max(stall.longest_ms, bench::MsSince(last));
+  note();
   stall.load_ms = bench::MsSince(start);
   probe.stop();
   rig.board.answer_delay_ms = 0;
@@ -212,9 +231,10 @@ int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
   // The event loop during a load: at the board's pace, and at 150 ms per exchange.
   for (const int delay_ms : {0, 150}) {
     const Stall stall = LoadStall(rig, delay_ms);
-    std::printf("%-28s %9.1f ms  limit 100.0 ms  (load %.0f ms, board answers after %d ms)\n",
+    std::printf("%-28s %9.1f ms  limit 100.0 ms  (%.1f ms less waits for a processor; load %.0f ms, "
+                "board answers after %d ms)\n",
                 delay_ms == 0 ? "event-loop stall, load" : "event-loop stall, slow load", stall.longest_ms,
-                stall.load_ms, delay_ms);
+                stall.longest_own_ms, stall.load_ms, delay_ms);
   }
 
   // The live poll on the main screen.
