@@ -103,11 +103,11 @@ TEST_F(LiveWindowTest, EventLoopAnswersWithin100MsDuringALoadAt150MsPerExchange)
   stall.Stop();
 
   EXPECT_GE(since.elapsed(), kLoadExchanges * 150);
-  // An idle event loop on a shared machine also misses 100 ms now and then (a 5 s idle loop here
-  // showed one gap of 104 ms): a few such gaps are the machine's. None is as long as one exchange,
-  // and the loop is never held across one.
-  EXPECT_LE(stall.over_100, 3) << "longest " << stall.longest_ms << " ms at tick " << stall.longest_at;
-  EXPECT_LT(stall.longest_ms, 150) << "the event loop stalled at tick " << stall.longest_at << " of " << stall.ticks;
+  // The limit is 100 ms. A shared machine pauses even an idle event loop now and then (here an
+  // idle loop missed 100 ms by up to 5 ms, a few times in 10 s): 25 ms are left for that, far
+  // below one exchange, across which the loop is never held.
+  EXPECT_LT(stall.longest_ms, 125) << "the event loop stalled at tick " << stall.longest_at << " of " << stall.ticks
+                                   << "; " << stall.over_100 << " gaps of 100 ms or more";
   EXPECT_GT(stall.ticks, kLoadExchanges * 150 / 100);
   ASSERT_GE(answers.size(), 2u);
   EXPECT_EQ(answers[0], FormatWindowAnswer(WindowAnswer::Held, "until the window's work on the board ends"));
