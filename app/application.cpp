@@ -3,6 +3,8 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "config/message.h"
+
 KorvoApplication::KorvoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
 bool KorvoApplication::notify(QObject* receiver, QEvent* event) {
@@ -20,7 +22,8 @@ bool KorvoApplication::notify(QObject* receiver, QEvent* event) {
 
 QMessageBox::StandardButton ShowMessageBox(QWidget* parent, QMessageBox::Icon icon, const QString& text,
                                            QMessageBox::StandardButtons buttons) {
-  QMessageBox box(icon, kWindowTitle, text, buttons, parent);
+  // Bounded, so that the box and its buttons stay on the screen whatever the text quotes.
+  QMessageBox box(icon, kWindowTitle, QString::fromStdString(BoundedMessage(text.toStdString())), buttons, parent);
   box.setTextFormat(Qt::PlainText);
   return static_cast<QMessageBox::StandardButton>(box.exec());
 }

@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "app/window_lock.h"
 #include "config/tables.h"
@@ -18,6 +19,7 @@ constexpr int kConsoleAtFirstStart = 2;
 }  // namespace
 
 void MainWindow::Start() {
+  if (Later([this] { Start(); })) return;  // the board lock's retry, while the board is at work
   pending_job_ = NoJob;
   start_directory_ = env_.start_directory;
   settings_file_path_ = start_directory_ + "/setting.ini";
@@ -33,7 +35,7 @@ void MainWindow::Start() {
 }
 
 OpenResult MainWindow::SearchBoard() {
-  OpenResult found = env_.transport->OpenBoard(kBoardVendorId, kBoardProductId);
+  OpenResult found = board_->transport().OpenBoard(kBoardVendorId, kBoardProductId);
   board_status_ = found.status;
   board_path_ = found.path;
   board_error_ = found.error;
@@ -101,13 +103,16 @@ void MainWindow::BoardLost() {
   ShowInterlude(Instructions);
 }
 
+// An arrival or a removal seen while the board works on a call is handled after the call.
 void MainWindow::OnHotplug(const HotplugEvent& event) {
+  if (Later([this, event] { OnHotplug(event); })) return;
   if (event.device_type != kDeviceTypeInterface) return;
   if (event.event == kDeviceArrival) OnBoardArrived();
   if (event.event == kDeviceRemoveComplete) OnBoardRemoved();
 }
 
 void MainWindow::OnBoardArrived() {
+  if (Later([this] { OnBoardArrived(); })) return;
   if (channel_.board_handle) return;
   OpenResult found = OpenLockedBoard([this] { OnBoardArrived(); });
   if (found.link) {
@@ -122,6 +127,7 @@ void MainWindow::OnBoardArrived() {
 }
 
 void MainWindow::OnBoardRemoved() {
+  if (Later([this] { OnBoardRemoved(); })) return;
   if (!channel_.board_handle) return;
   OpenResult found = SearchBoard();
   if (found.link) return;  // another board of the kind is still there: keep the held one

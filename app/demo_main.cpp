@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "app/application.h"
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "device/demo_board.h"
@@ -43,7 +44,7 @@ int main(int argc, char** argv) {
   if (kept.empty() || !LoadBoardContent(board, kept)) FillDemoBoard(board, ui_language);
   board.record_requests = false;  // the demo runs for hours; nobody reads the frames
   std::unique_ptr<Transport> transport = board.MakeTransport();
-  RealClock clock;
+  EventLoopClock clock;
   std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
 
   Environment env;
@@ -77,8 +78,9 @@ int main(int argc, char** argv) {
 
   QTimer presses;
   size_t step = 0;
-  QObject::connect(&presses, &QTimer::timeout, [&board, &step] {
-    board.held_keys = DemoHeldKeys(step++);
+  // The board answers on the window's worker thread: its keys change only between two calls.
+  QObject::connect(&presses, &QTimer::timeout, [&window, &board, &step] {
+    window.WhenBoardIdle([&board, &step] { board.held_keys = DemoHeldKeys(step++); });
   });
   presses.start(150);
 

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "app/main_window.h"
+#include "config/message.h"
 #include "config/tables.h"
 #include "ui/interlude_screen.h"
 #include "ui/kit.h"
@@ -76,14 +77,14 @@ QString OpenFailureNote(OpenRefusal refusal, const std::string& node, const std:
                         const std::string& rule_path) {
   if (refusal == OpenRefusal::NoPermission) return PermissionNote(node, rule_path);
   return Tr(refusal == OpenRefusal::NodeGone ? kNodeGone : kOpenFailed)
-      .arg(QString::fromStdString(node), QString::fromLocal8Bit(error.c_str()));
+      .arg(QString::fromStdString(Bounded(node)), QString::fromLocal8Bit(error.c_str()));
 }
 
 void MainWindow::TellFailure(Failure failure, int slot) {
   const FailureText& text = TextOf(failure);
   QString message = Tr(text.text);
   if (failure == Failure::SettingsNotWritten) {
-    message = message.arg(settings_file_path_, QString::fromLocal8Bit(model_.settings_error.c_str()));
+    message = message.arg(BoundedText(settings_file_path_), QString::fromLocal8Bit(model_.settings_error.c_str()));
   } else if (slot >= 0 && slot < kSlotCount) {
     const std::string_view family = ConsoleNames[slot / kProfileCount];
     message = message.arg(QString::fromUtf8(family.data(), family.size()), QString::number(slot % kProfileCount + 1));

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "config/names.h"
 #include "config/tables.h"
@@ -24,6 +25,8 @@ int ShownSlot(const Tavrel_Key_Data& model) { return SlotNumber(model.console_ty
 }  // namespace
 
 void MainWindow::TakeSwitchRequest(const WindowRequest& request, WindowAsker asker) {
+  // During the live poll's call the request is taken right after it, as between two polls.
+  if (board_->polling()) return board_->WhenIdle(nullptr, [this, request, asker] { TakeSwitchRequest(request, asker); });
   if (channel_.board_handle == nullptr) {
     asker.answer(FormatWindowAnswer(WindowAnswer::NoBoard), true);
     return;
@@ -48,6 +51,7 @@ void MainWindow::TakeSwitchRequest(const WindowRequest& request, WindowAsker ask
 }
 
 void MainWindow::DropSwitchRequest(int asker) {
+  if (board_->polling()) return board_->WhenIdle(nullptr, [this, asker] { DropSwitchRequest(asker); });
   std::erase_if(askers_, [asker](const Asked& asked) { return asked.asker.id == asker; });
 }
 
@@ -93,20 +97,25 @@ bool MainWindow::ServeFirstAsker() {
 
 std::string MainWindow::HeldUntil() const {
   // Sent in English; korvo-tavrel-cli shows them in its reader's language.
-  if (JobUnderWay() || ActionUnderWay()) return QT_TRANSLATE_NOOP("korvo-tavrel-cli", "until the window's work on the board ends");
+  if (JobUnderWay() || ActionUnderWay() || board_->busy()) return QT_TRANSLATE_NOOP("korvo-tavrel-cli", "until the window's work on the board ends");
   if (name_dialog_->isVisible() || QApplication::activeModalWidget() != nullptr)
     return QT_TRANSLATE_NOOP("korvo-tavrel-cli", "until the window's dialog closes");
   return QT_TRANSLATE_NOOP("korvo-tavrel-cli", "until the window is back on its main screen");
 }
 
 bool MainWindow::ReadyForSwitch() const {
-  return MainScreenShown() && !ActionUnderWay() && !JobUnderWay() && !name_dialog_->isVisible() &&
+  return MainScreenShown() && !ActionUnderWay() && !JobUnderWay() && !board_->busy() && !name_dialog_->isVisible() &&
          QApplication::activeModalWidget() == nullptr && channel_.board_handle != nullptr;
 }
 
 void MainWindow::HoldSwitch() { held_switch_timer_->start(); }
 
 void MainWindow::TryHeldSwitch() {
+  if (board_->busy()) {
+    return board_->WhenIdle(held_switch_timer_, [this] {
+      if (held_switch_timer_->isActive()) TryHeldSwitch();
+    });
+  }
   ServeAskers();
   if (!askers_.empty() || !ReadyForSwitch()) return;
   game_slots_.Refresh();

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <utility>
 
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "config/tables.h"
 #include "device/board_backup.h"
@@ -31,8 +32,14 @@ struct JobRow {
 }  // namespace
 
 // The job timer stops before the job runs: a job may end in a message, whose own event loop
-// must not see the tick again.
+// must not see the tick again. A tick while the board is busy (the live poll's call) runs the
+// job once that call has ended.
 void MainWindow::RunPendingJob() {
+  if (board_->busy()) {
+    return board_->WhenIdle(job_timer_, [this] {
+      if (job_timer_->isActive()) RunPendingJob();
+    });
+  }
   static constexpr JobRow kJobs[] = {
       {LoadAll, [](MainWindow& w) { w.LoadAllJob(); }},
       {SaveRemap, [](MainWindow& w) { w.SaveKeysJob(kRemapPage); }},

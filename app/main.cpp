@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "app/application.h"
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "device/game_record.h"
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   instance.Listen();  // says on stderr when it cannot, and the window starts without it
 
   std::unique_ptr<Transport> transport = MakeHidTransport();
-  RealClock clock;
+  EventLoopClock clock;  // the window stays live while it waits between exchanges
   std::unique_ptr<HotplugSource> hotplug = MakeUdevHotplugSource();
   const Language ui_language = DetectUiLanguage();
   InstallQtTranslations(ui_language);

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/application.h"
+#include "app/board_thread.h"
 #include "app/window_lock.h"
 #include "config/tables.h"
 #include "ui/board_files.h"
@@ -60,7 +61,10 @@ void InitResourcesOnce() {
 }  // namespace
 
 MainWindow::MainWindow(const Environment& env, QWidget* parent)
-    : QWidget(parent), env_(env), translation_(env.ui_language) {
+    : QWidget(parent),
+      env_(env),
+      board_(std::make_unique<BoardThread>(*env.transport, *env.clock)),
+      translation_(env.ui_language) {
   InitResourcesOnce();
   setObjectName(kWindowName);
   setWindowTitle(kWindowTitle);
@@ -138,8 +142,21 @@ void MainWindow::WatchHotplug() {
   connect(hotplug_notifier_, &QSocketNotifier::activated, this, &MainWindow::DrainHotplug);
 }
 
+// The events are taken at once, so the notifier rests; OnHotplug holds them while the board works.
 void MainWindow::DrainHotplug() {
   for (const HotplugEvent& e : env_.hotplug->Drain()) OnHotplug(e);
+}
+
+Clock& MainWindow::clock() { return board_->clock(); }
+
+bool MainWindow::BoardBusy() const { return board_->busy(); }
+
+void MainWindow::WhenBoardIdle(std::function<void()> fn) { board_->WhenIdle(nullptr, std::move(fn)); }
+
+bool MainWindow::Later(std::function<void()> fn) {
+  if (!board_->busy()) return false;
+  board_->WhenIdle(nullptr, std::move(fn));
+  return true;
 }
 
 void MainWindow::StopTimers() {
@@ -154,7 +171,14 @@ void MainWindow::Stop() {
   board_lock_->Release();
 }
 
+// A close asked for while the board works on a call waits until the call has ended: the link
+// cannot go from under the command that uses it.
 void MainWindow::closeEvent(QCloseEvent* event) {
+  if (board_->busy()) {
+    event->ignore();
+    board_->WhenIdle(this, [this] { close(); });
+    return;
+  }
   Stop();
   QWidget::closeEvent(event);
 }
@@ -209,11 +233,16 @@ void MainWindow::OpenLayoutScreen() {
   layout_live_poll_->start();
 }
 
+// A poll tick that comes while the board is busy is skipped, as a tick of a busy loop was.
 void MainWindow::PollMainScreen() {
+  if (board_->busy()) return;
+  const BoardThread::Polling polling(*board_);
   if (PollInputState(channel_, model_)) main_screen_->RefreshLiveKeyPictures();
 }
 
 void MainWindow::PollLayoutScreen() {
+  if (board_->busy()) return;
+  const BoardThread::Polling polling(*board_);
   if (PollInputState(channel_, model_)) layout_->LiveTick();
 }
 

@@ -23,6 +23,7 @@
 #include "ui/game_slots.h"
 #include "ui/screen_host.h"
 
+class BoardThread;
 class ConsoleSelectScreen;
 class InterludeScreen;
 class LayoutScreen;
@@ -80,7 +81,13 @@ class MainWindow : public QWidget, public ScreenHost {
   OpenStatus board_status() const { return board_status_; }
 
   const Environment& environment() const { return env_; }
-  Clock& clock() { return *env_.clock; }
+  // The clock of the commands: its sleeps count as the board's work.
+  Clock& clock();
+  // The board is at work: a call to it or a wait between its exchanges is under way, with the
+  // event loop running. Nothing may start another exchange then.
+  bool BoardBusy() const;
+  // Runs `fn` now, or once the board's call under way has ended.
+  void WhenBoardIdle(std::function<void()> fn);
   WindowLock& board_lock() { return *board_lock_; }
 
   // --- screens shown from several places ---
@@ -227,8 +234,13 @@ class MainWindow : public QWidget, public ScreenHost {
   bool UnreadAfterReading(Page page, Failure failure);
   void EndNameOrImport(Outcome written, Failure not_taken);
 
+  // Defers `fn` while the board is busy; true when it did.
+  bool Later(std::function<void()> fn);
+
   Environment env_;
   // --- the board ---
+  // Runs the transport's calls off the event loop. Declared before channel_, whose link it closes.
+  std::unique_ptr<BoardThread> board_;
   DeviceChannel channel_;
   std::string load_error_;
   // The slot the board last acknowledged as active; -1 before the first acknowledgement.

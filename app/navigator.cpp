@@ -3,6 +3,7 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "config/tables.h"
 #include "ui/kit.h"
@@ -50,7 +51,13 @@ void PutNormalPictureBack(const QWidget* pages, const ActionRow& row) {
 
 // The action's work, or, for an edit of a profile the last load did not read, the message that
 // says so. The action timer stops first: a message's own event loop must not see the tick again.
+// An action may talk to the board: a tick while the board is busy waits until its call has ended.
 void MainWindow::RunPendingAction() {
+  if (board_->busy()) {
+    return board_->WhenIdle(action_timer_, [this] {
+      if (action_timer_->isActive()) RunPendingAction();
+    });
+  }
   using W = MainWindow;
   static constexpr auto go_home = [](W& w) { w.CheckSelection(w.SelectActiveSlot()); };
   static constexpr ActionRow kActions[] = {

@@ -1,5 +1,7 @@
-// The window figures: start-up to the first shown screen, peak memory after loading,
-// and the cost of the main screen's live poll tick. Offscreen, simulated board, real sleeps.
+// The window figures: start-up to the first shown screen, peak memory after loading, the cost
+// of the main screen's live poll tick, and the longest the event loop goes unanswered during a
+// load. Offscreen, simulated board, real sleeps (waited with the event loop running, as the
+// window's own clock does).
 #include <sys/resource.h>
 
 #include <QApplication>
@@ -9,8 +11,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+#include <fstream>
 #include <memory>
 
+#include "app/board_thread.h"
 #include "app/main_window.h"
 #include "bench.h"
 #include "device/sim_board.h"
@@ -59,7 +63,7 @@ void WaitShown(MainWindow& form) {
 struct Rig {
   SimulatedBoard board;
   std::unique_ptr<Transport> transport;
-  RealClock clock;
+  EventLoopClock clock;
   NoDialogs dialogs;
   Environment env;
 
@@ -133,6 +137,54 @@ void RunArmedJob(MainWindow& form) {
   probe.RunTick(probe.job_timer());
 }
 
+// The time this thread has waited for a processor (the kernel's schedstat), in milliseconds.
+double RunQueueMs() {
+  std::ifstream stat("/proc/thread-self/schedstat");
+  unsigned long long on_cpu_ns = 0, waiting_ns = 0;
+  stat >> on_cpu_ns >> waiting_ns;
+  return static_cast<double>(waiting_ns) / 1e6;
+}
+
+// The longest time between two ticks of a 1 ms timer while the armed load runs, measured from
+// inside the program, with the board answering each read after `delay_ms`: as the wall clock
+// has it, and less the time the thread only waited for a processor (a busy machine's share).
+// And the load's time.
+struct Stall {
+  double longest_ms = 0;
+  double longest_own_ms = 0;
+  double load_ms = 0;
+};
+Stall LoadStall(Rig& rig, int delay_ms) {
+  std::unique_ptr<MainWindow> form;
+  StartUp(rig, form);
+  rig.board.answer_delay_ms = delay_ms;
+  Stall stall;
+  QTimer probe;
+  probe.setInterval(1);
+  probe.setTimerType(Qt::PreciseTimer);
+  auto last = bench::Steady::now();
+  double waited = RunQueueMs();
+  const auto note = [&] {
+    const double gap = bench::MsSince(last);
+    const double now_waited = RunQueueMs();
+    stall.longest_ms = std::max(stall.longest_ms, gap);
+    stall.longest_own_ms = std::max(stall.longest_own_ms, gap - (now_waited - waited));
+    waited = now_waited;
+    last = bench::Steady::now();
+  };
+  QObject::connect(&probe, &QTimer::timeout, note);
+  probe.start();
+  waited = RunQueueMs();
+  last = bench::Steady::now();
+  const auto start = bench::Steady::now();
+  RunArmedJob(*form);
+  note();
+  stall.load_ms = bench::MsSince(start);
+  probe.stop();
+  rig.board.answer_delay_ms = 0;
+  return stall;
+}
+
 }  // namespace
 
 int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
@@ -175,6 +227,15 @@ int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
               "load job in the window", load_job_ms, load_job_ms / 850.0);
   std::printf("%-28s %9.1f MB  (before QApplication %.1f MB)\n", "peak RSS after loading", rss_loaded / 1024.0,
               rss_before_qt / 1024.0);
+
+  // The event loop during a load: at the board's pace, and at 150 ms per exchange.
+  for (const int delay_ms : {0, 150}) {
+    const Stall stall = LoadStall(rig, delay_ms);
+    std::printf("%-28s %9.1f ms  limit 100.0 ms  (%.1f ms less waits for a processor; load %.0f ms, "
+                "board answers after %d ms)\n",
+                delay_ms == 0 ? "event-loop stall, load" : "event-loop stall, slow load", stall.longest_ms,
+                stall.longest_own_ms, stall.load_ms, delay_ms);
+  }
 
   // The live poll on the main screen.
   StartUp(rig, form);

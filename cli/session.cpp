@@ -87,7 +87,7 @@ std::string Cli::Text(const char* english) const { return Say(ui_language(), eng
 
 void Cli::Tell(const std::string& sentence) {
   ProgressDone();
-  err() << "korvo-tavrel-cli: " << TerminalText(sentence) << "\n" << std::flush;
+  err() << "korvo-tavrel-cli: " << TerminalText(BoundedMessage(sentence)) << "\n" << std::flush;
 }
 
 CliResult Cli::Fail(CliResult result, const std::string& sentence) {

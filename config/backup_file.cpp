@@ -227,10 +227,10 @@ class StrictPass {
     for (const Frame& frame : frames_) path += frame.step;
     if (path.empty()) {
       return Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the member \"%1\" appears twice at the top level"),
-                 {key_});
+                 {Bounded(key_)});
     }
     return Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the member \"%1\" appears twice in %2"),
-               {key_, path.substr(path.front() == '.' ? 1 : 0)});
+               {Bounded(key_), Bounded(path.substr(path.front() == '.' ? 1 : 0))});
   }
 
   // Line and column of a byte position (1-based, as the parser counts).
@@ -360,7 +360,7 @@ int SlotOf(const Reading& r, const ReadJson& object, size_t index) {
   const long long profile = IntegerMember(r, object, "profile", place);
   const std::string name = console + "/" + std::to_string(profile);
   const std::optional<int> slot = ParseSlot(name);
-  if (!slot) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "there is no slot %1"), {name}));
+  if (!slot) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "there is no slot %1"), {Bounded(name)}));
   return *slot;
 }
 
@@ -415,7 +415,7 @@ KeySetting ReadKey(const Reading& r, const ReadJson& object, int slot, int code)
   const std::string function_text = StringMember(r, object, "function", place);
   const std::optional<ButtonCode> function = ParseFunction(function_text);
   if (!function) {
-    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "function \"%1\" is unknown"), {function_text}));
+    r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "function \"%1\" is unknown"), {Bounded(function_text)}));
   }
   const bool turbo = Member(r, object, "turbo", kTrueOrFalse, place).get<bool>();
   const long long speed = IntegerMember(r, object, "speed", place);
@@ -449,7 +449,7 @@ void ReadKeys(const Reading& r, const ReadJson& object, int slot, ProfileStatus&
     if (!entry.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry is not an object")));
     const std::string key_text = StringMember(r, entry, "key", r.KeyEntryPlace(slot));
     const std::optional<ButtonCode> code = ParseKey(key_text);
-    if (!code) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key \"%1\" is unknown"), {key_text}));
+    if (!code) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key \"%1\" is unknown"), {Bounded(key_text)}));
     if (seen[*code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.KeyPlace(slot, *code)}));
     seen[*code] = true;
     profile.keys[*code] = ReadKey(r, entry, slot, *code);

@@ -116,19 +116,19 @@ std::string CapText(size_t cap) {
 std::string FileRefusal(const Translate& translate, ReadStatus status, const std::string& path, size_t cap) {
   switch (status) {
     case ReadStatus::NotRegular:
-      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is not a regular file, so it is not read."), {path});
+      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is not a regular file, so it is not read."), {Bounded(path)});
     case ReadStatus::TooLarge:
       return Say(translate,
                  QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is larger than %2, the limit for this kind of file, so it is not read."),
-                 {path, CapText(cap)});
+                 {Bounded(path), CapText(cap)});
     case ReadStatus::Missing:
-      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 does not exist."), {path});
+      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 does not exist."), {Bounded(path)});
     case ReadStatus::Ok:
     case ReadStatus::Failed:
       break;
   }
-  return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read %1: %2."),
-             {path, std::strerror(errno != 0 ? errno : EIO)});
+  const int error = errno != 0 ? errno : EIO;
+  return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read %1: %2."), {Bounded(path), std::strerror(error)});
 }
 
 bool ReplaceFileAtomically(const std::string& path, const std::string& bytes) {

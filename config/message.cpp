@@ -19,6 +19,42 @@ std::string Fill(std::string_view pattern, std::initializer_list<std::string_vie
   return out;
 }
 
+namespace {
+
+constexpr std::string_view kEllipsis = "\xE2\x80\xA6";  // …
+
+bool Continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// The length in bytes of text's first max_chars characters (all of it when shorter).
+size_t PrefixBytes(std::string_view text, size_t max_chars) {
+  size_t chars = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (Continues(text[i])) continue;
+    if (chars++ == max_chars) return i;
+  }
+  return text.size();
+}
+
+}  // namespace
+
+std::string Bounded(std::string_view text, size_t max_chars) {
+  const size_t keep = PrefixBytes(text, max_chars);
+  if (keep == text.size()) return std::string(text);
+  return std::string(text.substr(0, keep)) + std::string(kEllipsis);
+}
+
+std::string BoundedMessage(std::string_view text) {
+  size_t end = 0;  // the end of the first kMessageLines lines, with the last one's line end
+  for (size_t line = 0; line < kMessageLines && end < text.size(); ++line) {
+    const size_t next = text.find('\n', end);
+    end = next == std::string_view::npos ? text.size() : next + 1;
+  }
+  const std::string_view lines = text.substr(0, end);
+  std::string shown = Bounded(lines, kMessageChars);
+  if (end < text.size() && shown.size() == lines.size()) shown += kEllipsis;  // cut by the lines only
+  return shown;
+}
+
 std::string Say(const Translate& translate, const char* english, std::initializer_list<std::string_view> args) {
   return Fill(translate(english), args);
 }

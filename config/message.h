@@ -32,6 +32,17 @@ std::string Say(const Translate& translate, const char* english, std::initialize
 std::string ItemList(const Translate& translate, const std::vector<std::string>& items);
 std::string ChoiceList(const Translate& translate, const std::vector<std::string>& items);
 
+// Outside text (a name, a value, a file name, a path) as a message quotes it: cut after
+// max_chars characters, with "…" after the cut. The cut falls between two UTF-8 characters.
+inline constexpr size_t kQuotedChars = 60;
+std::string Bounded(std::string_view text, size_t max_chars = kQuotedChars);
+
+// A whole message as it is shown: at most kMessageLines lines and kMessageChars characters, cut
+// as Bounded cuts, so that no message box outgrows the screen and no terminal takes a flood.
+inline constexpr size_t kMessageChars = 1200;
+inline constexpr size_t kMessageLines = 30;
+std::string BoundedMessage(std::string_view text);
+
 // The slots a person may name, joined as choices: "one/1..one/4, 360/1..360/4, og/1..og/4 or 1..12".
 std::string SlotChoices(const Translate& translate);
 

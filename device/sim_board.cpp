@@ -31,9 +31,12 @@ class SimLink final : public BoardLink {
     return board ? board->Receive(frame) : -1;
   }
 
-  LinkRead Read(Frame& frame, int) override {
+  // A read that waits for an answer takes the board's pace; one that only empties the queue does not.
+  LinkRead Read(Frame& frame, int timeout_ms) override {
     SimulatedBoard* board = Live();
     if (!board) return LinkRead::Failed;
+    if (timeout_ms > 0 && board->answer_delay_ms > 0)
+      std::this_thread::sleep_for(std::chrono::milliseconds(board->answer_delay_ms));
     return board->Answer(frame) ? LinkRead::Report : LinkRead::TimedOut;
   }
 
@@ -120,7 +123,6 @@ int SimulatedBoard::Receive(const Frame& request) {
 }
 
 bool SimulatedBoard::Answer(Frame& frame) {
-  if (answer_delay_ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(answer_delay_ms));
   if (silent || pending_.empty()) return false;
   const Frame answer = pending_.front();
   pending_.pop_front();

@@ -49,7 +49,7 @@ class SimulatedBoard {
   bool silent = false;        // never answers
   bool stale_first = false;   // each answer is preceded by a foreign answer (other slot/section)
   int short_write_after = -1; // the write with this index (0-based, counted from now) reports 10 bytes
-  int answer_delay_ms = 0;    // each read blocks this long before delivering
+  int answer_delay_ms = 0;    // each read that waits for an answer blocks this long first: the time of an exchange
   // Requests for which this returns true are taken off the wire and ignored: no answer, and a
   // write changes nothing.
   std::function<bool(const Frame& request)> ignores;

@@ -193,7 +193,7 @@ void RunRestoreDialog(ScreenHost& host) {
     return;
   }
   if (read != ReadStatus::Ok) {
-    host.dialogs().Message(host.dialog_owner(), Tr(kCannotOpen).arg(*chosen));
+    host.dialogs().Message(host.dialog_owner(), Tr(kCannotOpen).arg(BoundedText(*chosen)));
     return;
   }
   // Linear and capped: a file at the cap is checked in a few tens of milliseconds (see the
@@ -254,6 +254,6 @@ void NoteCopiedWithoutTurbo(ScreenHost& host, int from, int to) {
 
 void ShowAbout(ScreenHost& host) {
   const std::optional<std::string> held = host.HeldBoardPath();
-  const QString board = held ? Tr(kBoardNode).arg(QString::fromStdString(*held)) : Tr(kNoBoard);
-  host.dialogs().Message(host.dialog_owner(), Tr(kAbout).arg(KORVO_VERSION, host.settings_file_path(), board));
+  const QString board = held ? Tr(kBoardNode).arg(QString::fromStdString(Bounded(*held))) : Tr(kNoBoard);
+  host.dialogs().Message(host.dialog_owner(), Tr(kAbout).arg(KORVO_VERSION, BoundedText(host.settings_file_path()), board));
 }

@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 
+#include "config/message.h"
 #include "config/ui_language.h"
 
 namespace {
@@ -393,6 +394,8 @@ const char* LanguageFamily(const char* family, int ui_language) {
 }
 
 QString Tr(const char* source) { return QCoreApplication::translate(kTextContext, source); }
+
+QString BoundedText(const QString& text) { return QString::fromStdString(Bounded(text.toStdString())); }
 
 void ApplyLabelText(LabelControl* label, int ui_language, const LabelText& text) {
   const LabelFont& font = IsCjkLanguage(ui_language) ? text.cjk_font : text.latin_font;

@@ -163,6 +163,9 @@ constexpr LabelFont LatinFont(int points) { return {"Arial Black", points, false
 inline constexpr char kTextContext[] = "Korvo";
 // The text in the interface language.
 QString Tr(const char* source);
+// Outside text (a path, a file name, a value) as a message quotes it: cut after about 60
+// characters, then "…" (config/message.h).
+QString BoundedText(const QString& text);
 
 // Text and fonts of one label. Chinese, Japanese and Korean use the CJK font, with the family
 // of the language standing in for the design's Traditional Chinese one (LanguageFamily); the

@@ -1,12 +1,44 @@
 // Slot, key and function names; the backup file's round trip and what it takes from names.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "config/backup_file.h"
 #include "config/codepage.h"
 #include "config/file_io.h"
 #include "config/names.h"
+
+// Outside text is quoted cut short, between two characters; a whole message is held to a few
+// lines and characters.
+TEST(Messages, OutsideTextIsCutShortBetweenCharacters) {
+  const std::string ellipsis = "\xE2\x80\xA6";
+  const std::string cjk = "\xE5\xAD\x97";  // one character, three bytes
+  struct Case {
+    std::string text;
+    size_t max_chars;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"", 3, ""},
+      {"abc", 3, "abc"},
+      {"abcd", 3, "abc" + ellipsis},
+      {cjk + cjk + cjk, 3, cjk + cjk + cjk},
+      {cjk + cjk + cjk + cjk, 3, cjk + cjk + cjk + ellipsis},
+      {"a" + cjk + "bc", 2, "a" + cjk + ellipsis},
+      {std::string(1000000, 'x'), kQuotedChars, std::string(kQuotedChars, 'x') + ellipsis},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Bounded(c.text, c.max_chars), c.shown) << c.text.substr(0, 80);
+
+  EXPECT_EQ(BoundedMessage("two\nlines"), "two\nlines");
+  std::string many;
+  for (size_t i = 0; i < kMessageLines + 5; ++i) many += "line\n";
+  const std::string shown = BoundedMessage(many);
+  EXPECT_EQ(std::count(shown.begin(), shown.end(), '\n'), static_cast<long>(kMessageLines));
+  EXPECT_TRUE(shown.ends_with("line\n" + ellipsis));
+  EXPECT_EQ(BoundedMessage(std::string(1000000, 'y')), std::string(kMessageChars, 'y') + ellipsis);
+}
 
 TEST(Names, SlotsKeysAndFunctionsIgnoreCase) {
   struct SlotCase {

@@ -228,6 +228,36 @@ TEST_F(BoardBackupTest, ARejectedFileWritesNothingAndSaysWhere) {
   EXPECT_EQ(board.requests.size(), from);
 }
 
+// A function name of a million bytes, in a file under the cap, is quoted cut short: the window's
+// message and the command line's sentence stay a few lines long.
+TEST_F(BoardBackupTest, AMegabyteFunctionNameGivesAMessageOfBoundedSize) {
+  StartOnMainScreen();
+  const QString path = Backup("whole.json");
+  QByteArray text = ReadAll(path);
+  const QByteArray member = "\"function\": \"";
+  const int start = text.indexOf(member) + member.size();
+  ASSERT_GT(start, member.size());
+  text.replace(start, text.indexOf('"', start) - start, QByteArray(1000000, 'Q'));
+  ASSERT_LT(text.size(), 1 << 20);
+  const QString bad = folder.path() + "/long.json";
+  QFile out(bad);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write(text);
+  out.close();
+
+  Restore(bad, true);
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  const QString said = dialogs.messages[0];
+  EXPECT_LT(said.size(), 400) << qPrintable(said.left(400));
+  EXPECT_TRUE(said.contains("function \"" + QString(kQuotedChars, 'Q') + "\u2026\" is unknown")) << qPrintable(said);
+
+  const CliRun cli = RunCommand(board, clock, {"restore", bad.toStdString()});
+  EXPECT_EQ(cli.code, 2);
+  EXPECT_LT(cli.err.size(), 400u) << cli.err.substr(0, 400);
+  EXPECT_NE(cli.err.find("function \"" + std::string(kQuotedChars, 'Q') + "\xE2\x80\xA6\" is unknown"), std::string::npos)
+      << cli.err;
+}
+
 // A FIFO, a device, a file beyond the cap and one of many members are each refused with one
 // message at once: the event loop is never held on them.
 TEST_F(BoardBackupTest, HostileFilesAreRefusedAtOnceWithOneMessage) {
