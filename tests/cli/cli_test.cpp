@@ -495,6 +495,34 @@ TEST_F(CliTest, DemoBoardLastsBetweenCommands) {
   EXPECT_EQ(Cli({"--demo-reset", "show"}).code, 2) << "only with --demo";
 }
 
+// While the demo window holds the demo board, --demo commands that use the board are refused as
+// for a real board, and nothing they would change is lost later; once it lets go, they see what it saved.
+TEST_F(CliTest, DemoBoardHeldByTheWindowIsRefusedAsARealBoardIs) {
+  transport.reset();
+  ASSERT_EQ(Cli({"--demo", "show", "og/1"}).code, 0);  // makes the node file
+  const std::string node = DemoBoardNode(PathOf("demo.board"));
+  BoardLock window;
+  ASSERT_TRUE(window.TryAcquire(node)) << window.error();
+  SimulatedBoard saved;
+  FillDemoBoard(saved, language);
+  saved.SetKey(8, 14, 10, false, 20);  // the window saves og/1: A sends LB
+  ASSERT_TRUE(SaveBoardContent(saved, PathOf("demo.board")));
+  const std::string file = ReadBytes(PathOf("demo.board"));
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--demo", "show", "og/1"}, {"--demo", "set", "og/3", "A", "B"}, {"--demo", "--demo-reset", "list"}}) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.code, 1) << args[1];
+    EXPECT_NE(run.err.find("the board at " + node + " is in use by "), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(PathOf("demo.board")), file) << args[1] << " changed the held board";
+  }
+
+  window.Release();
+  const CliRun shown = Cli({"--demo", "show", "og/1"});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("  A        LB "), std::string::npos) << shown.out;
+}
+
 TEST_F(CliTest, WatchPrintsHeldKeysAndTheFunctionsSent) {
   board.active_slot = 8;  // og/1: key D-UP sends A
   board.held_keys = 1u << 4;
