@@ -216,7 +216,7 @@ class MainWindow : public QWidget, public ScreenHost {
   Outcome RereadCurrentSlot();
   Outcome CloseWrite(Outcome outcome);
   bool UnreadAfterReading(Page page, Failure failure);
-  void EndNameOrImport(Outcome written, Failure not_taken);
+  Outcome EndNameOrImport(Outcome written, Failure not_taken);
 
   Environment env_;
   // --- the board ---

@@ -1,6 +1,7 @@
 // korvo-tavrel-cli: the board from the command line.
 #include <unistd.h>
 
+#include <clocale>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -32,6 +33,8 @@ void CatchInterrupt() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The system's own error texts (strerror) in the reader's language, where the system has it.
+  std::setlocale(LC_MESSAGES, "");
   std::unique_ptr<Transport> transport = MakeHidTransport();
   RealClock clock;
 
@@ -45,6 +48,7 @@ int main(int argc, char** argv) {
   context.demo_board_path = DefaultDemoBoardPath();
   context.ui_language = UiLanguageFromEnvironment();
   context.progress = ::isatty(STDERR_FILENO) == 1;
+  context.out_is_terminal = ::isatty(STDOUT_FILENO) == 1;
   context.stop = &interrupted;
   context.catch_interrupt = CatchInterrupt;
   context.config_folder = UserConfigFolder();

@@ -138,6 +138,12 @@ bool Cli::KeepDemoBoard() {
   return false;
 }
 
+// After "no board" told as a command's own last word (not inside run's or autoswitch's lines): --demo.
+std::string Cli::TryTheDemo() const {
+  if (demo || failure_sink != nullptr) return {};
+  return " " + Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "With --demo, the command runs on a simulated board."));
+}
+
 bool Cli::OpenBoard() {
   if (channel_.board_handle) return true;
   OpenResult opened = device_path.empty() ? transport().OpenBoard(kBoardVendorId, kBoardProductId)
@@ -157,7 +163,8 @@ bool Cli::OpenBoard() {
   }
   Fail(CliResult::BoardFailed,
        device_path.empty()
-           ? Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no Korvo board (0c12:0bf7) was found; plug it in and try again."))
+           ? Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no Korvo board (0c12:0bf7) was found; plug it in and try again.")) +
+                 TryTheDemo()
            : Say(ui_language(),
                  QT_TRANSLATE_NOOP("korvo-tavrel-cli",
                                    "there is no Korvo board at %1; \"korvo-tavrel-cli list\" shows the boards found."),

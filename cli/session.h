@@ -114,6 +114,7 @@ class Cli {
   void LoadDemoBoard();
   // The demo board stands for a node whose lock the demo window holds while it is open.
   bool DemoBoardLockable() const;
+  std::string TryTheDemo() const;
   std::string demo_start_;  // what the demo board held when the command began
   BoardLock lock_;
   DeviceChannel channel_;

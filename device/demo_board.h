@@ -10,6 +10,11 @@
 // system holds them.
 void FillDemoBoard(SimulatedBoard& board, int ui_language);
 
+// The one hint at the demo, where a program finds no board: it works for an installed tool and
+// for a source checkout alike.
+inline constexpr char kTryTheDemo[] =
+    "To try the tool without a board, run korvo-tavrel-demo, or ./scripts/run --demo in a source checkout.";
+
 // The demo's held keys at one step of its loop (one step about every 150 ms), so the live view moves.
 uint32_t DemoHeldKeys(size_t step);
 

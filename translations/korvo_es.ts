@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -88,7 +88,7 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
         <translation type="unfinished">Copia de seguridad de la placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+35"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de toda la placa…</translation>
@@ -210,7 +210,7 @@ No escritos: %2
 Vuelva a restaurar para escribir el resto.</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Elija la consola y la disposición del panel</translation>
@@ -262,7 +262,7 @@ Series X|S</translation>
     <message>
         <location line="+1"/>
         <location filename="../ui/layout_screen.cpp" line="+116"/>
-        <location filename="../ui/name_dialog.cpp" line="+28"/>
+        <location filename="../ui/name_dialog.cpp" line="+40"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Aceptar</translation>
@@ -292,7 +292,14 @@ Series X|S</translation>
         <translation type="unfinished">desactivado</translation>
     </message>
     <message>
-        <location filename="../ui/name_dialog.cpp" line="-6"/>
+        <location line="+3"/>
+        <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+        <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Botón %1: envía %2, turbo activado a %3 pulsaciones por segundo</translation>
+    </message>
+    <message>
+        <location filename="../ui/name_dialog.cpp" line="-16"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar nombre</translation>
@@ -304,6 +311,29 @@ Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Un nombre de perfil de la placa no puede contener estos caracteres: %1
 Cambie el nombre y vuelva a confirmar.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este idioma de la interfaz escribe los nombres de perfil en la página de códigos %1, que no tiene %2.
+Cambie el nombre o inicie la herramienta en un idioma que los escriba: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language&apos;s.
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este idioma de la interfaz escribe los nombres de perfil en la página de códigos %1, que no tiene %2, ni tampoco la de ningún otro idioma.
+Cambie el nombre y vuelva a confirmar.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of at most %2 characters</source>
+        <extracomment>What a reader hears of the name field&apos;s limit: %1 the characters typed, %2 the most it takes.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 de %2 caracteres como máximo</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -346,6 +376,7 @@ Cambie el nombre y vuelva a confirmar.</translation>
         <translation type="unfinished">No hay permiso para abrir la placa en %1.</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -353,6 +384,7 @@ The board was unplugged or reset: plug it in again.</source>
 La placa se desconectó o se reinició: vuelva a conectarla.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -362,7 +394,7 @@ Unplug the board and plug it in again.</source>
 Desconecte la placa y vuelva a conectarla.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">La regla udev %1 está instalada; aplíquela con</translation>
@@ -414,18 +446,20 @@ así que la herramienta no la usa. Lo volverá a intentar en breve.</translation
         <translation type="unfinished">Cargando  %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+82"/>
         <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Inicio</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -448,7 +482,7 @@ así que la herramienta no la usa. Lo volverá a intentar en breve.</translation
         <translation type="unfinished">Intercambiar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+123"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -573,13 +607,13 @@ consola</translation>
         <translation type="unfinished">Sin leer</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+233"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+29"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo guardar el perfil en este archivo.</translation>
@@ -597,7 +631,21 @@ consola</translation>
         <translation type="unfinished">Este archivo es demasiado corto para ser un archivo de perfil.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>This file is too large to be a profile file, which is 109 bytes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este archivo es demasiado grande para ser un archivo de perfil, que ocupa 109 bytes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Es una copia de seguridad de toda la placa, no un archivo de perfil.
+Para escribirla en la placa, elija «%1» en el menú (clic derecho).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este no es un archivo de perfil de Korvo.</translation>
@@ -607,6 +655,22 @@ consola</translation>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">El archivo de perfil contiene una función de botón que esta placa no conoce.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+        <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">¿Importar el perfil «%1» de %2?
+Reemplaza %3, «%4», en la placa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported “%1” into %2</source>
+        <extracomment>After an import: %1 the profile name written, %2 the profile (&quot;Xbox 360 profile 2&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">«%1» importado en %2</translation>
     </message>
     <message>
         <location filename="../ui/remap_screen.cpp" line="-10"/>
@@ -678,7 +742,7 @@ consola</translation>
         <location line="+1"/>
         <source>Hit/Sec.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">golpes/s</translation>
+        <translation type="unfinished">puls./s</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -705,39 +769,51 @@ consola</translation>
         <translation type="unfinished">Turbo más lento</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 con %2 en marcha</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-30"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mixta</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sin función</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-119"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de %1 perfiles guardada en %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil exportado a %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurado desde la copia de seguridad: %1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1</translation>
     </message>
@@ -745,47 +821,49 @@ consola</translation>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede iniciar %1: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede ejecutar %1: %2.</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el cambio a %1 espera %2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no hay placa; el juego se ejecuta sin %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el juego se ejecuta sin %1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no se volvió a activar: %2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una ranura (%2); el juego se ejecuta sin cambiar de perfil.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ejecuta un juego con su propia ranura y luego vuelve al perfil elegido</translation>
@@ -821,7 +899,7 @@ consola</translation>
         <translation type="unfinished">no se pudo escribir la salida%1; el resultado de la orden se ha perdido.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una orden. Las órdenes son %2 (vea --help).</translation>
@@ -834,6 +912,24 @@ consola</translation>
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 is missing; %2 shows what the command takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">falta %1; %2 muestra lo que admite la orden.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command does not take %1; %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la orden no admite %1; %2 muestra lo que admite.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the command line is not right (%1); %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la línea de órdenes no es correcta (%1); %2 muestra lo que admite.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">muestra esta ayuda y termina</translation>
@@ -863,7 +959,7 @@ consola</translation>
         <translation type="unfinished">con --demo: reinicia la placa simulada con los perfiles de la demostración</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la regla udev %1 está instalada; aplíquela con %2, o desconecte y vuelva a conectar la placa</translation>
@@ -875,26 +971,34 @@ consola</translation>
         <translation type="unfinished">la regla udev %1 no está instalada; instale el paquete korvo-arcade (o copie el archivo de la regla en /etc/udev/rules.d, vea &quot;Permissions&quot; en el README), luego ejecute %2, o desconecte y vuelva a conectar la placa</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): sin permiso; %3.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): su nodo de dispositivo ha desaparecido, la placa se desconectó o se reinició; conéctela y vuelva a intentarlo.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede abrir la placa en %1 (%2): el sistema no pudo abrirla; desconecte y vuelva a conectar la placa y, si sigue fallando, busque los errores de la placa en el registro del kernel (&quot;journalctl -k&quot;).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+116"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se encontró ninguna placa Korvo (0c12:0bf7); conéctela y vuelva a intentarlo.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --demo, the command runs on a simulated board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Con --demo, la orden se ejecuta en una placa simulada.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -927,7 +1031,7 @@ consola</translation>
         <translation type="unfinished">ninguno</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la placa aceptó el cambio en %1, pero al leerlo devuelve otra cosa</translation>
@@ -1006,13 +1110,13 @@ consola</translation>
         <translation type="unfinished">la placa no cambió a %1%2; compruebe la conexión y vuelva a intentarlo.</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede leer %1: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, línea %2: %3</translation>
@@ -1042,13 +1146,13 @@ consola</translation>
         <translation type="unfinished">activa la ranura de un juego mientras se ejecuta (games.conf)</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+27"/>
-        <source>cannot write the backup file %1.</source>
+        <location filename="../cli/backup.cpp" line="+29"/>
+        <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">no se puede escribir el archivo de copia de seguridad %1.</translation>
+        <translation type="unfinished">no se puede escribir el archivo de copia de seguridad %1: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">escribe las doce ranuras en un archivo JSON</translation>
@@ -1066,7 +1170,7 @@ consola</translation>
         <translation type="unfinished">la placa aceptó el cambio en %1, pero al leerlo devuelve otra cosa.</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+58"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una tecla; las teclas son %2.</translation>
@@ -1078,7 +1182,7 @@ consola</translation>
         <translation type="unfinished">&quot;%1&quot; no es una función; las funciones son %2 y %3 (la propia de la tecla).</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una velocidad de turbo; las velocidades son %2 pulsaciones por segundo.</translation>
@@ -1109,17 +1213,17 @@ consola</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la ranura</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la tecla, por el nombre de su propia función</translation>
@@ -1137,7 +1241,7 @@ consola</translation>
         <translation type="unfinished">el turbo de la tecla</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">fija la velocidad de turbo de una ranura, como al guardar en la pantalla de turbo</translation>
@@ -1197,7 +1301,7 @@ consola</translation>
         <translation type="unfinished">lista las placas encontradas: ruta del dispositivo, vendor:product, acceso</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="-87"/>
+        <location filename="../cli/profile_file.cpp" line="-109"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">es más corto que un archivo de perfil (109 bytes)</translation>
@@ -1215,7 +1319,13 @@ consola</translation>
         <translation type="unfinished">una tecla tiene un código de función mayor que 23</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
+        <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 es una copia de seguridad de toda la placa, no un archivo de perfil, así que no se escribió nada; &quot;korvo-tavrel-cli restore FILE&quot; escribe una copia de seguridad en la placa.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede leer el archivo de perfil %1.</translation>
@@ -1227,13 +1337,19 @@ consola</translation>
         <translation type="unfinished">%1 no es un archivo de perfil; no se escribió nada: %2.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>cannot write the profile file %1.</source>
+        <location line="+21"/>
+        <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">no se puede escribir el archivo de perfil %1.</translation>
+        <translation type="unfinished">un archivo de perfil es binario, así que no se escribe en un terminal; indique un nombre de archivo o envíe la salida a un archivo o a un programa (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>cannot write the profile file %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">no se puede escribir el archivo de perfil %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">escribe una ranura en un archivo de perfil de 109 bytes (el formato de la ventana)</translation>
@@ -1299,266 +1415,326 @@ consola</translation>
         <translation type="unfinished">lista también las teclas que ninguna pantalla muestra (KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 o %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una ranura; las ranuras son %2.</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no es un archivo normal, así que no se lee.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 supera %2, el límite para este tipo de archivo, así que no se lee.</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">se esperaba &quot;nombre del proceso = ranura&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta el nombre del proceso antes de &quot;=&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; ya tiene una regla.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+200"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo anida más de %1 niveles</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el miembro &quot;%1&quot; aparece dos veces en el nivel superior</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el miembro &quot;%1&quot; aparece dos veces en %2</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es JSON válido (línea %1, columna %2)</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es JSON válido</translation>
     </message>
     <message>
+        <location line="+234"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo supera %1</translation>
     </message>
     <message>
+        <location line="-219"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1, tecla %2 (%3)</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1, una entrada de tecla</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es un número entero</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es texto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es true ni false</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es una lista</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es una copia de seguridad: no contiene ningún objeto JSON</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es una copia de seguridad: &quot;format&quot; no es &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo tiene la versión %1, más nueva de la que lee esta herramienta (%2)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo tiene la versión %1, que no existe</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la entrada no es un objeto</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no existe la ranura %1</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name_hex&quot; no es una cadena de pares de bytes hexadecimales</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre contiene caracteres que un nombre de placa no admite en la página de códigos %1: %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre ocupa %1 bytes, más de %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre contiene el byte 0x%1, que en la placa termina un nombre</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name&quot; no coincide con &quot;name_hex&quot;, que contiene &quot;%1&quot;; corrija uno de los dos o quite &quot;name_hex&quot;</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la función &quot;%1&quot; es desconocida</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la velocidad %1 está fuera de %2..%3</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la función %1 comparte su bit con el turbo, así que turbo debe ser true</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la función %1 con el turbo activado se lee de vuelta como %2</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">una entrada de tecla no es un objeto</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la tecla &quot;%1&quot; es desconocida</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 aparece dos veces</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta %1</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no existe.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo contiene más de %1 valores, muchos más que una copia de seguridad</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-88"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede guardar la placa de demostración en %1: %2; la próxima orden empieza con los perfiles propios de la demostración.</translation>
     </message>
     <message>
+        <location line="+123"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Leyendo la ranura %1 de %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escribiendo la ranura %1 de %2</translation>
     </message>
     <message>
+        <location filename="../cli/profile_file.cpp" line="-107"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la entrada estándar</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la ventana de configuración no tiene ninguna placa.</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la ventana de configuración está ocupada y solo haría el cambio %1; la petición se retiró y no cambió nada.</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hasta que termine el trabajo de la ventana con la placa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hasta que se cierre el diálogo de la ventana</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">hasta que la ventana vuelva a su pantalla principal</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -88,7 +88,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">デバイス全体のバックアップ (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+35"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス全体をバックアップ…</translation>
@@ -210,7 +210,7 @@ Restore again to write the rest.</source>
 残りを書き込むには、もう一度復元してください。</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ゲーム機とパネル配置の種類を選択</translation>
@@ -262,7 +262,7 @@ Series X|S</translation>
     <message>
         <location line="+1"/>
         <location filename="../ui/layout_screen.cpp" line="+116"/>
-        <location filename="../ui/name_dialog.cpp" line="+28"/>
+        <location filename="../ui/name_dialog.cpp" line="+40"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">確定</translation>
@@ -292,7 +292,14 @@ Series X|S</translation>
         <translation type="unfinished">オフ</translation>
     </message>
     <message>
-        <location filename="../ui/name_dialog.cpp" line="-6"/>
+        <location line="+3"/>
+        <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+        <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ボタン %1：%2 を送信、連射オン、毎秒 %3 回</translation>
+    </message>
+    <message>
+        <location filename="../ui/name_dialog.cpp" line="-16"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル名の編集</translation>
@@ -304,6 +311,29 @@ Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスのプロファイル名には次の文字を使えません：%1
 名前を変更してから、もう一度確定してください。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">このインターフェース言語はプロファイル名をコードページ %1 で書き込みますが、%2 はありません。
+名前を変更するか、これらの文字を書き込める言語でツールを起動してください：%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language&apos;s.
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">このインターフェース言語はプロファイル名をコードページ %1 で書き込みますが、%2 はなく、他の言語のコードページにもありません。
+名前を変更してから、もう一度確定してください。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of at most %2 characters</source>
+        <extracomment>What a reader hears of the name field&apos;s limit: %1 the characters typed, %2 the most it takes.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 文字（最大 %2 文字）</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -346,6 +376,7 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 のデバイスを開く権限がありません。</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -353,6 +384,7 @@ The board was unplugged or reset: plug it in again.</source>
 デバイスが取り外されたかリセットされました：もう一度接続してください。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -362,7 +394,7 @@ Unplug the board and plug it in again.</source>
 デバイスを取り外して、もう一度接続してください。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev ルール %1 は導入済み。次で適用：</translation>
@@ -414,18 +446,20 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">読み込み中 %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+82"/>
         <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ホーム</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -448,7 +482,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">入れ替え可</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+123"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -572,13 +606,13 @@ Console</source>
         <translation type="unfinished">未読込</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+233"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル %1：%2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+29"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルをこのファイルに保存できませんでした。</translation>
@@ -596,7 +630,21 @@ Console</source>
         <translation type="unfinished">ファイルが短すぎるため、プロファイルファイルではありません。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>This file is too large to be a profile file, which is 109 bytes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ファイルが大きすぎるため、プロファイルファイル（109 バイト）ではありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">これはデバイス全体のバックアップで、プロファイルファイルではありません。
+デバイスに書き込むには、メニュー（右クリック）の「%1」を選んでください。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">これは Korvo のプロファイルファイルではありません。</translation>
@@ -606,6 +654,22 @@ Console</source>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイルに、このデバイスが認識できないボタン機能が含まれています。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+        <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2 からプロファイル「%1」を読み込みますか？
+デバイスの %3「%4」が置き換えられます。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported “%1” into %2</source>
+        <extracomment>After an import: %1 the profile name written, %2 the profile (&quot;Xbox 360 profile 2&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」を %2 に読み込みました</translation>
     </message>
     <message>
         <location filename="../ui/remap_screen.cpp" line="-10"/>
@@ -704,39 +768,51 @@ Console</source>
         <translation type="unfinished">連射を遅くします</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1（%2 実行中）</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-30"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">混在</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能なし</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-119"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 個のプロファイルを %2 にバックアップしました</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">プロファイルを %1 にエクスポートしました</translation>
+        <translation type="unfinished">プロファイルを %1 に書き出しました</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">バックアップから復元しました：%1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定 %1</translation>
     </message>
@@ -744,47 +820,49 @@ Console</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を起動できません：%2。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を実行できません：%2。</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 への切り替えは待機中です：%2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスがありません。%1 なしでゲームを起動します</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 なしでゲームを起動します：%2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を再び有効にできませんでした：%2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はスロットではありません（%2）。プロファイルを切り替えずにゲームを実行します。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">専用のスロットでゲームを実行し、終了後に選んだプロファイルに戻す</translation>
@@ -820,7 +898,7 @@ Console</source>
         <translation type="unfinished">出力を書き込めませんでした%1。コマンドの結果は失われました。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はコマンドではありません。コマンドは %2 です（--help を参照）。</translation>
@@ -833,6 +911,24 @@ Console</source>
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 is missing; %2 shows what the command takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 がありません。コマンドが受け取るものは %2 で確認できます。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command does not take %1; %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">このコマンドは %1 を受け取りません。受け取るものは %2 で確認できます。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the command line is not right (%1); %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">コマンドラインが正しくありません（%1）。受け取るものは %2 で確認できます。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">このヘルプを表示して終了する</translation>
@@ -862,7 +958,7 @@ Console</source>
         <translation type="unfinished">--demo と共に：デモのプロファイルから模擬デバイスをやり直す</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev ルール %1 はインストール済みです。%2 で適用するか、デバイスを抜き差ししてください</translation>
@@ -874,26 +970,34 @@ Console</source>
         <translation type="unfinished">udev ルール %1 はインストールされていません。korvo-arcade パッケージをインストールし（またはルールファイルを /etc/udev/rules.d にコピーし、README の「Permissions」を参照）、%2 を実行するか、デバイスを抜き差ししてください</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：権限がありません。%3。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：デバイスノードが消えました。デバイスが取り外されたかリセットされました。接続してからもう一度お試しください。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：システムがデバイスを開けませんでした。デバイスを抜き差ししてください。それでも失敗する場合は、カーネルログ（&quot;journalctl -k&quot;）でデバイスのエラーを確認してください。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+116"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo デバイス（0c12:0bf7）が見つかりません。接続してからもう一度お試しください。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --demo, the command runs on a simulated board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">--demo を付けると、コマンドはシミュレートされたデバイスで実行されます。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -926,7 +1030,7 @@ Console</source>
         <translation type="unfinished">なし</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスは%1への変更を受け付けましたが、読み戻した内容が異なります</translation>
@@ -1005,13 +1109,13 @@ Console</source>
         <translation type="unfinished">デバイスは%1に切り替わりませんでした%2。接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を読み込めません：%2。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1、%2 行目：%3</translation>
@@ -1041,13 +1145,13 @@ Console</source>
         <translation type="unfinished">ゲームの実行中、そのゲームのスロットを有効にする（games.conf）</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+27"/>
-        <source>cannot write the backup file %1.</source>
+        <location filename="../cli/backup.cpp" line="+29"/>
+        <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">バックアップファイル %1 に書き込めません。</translation>
+        <translation type="unfinished">バックアップファイル %1 を書き込めません：%2。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">12 個のスロットすべてを 1 つの JSON ファイルに書き出す</translation>
@@ -1065,7 +1169,7 @@ Console</source>
         <translation type="unfinished">デバイスは%1への変更を受け付けましたが、読み戻した内容が異なります。</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+58"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はボタンではありません。ボタンは %2 です。</translation>
@@ -1077,7 +1181,7 @@ Console</source>
         <translation type="unfinished">「%1」は機能ではありません。機能は %2 と %3（そのボタン自身の機能）です。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」は連射速度ではありません。速度は毎秒 %2 回です。</translation>
@@ -1108,17 +1212,17 @@ Console</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン（そのボタン自身の機能の名前で）</translation>
@@ -1136,7 +1240,7 @@ Console</source>
         <translation type="unfinished">ボタンの連射</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットの連射速度を設定する。連射設定画面の保存と同じ</translation>
@@ -1196,7 +1300,7 @@ Console</source>
         <translation type="unfinished">見つかったデバイスを一覧表示：デバイスパス、vendor:product、アクセス</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="-87"/>
+        <location filename="../cli/profile_file.cpp" line="-109"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイル（109 バイト）より短いです</translation>
@@ -1214,7 +1318,13 @@ Console</source>
         <translation type="unfinished">機能コードが 23 を超えるボタンがあります</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
+        <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 はデバイス全体のバックアップで、プロファイルファイルではないため、何も書き込まれていません。バックアップをデバイスに書き込むには「korvo-tavrel-cli restore FILE」を使います。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイル %1 を読み込めません。</translation>
@@ -1226,13 +1336,19 @@ Console</source>
         <translation type="unfinished">%1 はプロファイルファイルではないため、何も書き込まれていません：%2。</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>cannot write the profile file %1.</source>
+        <location line="+21"/>
+        <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">プロファイルファイル %1 に書き込めません。</translation>
+        <translation type="unfinished">プロファイルファイルはバイナリのため、端末には書き出しません。ファイル名を指定するか、出力をファイルかプログラムに渡してください（「&gt; street.bin」、「| korvo-tavrel-cli import 360/1 -」）。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>cannot write the profile file %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">プロファイルファイル %1 を書き込めません：%2。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">1 つのスロットを 109 バイトのプロファイルファイル（ウィンドウの形式）に書き出す</translation>
@@ -1298,266 +1414,326 @@ Console</source>
         <translation type="unfinished">どの画面にも出ないボタンも表示する（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1、%2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 または %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はスロットではありません。スロットは %2 です。</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 は通常のファイルではないため、読み込みません。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 はこの種類のファイルの上限 %2 を超えているため、読み込みません。</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「プロセス名 = スロット」の形式で書いてください。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「=」の前にプロセス名がありません。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」にはすでにルールがあります。</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+200"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルの入れ子が %1 段より深くなっています</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">メンバー「%1」が最上位に 2 回あります</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">メンバー「%1」が %2 に 2 回あります</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルは正しい JSON ではありません（%1 行目、%2 桁目）</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルは正しい JSON ではありません</translation>
     </message>
     <message>
+        <location line="+234"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルが %1 を超えています</translation>
     </message>
     <message>
+        <location line="-219"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1、キー %2（%3）</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 のキーの項目</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が整数ではありません</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が文字列ではありません</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が true でも false でもありません</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」がリストではありません</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」がありません</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルはバックアップではありません：JSON オブジェクトがありません</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルはバックアップではありません：「format」が「%1」ではありません</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルのバージョンは %1 で、このツールが読めるバージョン（%2）より新しいものです</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルのバージョンは %1 ですが、そのバージョンは存在しません</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">この項目はオブジェクトではありません</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 はありません</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「name_hex」が 16 進数のバイトの並びではありません</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前に、コードページ %1 のボード名に使えない文字があります：%2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前は %1 バイトで、%2 を超えています</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前にバイト 0x%1 があります。ボード上ではこのバイトで名前が終わります</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「name」が「name_hex」（内容は「%1」）と一致しません。どちらかを直すか、「name_hex」を削除してください</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能「%1」は不明です</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">速度 %1 は %2..%3 の範囲外です</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能 %1 はターボとビットを共有するため、turbo は true でなければなりません</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能 %1 はターボをオンにすると %2 として読み戻されます</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キーの項目にオブジェクトでないものがあります</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キー「%1」は不明です</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 が 2 回あります</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 がありません</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 はありません。</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルの値が %1 個を超えています。バックアップよりはるかに多い数です</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-88"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デモボードを %1 に保存できません：%2。次のコマンドはデモ本来のプロファイルから始まります。</translation>
     </message>
     <message>
+        <location line="+123"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 / %2 を読み込み中</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 / %2 を書き込み中</translation>
     </message>
     <message>
+        <location filename="../cli/profile_file.cpp" line="-107"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">標準入力</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定ウィンドウにデバイスが接続されていません。</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定ウィンドウは使用中で、切り替えは%1待つことになります。要求は取り消され、何も変更されていません。</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ウィンドウのデバイス操作が終わるまで</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ウィンドウのダイアログが閉じるまで</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ウィンドウがメイン画面に戻るまで</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -88,7 +88,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">장치 전체 백업 (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+35"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치 전체 백업…</translation>
@@ -210,7 +210,7 @@ Restore again to write the rest.</source>
 나머지를 기록하려면 다시 복원하십시오.</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">콘솔과 패널 배치 종류 선택</translation>
@@ -262,7 +262,7 @@ Series X|S</translation>
     <message>
         <location line="+1"/>
         <location filename="../ui/layout_screen.cpp" line="+116"/>
-        <location filename="../ui/name_dialog.cpp" line="+28"/>
+        <location filename="../ui/name_dialog.cpp" line="+40"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">확인</translation>
@@ -292,7 +292,14 @@ Series X|S</translation>
         <translation type="unfinished">꺼짐</translation>
     </message>
     <message>
-        <location filename="../ui/name_dialog.cpp" line="-6"/>
+        <location line="+3"/>
+        <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+        <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">버튼 %1: %2 전송, 연사 켜짐, 초당 %3회</translation>
+    </message>
+    <message>
+        <location filename="../ui/name_dialog.cpp" line="-16"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 이름 편집</translation>
@@ -304,6 +311,29 @@ Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치의 프로필 이름에는 다음 문자를 쓸 수 없습니다: %1
 이름을 바꾼 뒤 다시 확인하십시오.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 인터페이스 언어는 프로필 이름을 코드 페이지 %1(으)로 기록하며, 여기에는 %2이(가) 없습니다.
+이름을 바꾸거나, 이 문자를 기록할 수 있는 언어로 도구를 시작하십시오: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language&apos;s.
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 인터페이스 언어는 프로필 이름을 코드 페이지 %1(으)로 기록하며, 여기에도 다른 언어의 코드 페이지에도 %2이(가) 없습니다.
+이름을 바꾼 뒤 다시 확인하십시오.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of at most %2 characters</source>
+        <extracomment>What a reader hears of the name field&apos;s limit: %1 the characters typed, %2 the most it takes.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1자 / 최대 %2자</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -346,6 +376,7 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 의 장치를 열 권한이 없습니다.</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -353,6 +384,7 @@ The board was unplugged or reset: plug it in again.</source>
 장치가 분리되었거나 재설정되었습니다: 다시 연결하세요.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -362,7 +394,7 @@ Unplug the board and plug it in again.</source>
 장치를 분리한 후 다시 연결하세요.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev 규칙 %1 설치됨. 적용 명령:</translation>
@@ -414,18 +446,20 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">불러오는 중 %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+82"/>
         <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">홈</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -448,7 +482,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">교체 가능</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+123"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -572,13 +606,13 @@ Console</source>
         <translation type="unfinished">불러오지 못함</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+233"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+29"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필을 이 파일에 저장할 수 없습니다.</translation>
@@ -596,7 +630,21 @@ Console</source>
         <translation type="unfinished">파일이 너무 짧아 프로필 파일이 아닙니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>This file is too large to be a profile file, which is 109 bytes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">파일이 너무 커서 프로필 파일(109바이트)이 아닙니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치 전체의 백업이며 프로필 파일이 아닙니다.
+장치에 기록하려면 메뉴(오른쪽 클릭)에서 “%1”을(를) 선택하십시오.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo 프로필 파일이 아닙니다.</translation>
@@ -606,6 +654,22 @@ Console</source>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일에 이 장치가 알지 못하는 버튼 기능이 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+        <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2에서 프로필 “%1”을(를) 가져올까요?
+장치의 %3 “%4”을(를) 대체합니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported “%1” into %2</source>
+        <extracomment>After an import: %1 the profile name written, %2 the profile (&quot;Xbox 360 profile 2&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”을(를) %2에 가져왔습니다</translation>
     </message>
     <message>
         <location filename="../ui/remap_screen.cpp" line="-10"/>
@@ -704,39 +768,51 @@ Console</source>
         <translation type="unfinished">연사 속도를 내립니다</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 (%2 실행 중)</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-30"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">혼합</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기능 없음</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-119"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 %1개를 %2에 백업했습니다</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필을 내보냈습니다: %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">백업에서 복원했습니다: %1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">설정 %1</translation>
     </message>
@@ -744,47 +820,49 @@ Console</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 시작할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 실행할 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1(으)로의 전환은 대기 중입니다: %2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치가 없습니다. %1 없이 게임을 실행합니다</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 없이 게임을 실행합니다: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 다시 활성화하지 못했습니다: %2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;은(는) 슬롯이 아닙니다(%2). 프로필을 전환하지 않고 게임을 실행합니다.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">전용 슬롯으로 게임을 실행한 뒤 선택한 프로필로 돌아가기</translation>
@@ -820,7 +898,7 @@ Console</source>
         <translation type="unfinished">출력을 쓸 수 없습니다%1. 명령의 결과가 사라졌습니다.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;은(는) 명령이 아닙니다. 명령은 %2입니다(--help 참조).</translation>
@@ -833,6 +911,24 @@ Console</source>
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 is missing; %2 shows what the command takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) 없습니다. 명령이 받는 내용은 %2에서 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command does not take %1; %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 명령은 %1을(를) 받지 않습니다. 받는 내용은 %2에서 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the command line is not right (%1); %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">명령줄이 올바르지 않습니다(%1). 받는 내용은 %2에서 볼 수 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이 도움말을 출력하고 끝내기</translation>
@@ -862,7 +958,7 @@ Console</source>
         <translation type="unfinished">--demo와 함께: 데모 프로필로 가상 장치를 새로 시작</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev 규칙 %1이(가) 설치되어 있습니다. %2(으)로 적용하거나 장치를 분리했다가 다시 연결하십시오</translation>
@@ -874,26 +970,34 @@ Console</source>
         <translation type="unfinished">udev 규칙 %1이(가) 설치되어 있지 않습니다. korvo-arcade 패키지를 설치한(또는 규칙 파일을 /etc/udev/rules.d에 복사한, README의 &quot;Permissions&quot; 참조) 뒤 %2을(를) 실행하거나 장치를 분리했다가 다시 연결하십시오</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 권한이 없습니다. %3.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 장치 노드가 사라졌습니다. 장치가 분리되었거나 재설정되었습니다. 연결한 후 다시 시도하세요.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 시스템이 장치를 열지 못했습니다. 장치를 뽑았다가 다시 연결하고, 그래도 실패하면 커널 로그(&quot;journalctl -k&quot;)에서 장치의 오류를 확인하세요.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+116"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo 장치(0c12:0bf7)를 찾을 수 없습니다. 장치를 연결한 뒤 다시 시도하십시오.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --demo, the command runs on a simulated board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">--demo를 붙이면 명령이 모의 장치에서 실행됩니다.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -926,7 +1030,7 @@ Console</source>
         <translation type="unfinished">없음</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치가 %1에 대한 변경을 받아들였지만 다시 읽은 내용이 다릅니다</translation>
@@ -1005,13 +1109,13 @@ Console</source>
         <translation type="unfinished">장치가 %1(으)로 전환되지 않았습니다%2. 연결을 확인한 뒤 다시 시도하십시오.</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, %2번째 줄: %3</translation>
@@ -1041,13 +1145,13 @@ Console</source>
         <translation type="unfinished">게임이 실행되는 동안 그 게임의 슬롯을 활성화(games.conf)</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+27"/>
-        <source>cannot write the backup file %1.</source>
+        <location filename="../cli/backup.cpp" line="+29"/>
+        <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">백업 파일 %1에 쓸 수 없습니다.</translation>
+        <translation type="unfinished">백업 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 12개 모두를 JSON 파일 하나에 쓰기</translation>
@@ -1065,7 +1169,7 @@ Console</source>
         <translation type="unfinished">장치가 %1에 대한 변경을 받아들였지만 다시 읽은 내용이 다릅니다.</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+58"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;은(는) 키가 아닙니다. 키는 %2입니다.</translation>
@@ -1077,7 +1181,7 @@ Console</source>
         <translation type="unfinished">&quot;%1&quot;은(는) 기능이 아닙니다. 기능은 %2 및 %3(키 자체의 기능)입니다.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;은(는) 연사 속도가 아닙니다. 속도는 초당 %2회입니다.</translation>
@@ -1108,17 +1212,17 @@ Console</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키(키 자체의 기능 이름으로)</translation>
@@ -1136,7 +1240,7 @@ Console</source>
         <translation type="unfinished">키의 연사</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯의 연사 속도 설정. 연사 설정 화면의 저장과 같음</translation>
@@ -1196,7 +1300,7 @@ Console</source>
         <translation type="unfinished">찾은 장치 나열: 장치 경로, vendor:product, 접근 권한</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="-87"/>
+        <location filename="../cli/profile_file.cpp" line="-109"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일(109바이트)보다 짧습니다</translation>
@@ -1214,7 +1318,13 @@ Console</source>
         <translation type="unfinished">기능 코드가 23보다 큰 키가 있습니다</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
+        <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1은(는) 장치 전체의 백업이며 프로필 파일이 아니므로 아무것도 기록되지 않았습니다. 백업을 장치에 기록하려면 &quot;korvo-tavrel-cli restore FILE&quot;을 사용하십시오.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일 %1을(를) 읽을 수 없습니다.</translation>
@@ -1226,13 +1336,19 @@ Console</source>
         <translation type="unfinished">%1은(는) 프로필 파일이 아니므로 아무것도 기록되지 않았습니다: %2.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>cannot write the profile file %1.</source>
+        <location line="+21"/>
+        <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">프로필 파일 %1에 쓸 수 없습니다.</translation>
+        <translation type="unfinished">프로필 파일은 바이너리이므로 터미널에 쓰지 않습니다. 파일 이름을 지정하거나 출력을 파일이나 프로그램으로 보내십시오(&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>cannot write the profile file %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 하나를 109바이트 프로필 파일(창의 형식)로 쓰기</translation>
@@ -1298,266 +1414,326 @@ Console</source>
         <translation type="unfinished">어느 화면에도 나오지 않는 키도 나열(KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 또는 %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;은(는) 슬롯이 아닙니다. 슬롯은 %2입니다.</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 일반 파일이 아니므로 읽지 않습니다.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 이 종류의 파일 한도인 %2보다 크므로 읽지 않습니다.</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;프로세스 이름 = 슬롯&quot; 형식이어야 합니다.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;=&quot; 앞에 프로세스 이름이 없습니다.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;에는 이미 규칙이 있습니다.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+200"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일의 중첩이 %1단계보다 깊습니다</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">멤버 &quot;%1&quot;이(가) 최상위에 두 번 나옵니다</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">멤버 &quot;%1&quot;이(가) %2에 두 번 나옵니다</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 올바른 JSON이 아닙니다(%1번째 줄, %2번째 열)</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 올바른 JSON이 아닙니다</translation>
     </message>
     <message>
+        <location line="+234"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 %1보다 큽니다</translation>
     </message>
     <message>
+        <location line="-219"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1, 키 %2(%3)</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1의 키 항목</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 정수가 아닙니다</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 텍스트가 아닙니다</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) true나 false가 아닙니다</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 목록이 아닙니다</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 없습니다</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 백업이 아닙니다: JSON 객체가 없습니다</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 백업이 아닙니다: &quot;format&quot;이 &quot;%1&quot;이(가) 아닙니다</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일 버전이 %1(으)로, 이 도구가 읽을 수 있는 버전(%2)보다 새롭습니다</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일 버전이 %1인데, 그런 버전은 없습니다</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이 항목은 객체가 아닙니다</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1은(는) 없습니다</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name_hex&quot;가 16진수 바이트 쌍의 문자열이 아닙니다</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름에 코드 페이지 %1의 보드 이름에 쓸 수 없는 문자가 있습니다: %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 %1바이트로 %2보다 깁니다</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름에 바이트 0x%1이(가) 있습니다. 보드에서는 이 바이트에서 이름이 끝납니다</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name&quot;이 &quot;name_hex&quot;(내용: &quot;%1&quot;)와 맞지 않습니다. 둘 중 하나를 고치거나 &quot;name_hex&quot;를 지우십시오</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기능 &quot;%1&quot;을(를) 알 수 없습니다</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">속도 %1이(가) %2..%3 범위를 벗어납니다</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기능 %1은(는) 터보와 비트를 공유하므로 turbo는 true여야 합니다</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기능 %1은(는) 터보를 켜면 %2(으)로 다시 읽힙니다</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 항목 중 객체가 아닌 것이 있습니다</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 &quot;%1&quot;을(를) 알 수 없습니다</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 두 번 나옵니다</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 없습니다</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 없습니다.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일에 값이 %1개보다 많습니다. 백업보다 훨씬 많습니다</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-88"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">데모 보드를 %1에 보관할 수 없습니다: %2. 다음 명령은 데모 자체 프로필로 시작합니다.</translation>
     </message>
     <message>
+        <location line="+123"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1/%2 읽는 중</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1/%2 쓰는 중</translation>
     </message>
     <message>
+        <location filename="../cli/profile_file.cpp" line="-107"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">표준 입력</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">설정 창에 연결된 장치가 없습니다.</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">설정 창이 사용 중이어서 %1 기다려야 전환됩니다. 요청을 취소했으며 아무것도 바뀌지 않았습니다.</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">창의 장치 작업이 끝날 때까지</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">창의 대화 상자가 닫힐 때까지</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">창이 메인 화면으로 돌아올 때까지</translation>

@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -88,7 +88,7 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
         <translation type="unfinished">Backup da placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+35"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Fazer backup da placa inteira…</translation>
@@ -210,7 +210,7 @@ Não gravados: %2
 Restaure novamente para gravar o restante.</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Escolha o console e o layout do painel</translation>
@@ -262,7 +262,7 @@ Series X|S</translation>
     <message>
         <location line="+1"/>
         <location filename="../ui/layout_screen.cpp" line="+116"/>
-        <location filename="../ui/name_dialog.cpp" line="+28"/>
+        <location filename="../ui/name_dialog.cpp" line="+40"/>
         <source>Confirm</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Aplicar</translation>
@@ -292,7 +292,14 @@ Series X|S</translation>
         <translation type="unfinished">desligado</translation>
     </message>
     <message>
-        <location filename="../ui/name_dialog.cpp" line="-6"/>
+        <location line="+3"/>
+        <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+        <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Botão %1: envia %2, turbo ligado a %3 toques por segundo</translation>
+    </message>
+    <message>
+        <location filename="../ui/name_dialog.cpp" line="-16"/>
         <source>Edit config name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Editar nome</translation>
@@ -304,6 +311,29 @@ Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Um nome de perfil na placa não pode conter estes caracteres: %1
 Altere o nome e confirme novamente.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este idioma da interface grava os nomes de perfil na página de código %1, que não tem %2.
+Altere o nome ou inicie a ferramenta em um idioma que os grave: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language&apos;s.
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este idioma da interface grava os nomes de perfil na página de código %1, que não tem %2, nem a de nenhum outro idioma.
+Altere o nome e confirme novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of at most %2 characters</source>
+        <extracomment>What a reader hears of the name field&apos;s limit: %1 the characters typed, %2 the most it takes.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 de no máximo %2 caracteres</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -346,6 +376,7 @@ Altere o nome e confirme novamente.</translation>
         <translation type="unfinished">Sem permissão para abrir a placa em %1.</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -353,6 +384,7 @@ The board was unplugged or reset: plug it in again.</source>
 A placa foi desconectada ou reiniciada: conecte-a novamente.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -362,7 +394,7 @@ Unplug the board and plug it in again.</source>
 Desconecte a placa e conecte-a novamente.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">A regra udev %1 está instalada; aplique-a com</translation>
@@ -414,18 +446,20 @@ por isso a ferramenta não a usa. Ela tentará de novo em breve.</translation>
         <translation type="unfinished">Carregando %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+82"/>
         <location line="+11"/>
         <source>Home</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Início</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -448,7 +482,7 @@ por isso a ferramenta não a usa. Ela tentará de novo em breve.</translation>
         <translation type="unfinished">Trocar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+123"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -573,13 +607,13 @@ console</translation>
         <translation type="unfinished">Não lido</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+233"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+29"/>
         <source>The profile could not be saved to this file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível salvar o perfil neste arquivo.</translation>
@@ -597,7 +631,21 @@ console</translation>
         <translation type="unfinished">Este arquivo é curto demais para ser um arquivo de perfil.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>This file is too large to be a profile file, which is 109 bytes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este arquivo é grande demais para ser um arquivo de perfil, que tem 109 bytes.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este é um backup da placa inteira, não um arquivo de perfil.
+Para gravá-lo na placa, escolha “%1” no menu (clique com o botão direito).</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este não é um arquivo de perfil Korvo.</translation>
@@ -607,6 +655,22 @@ console</translation>
         <source>The profile file holds a key function this board does not know.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">O arquivo de perfil contém uma função de botão que esta placa não conhece.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+        <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Importar o perfil “%1” de %2?
+Ele substitui %3, “%4”, na placa.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported “%1” into %2</source>
+        <extracomment>After an import: %1 the profile name written, %2 the profile (&quot;Xbox 360 profile 2&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1” importado em %2</translation>
     </message>
     <message>
         <location filename="../ui/remap_screen.cpp" line="-10"/>
@@ -705,39 +769,51 @@ console</translation>
         <translation type="unfinished">Turbo mais lento</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 com %2 em execução</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-30"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mista</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sem função</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-119"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Backup de %1 perfis salvo em %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil exportado para %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Restaurado a partir do backup: %1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1</translation>
     </message>
@@ -745,47 +821,49 @@ console</translation>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível iniciar %1: %2.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível executar %1: %2.</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a troca para %1 aguarda %2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma placa; o jogo roda sem %1</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o jogo roda sem %1: %2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não foi ativado novamente: %2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um slot (%2); o jogo é executado sem trocar de perfil.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">executa um jogo com o seu próprio slot e depois volta ao perfil escolhido</translation>
@@ -821,7 +899,7 @@ console</translation>
         <translation type="unfinished">não foi possível gravar a saída%1; o resultado do comando foi perdido.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um comando. Os comandos são %2 (veja --help).</translation>
@@ -834,6 +912,24 @@ console</translation>
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 is missing; %2 shows what the command takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">falta %1; %2 mostra o que o comando aceita.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command does not take %1; %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o comando não aceita %1; %2 mostra o que ele aceita.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the command line is not right (%1); %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a linha de comando não está correta (%1); %2 mostra o que ela aceita.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mostra esta ajuda e sai</translation>
@@ -863,7 +959,7 @@ console</translation>
         <translation type="unfinished">com --demo: reinicia a placa simulada a partir dos perfis da demonstração</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a regra udev %1 está instalada; aplique-a com %2, ou desconecte e conecte a placa novamente</translation>
@@ -875,26 +971,34 @@ console</translation>
         <translation type="unfinished">a regra udev %1 não está instalada; instale o pacote korvo-arcade (ou copie o arquivo da regra para /etc/udev/rules.d, veja &quot;Permissions&quot; no README), depois execute %2, ou desconecte e conecte a placa novamente</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): sem permissão; %3.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): o nó do dispositivo sumiu, a placa foi desconectada ou reiniciada; conecte-a e tente novamente.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): o sistema não conseguiu abri-la; desconecte e reconecte a placa e, se ainda falhar, procure os erros da placa no log do kernel (&quot;journalctl -k&quot;).</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+116"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma placa Korvo (0c12:0bf7) foi encontrada; conecte-a e tente novamente.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --demo, the command runs on a simulated board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Com --demo, o comando é executado em uma placa simulada.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -927,7 +1031,7 @@ console</translation>
         <translation type="unfinished">nenhum</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a placa aceitou a alteração em %1, mas ao ler de volta mostra outra coisa</translation>
@@ -1006,13 +1110,13 @@ console</translation>
         <translation type="unfinished">a placa não mudou para %1%2; verifique a conexão e tente novamente.</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível ler %1: %2.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, linha %2: %3</translation>
@@ -1042,13 +1146,13 @@ console</translation>
         <translation type="unfinished">ativa o slot de um jogo enquanto ele roda (games.conf)</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+27"/>
-        <source>cannot write the backup file %1.</source>
+        <location filename="../cli/backup.cpp" line="+29"/>
+        <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">não é possível gravar o arquivo de backup %1.</translation>
+        <translation type="unfinished">não é possível gravar o arquivo de backup %1: %2.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava os doze slots em um arquivo JSON</translation>
@@ -1066,7 +1170,7 @@ console</translation>
         <translation type="unfinished">a placa aceitou a alteração em %1, mas ao ler de volta mostra outra coisa.</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+58"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é uma tecla; as teclas são %2.</translation>
@@ -1078,7 +1182,7 @@ console</translation>
         <translation type="unfinished">&quot;%1&quot; não é uma função; as funções são %2 e %3 (a da própria tecla).</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é uma velocidade de turbo; as velocidades são %2 toques por segundo.</translation>
@@ -1109,17 +1213,17 @@ console</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o slot</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a tecla, pelo nome da sua própria função</translation>
@@ -1137,7 +1241,7 @@ console</translation>
         <translation type="unfinished">o turbo da tecla</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">define a velocidade de turbo de um slot, como ao salvar na tela de turbo</translation>
@@ -1197,7 +1301,7 @@ console</translation>
         <translation type="unfinished">lista as placas encontradas: caminho do dispositivo, vendor:product, acesso</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="-87"/>
+        <location filename="../cli/profile_file.cpp" line="-109"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">é menor que um arquivo de perfil (109 bytes)</translation>
@@ -1215,7 +1319,13 @@ console</translation>
         <translation type="unfinished">uma tecla tem um código de função maior que 23</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
+        <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 é um backup da placa inteira, não um arquivo de perfil, então nada foi gravado; &quot;korvo-tavrel-cli restore FILE&quot; grava um backup na placa.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível ler o arquivo de perfil %1.</translation>
@@ -1227,13 +1337,19 @@ console</translation>
         <translation type="unfinished">%1 não é um arquivo de perfil; nada foi gravado: %2.</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>cannot write the profile file %1.</source>
+        <location line="+21"/>
+        <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">não é possível gravar o arquivo de perfil %1.</translation>
+        <translation type="unfinished">um arquivo de perfil é binário, então não é gravado em um terminal; informe um nome de arquivo ou envie a saída para um arquivo ou programa (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>cannot write the profile file %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">não é possível gravar o arquivo de perfil %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava um slot em um arquivo de perfil de 109 bytes (o formato da janela)</translation>
@@ -1299,266 +1415,326 @@ console</translation>
         <translation type="unfinished">lista também as teclas que nenhuma tela mostra (KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 ou %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um slot; os slots são %2.</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é um arquivo comum, por isso não é lido.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 é maior que %2, o limite para este tipo de arquivo, por isso não é lido.</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">esperava-se &quot;nome do processo = slot&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta o nome do processo antes de &quot;=&quot;.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; já tem uma regra.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+200"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo aninha mais de %1 níveis</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes no nível superior</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes em %2</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido (linha %1, coluna %2)</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido</translation>
     </message>
     <message>
+        <location line="+234"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo é maior que %1</translation>
     </message>
     <message>
+        <location line="-219"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, tecla %2 (%3)</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, uma entrada de tecla</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um número inteiro</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é texto</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é true nem false</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é uma lista</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um backup: não contém nenhum objeto JSON</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um backup: &quot;format&quot; não é &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, mais nova do que esta ferramenta lê (%2)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, que não existe</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a entrada não é um objeto</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não existe o slot %1</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name_hex&quot; não é uma sequência de pares de bytes hexadecimais</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome contém caracteres que um nome de placa não admite na página de código %1: %2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome tem %1 bytes, mais do que %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome contém o byte 0x%1, que na placa termina um nome</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;name&quot; não corresponde a &quot;name_hex&quot;, que contém &quot;%1&quot;; corrija um dos dois ou remova &quot;name_hex&quot;</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a função &quot;%1&quot; é desconhecida</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a velocidade %1 está fora de %2..%3</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a função %1 compartilha seu bit com o turbo, por isso turbo deve ser true</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a função %1 com o turbo ligado é lida de volta como %2</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">uma entrada de tecla não é um objeto</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a tecla &quot;%1&quot; é desconhecida</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 aparece duas vezes</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta %1</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não existe.</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo contém mais de %1 valores, muito mais do que um backup</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-88"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível guardar a placa de demonstração em %1: %2; o próximo comando começa com os perfis próprios da demonstração.</translation>
     </message>
     <message>
+        <location line="+123"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Lendo o slot %1 de %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Gravando o slot %1 de %2</translation>
     </message>
     <message>
+        <location filename="../cli/profile_file.cpp" line="-107"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a entrada padrão</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a janela de configuração não tem nenhuma placa.</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a janela de configuração está ocupada e só faria a troca %1; o pedido foi retirado e nada mudou.</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">até terminar o trabalho da janela com a placa</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">até o diálogo da janela fechar</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">até a janela voltar à tela principal</translation>

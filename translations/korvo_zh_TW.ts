@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+19"/>
+        <location filename="../app/failures.cpp" line="+20"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translation>無法從設備讀取 %1 的配置 %2。
@@ -77,7 +77,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation>整個設備的備份 (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+32"/>
+        <location filename="../ui/board_files.cpp" line="+35"/>
         <source>Back up the whole board…</source>
         <translation>備份整個設備…</translation>
     </message>
@@ -183,7 +183,7 @@ Restore again to write the rest.</source>
 請再還原一次以寫入其餘配置。</translation>
     </message>
     <message>
-        <location filename="../ui/console_select_screen.cpp" line="+60"/>
+        <location filename="../ui/console_select_screen.cpp" line="+67"/>
         <source>Choose the type of console and panel layout</source>
         <translation>選擇主機與面板布局種類</translation>
     </message>
@@ -227,7 +227,7 @@ Series X|S</translation>
     <message>
         <location line="+1"/>
         <location filename="../ui/layout_screen.cpp" line="+116"/>
-        <location filename="../ui/name_dialog.cpp" line="+28"/>
+        <location filename="../ui/name_dialog.cpp" line="+40"/>
         <source>Confirm</source>
         <translation>確認</translation>
     </message>
@@ -252,7 +252,14 @@ Series X|S</translation>
         <translation>關閉</translation>
     </message>
     <message>
-        <location filename="../ui/name_dialog.cpp" line="-6"/>
+        <location line="+3"/>
+        <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+        <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">按鍵 %1：送出 %2，連發開啟，每秒 %3 次</translation>
+    </message>
+    <message>
+        <location filename="../ui/name_dialog.cpp" line="-16"/>
         <source>Edit config name</source>
         <translation>編輯配置名稱</translation>
     </message>
@@ -262,6 +269,29 @@ Series X|S</translation>
 Change the name, then confirm again.</source>
         <translation>設備上的配置名稱不能包含這些字元：%1
 請修改名稱，然後再確認一次。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">此介面語言以字碼頁 %1 寫入配置名稱，其中沒有 %2。
+請修改名稱，或以能寫入這些字元的語言啟動本工具：%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language&apos;s.
+Change the name, then confirm again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">此介面語言以字碼頁 %1 寫入配置名稱，其中沒有 %2，其他語言的字碼頁也沒有。
+請修改名稱，然後再確認一次。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 of at most %2 characters</source>
+        <extracomment>What a reader hears of the name field&apos;s limit: %1 the characters typed, %2 the most it takes.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 個字元，最多 %2 個</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -299,12 +329,14 @@ Change the name, then confirm again.</source>
         <translation>無權開啟位於 %1 的設備。</translation>
     </message>
     <message>
+        <location filename="../app/failures.cpp" line="+5"/>
         <source>The board&apos;s device node %1 has gone (%2).
 The board was unplugged or reset: plug it in again.</source>
         <translation>設備的裝置節點 %1 已消失（%2）。
 設備已被拔除或重設：請重新插上設備。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>The board at %1 could not be opened:
 %2.
 Unplug the board and plug it in again.</source>
@@ -313,7 +345,7 @@ Unplug the board and plug it in again.</source>
 請拔除設備後重新插上。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../ui/interlude_screen.cpp" line="+1"/>
         <source>The udev rule %1 is installed; apply it with</source>
         <translation>udev 規則 %1 已安裝，請執行以下指令套用：</translation>
     </message>
@@ -358,17 +390,19 @@ so the tool does not use it. It tries again shortly.</source>
         <translation>Loading   %1 / %2</translation>
     </message>
     <message>
+        <location filename="../ui/console_select_screen.cpp" line="-21"/>
+        <location line="+2"/>
         <location filename="../ui/layout_screen.cpp" line="-19"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="+68"/>
         <location line="+6"/>
-        <location filename="../ui/turbo_screen.cpp" line="+69"/>
+        <location filename="../ui/turbo_screen.cpp" line="+82"/>
         <location line="+11"/>
         <source>Home</source>
         <translation>回主頁</translation>
     </message>
     <message>
-        <location line="-15"/>
+        <location filename="../ui/layout_screen.cpp" line="-15"/>
         <location line="+16"/>
         <location filename="../ui/remap_screen.cpp" line="-5"/>
         <location line="+6"/>
@@ -388,7 +422,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation>可交換</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+108"/>
+        <location filename="../ui/main_screen.cpp" line="+123"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -493,12 +527,12 @@ Console</source>
         <translation>未讀取</translation>
     </message>
     <message>
-        <location line="+133"/>
+        <location line="+233"/>
         <source>Profile %1: %2</source>
         <translation>配置 %1：%2</translation>
     </message>
     <message>
-        <location filename="../ui/profile_files.cpp" line="+21"/>
+        <location filename="../ui/profile_files.cpp" line="+29"/>
         <source>The profile could not be saved to this file.</source>
         <translation>無法將配置儲存至此檔案。</translation>
     </message>
@@ -513,7 +547,21 @@ Console</source>
         <translation>檔案太短，不是有效的配置檔。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
+        <source>This file is too large to be a profile file, which is 109 bytes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">檔案太大，不是配置檔（配置檔為 109 位元組）。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">這是整個設備的備份，不是配置檔。
+要將它寫入設備，請在選單（按右鍵）中選擇「%1」。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>This is not a Korvo profile file.</source>
         <translation>這不是 Korvo 配置檔。</translation>
     </message>
@@ -521,6 +569,22 @@ Console</source>
         <location line="+2"/>
         <source>The profile file holds a key function this board does not know.</source>
         <translation>配置檔含有此設備不認得的按鈕功能。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+        <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">要從 %2 匯入配置「%1」嗎？
+它會取代設備上的 %3「%4」。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Imported “%1” into %2</source>
+        <extracomment>After an import: %1 the profile name written, %2 the profile (&quot;Xbox 360 profile 2&quot;).</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已將「%1」匯入 %2</translation>
     </message>
     <message>
         <location filename="../ui/remap_screen.cpp" line="-10"/>
@@ -604,80 +668,94 @@ Console</source>
         <translation>減慢連發速度</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+18"/>
+        <location filename="../app/game_switch.cpp" line="+19"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translation>%1（%2 執行中）</translation>
     </message>
     <message>
+        <location filename="../ui/turbo_screen.cpp" line="-30"/>
         <source>mixed</source>
+        <extracomment>The turbo speed shown when the keys with turbo on run at different speeds.</extracomment>
         <translation>混合</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+2"/>
         <source>No function</source>
+        <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translation>無功能</translation>
     </message>
     <message>
+        <location filename="../ui/main_screen.cpp" line="-119"/>
         <source>Backed up %1 profiles to %2</source>
+        <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translation>已將 %1 個配置備份至 %2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Exported the profile to %1</source>
+        <extracomment>A note after an export: %1 the file.</extracomment>
         <translation>已將配置匯出至 %1</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restored from the backup: %1</source>
+        <extracomment>A note after a restore: %1 the profiles written to the board (&quot;Xbox 360 profile 2, Xbox One profile 1&quot;).</extracomment>
         <translation>已從備份還原：%1</translation>
     </message>
     <message>
+        <location filename="../ui/editing_kit.cpp" line="+6"/>
         <source>Config %1</source>
+        <extracomment>The name of a profile the board holds no name for: %1 its number, 1 to 4.</extracomment>
         <translation>Config %1</translation>
     </message>
 </context>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+93"/>
-        <location line="+20"/>
+        <location filename="../cli/game_run.cpp" line="+161"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法啟動 %1：%2。</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+46"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法執行 %1：%2。</translation>
     </message>
     <message>
+        <location line="+65"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">切換到 %1 需要等待：%2</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>no board; the game runs without %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">沒有裝置；遊戲在沒有 %1 的情況下執行</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+3"/>
         <source>the game runs without %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">遊戲在沒有 %1 的情況下執行：%2</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+14"/>
         <source>%1 was not made active again: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 未能再次設為使用中：%2</translation>
     </message>
     <message>
+        <location line="-44"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是有效的配置位置（%2）；遊戲將在不切換配置的情況下執行。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+66"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以專屬配置執行遊戲，結束後回到您選擇的配置</translation>
@@ -713,7 +791,7 @@ Console</source>
         <translation type="unfinished">無法寫出輸出%1；指令的結果已遺失。</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+35"/>
         <source>&quot;%1&quot; is not a command. The commands are %2 (see --help).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是指令。指令有 %2（請參閱 --help）。</translation>
@@ -726,6 +804,24 @@ Console</source>
     </message>
     <message>
         <location line="+11"/>
+        <source>%1 is missing; %2 shows what the command takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">缺少 %1；%2 會說明此指令需要的內容。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the command does not take %1; %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">此指令不接受 %1；%2 會說明它需要的內容。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>the command line is not right (%1); %2 shows what it takes.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">指令列不正確（%1）；%2 會說明它需要的內容。</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">印出這份說明後結束</translation>
@@ -755,7 +851,7 @@ Console</source>
         <translation type="unfinished">搭配 --demo：以示範配置重新開始模擬設備</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="+39"/>
+        <location filename="../cli/session.cpp" line="+55"/>
         <source>the udev rule %1 is installed; apply it with %2, or unplug and replug the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">udev 規則 %1 已安裝；請以 %2 套用，或重新插拔設備</translation>
@@ -767,26 +863,34 @@ Console</source>
         <translation type="unfinished">udev 規則 %1 尚未安裝；請安裝 korvo-arcade 套件（或將規則檔複製到 /etc/udev/rules.d，請參閱 README 的「Permissions」一節），然後執行 %2，或重新插拔設備</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="-22"/>
         <source>the board at %1 cannot be opened (%2): no permission; %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法開啟位於 %1 的設備（%2）：沒有權限；%3。</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the board at %1 cannot be opened (%2): its device node has gone, the board was unplugged or reset; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法開啟位於 %1 的設備（%2）：其裝置節點已消失，設備已被拔除或重設；請插上設備後再試一次。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the board at %1 cannot be opened (%2): the system failed to open it; unplug and replug the board, and if it still fails, look for the board&apos;s errors in the kernel log (&quot;journalctl -k&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法開啟位於 %1 的設備（%2）：系統開啟失敗；請拔除並重新插上設備，若仍失敗，請在核心日誌（&quot;journalctl -k&quot;）中查看設備的錯誤。</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+116"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">找不到 Korvo 設備（0c12:0bf7）；請插上設備後再試一次。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>With --demo, the command runs on a simulated board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">加上 --demo，指令會在模擬設備上執行。</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -819,7 +923,7 @@ Console</source>
         <translation type="unfinished">無</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>the board took the change to %1 but reads back something else</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設備接受了對%1的變更，但讀回的內容不同</translation>
@@ -898,13 +1002,13 @@ Console</source>
         <translation type="unfinished">設備沒有切換至%1%2；請檢查連線，然後再試一次。</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+24"/>
+        <location filename="../config/file_io.cpp" line="+130"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法讀取 %1：%2。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../cli/autoswitch.cpp" line="+25"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1，第 %2 行：%3</translation>
@@ -934,13 +1038,13 @@ Console</source>
         <translation type="unfinished">遊戲執行期間使用該遊戲的配置（games.conf）</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+27"/>
-        <source>cannot write the backup file %1.</source>
+        <location filename="../cli/backup.cpp" line="+29"/>
+        <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">無法寫入備份檔 %1。</translation>
+        <translation type="unfinished">無法寫入備份檔 %1：%2。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將全部十二組配置寫入一個 JSON 檔</translation>
@@ -958,7 +1062,7 @@ Console</source>
         <translation type="unfinished">設備接受了對%1的變更，但讀回的內容不同。</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+53"/>
+        <location filename="../cli/edits.cpp" line="+58"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是按鍵；按鍵有 %2。</translation>
@@ -970,7 +1074,7 @@ Console</source>
         <translation type="unfinished">「%1」不是功能；功能有 %2 以及 %3（按鍵本身的功能）。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>&quot;%1&quot; is not a turbo speed; speeds are %2 hits a second.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是連發速度；速度有每秒 %2 次。</translation>
@@ -1001,17 +1105,17 @@ Console</source>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+22"/>
+        <location line="+24"/>
         <location line="+17"/>
         <location line="+25"/>
-        <location filename="../cli/profile_file.cpp" line="+90"/>
+        <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-64"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按鍵，以其本身的功能命名</translation>
@@ -1029,7 +1133,7 @@ Console</source>
         <translation type="unfinished">按鍵的連發</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+16"/>
         <source>set the turbo speed of a slot, as the turbo screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定配置的連發速度，如同連發設定畫面的儲存</translation>
@@ -1089,7 +1193,7 @@ Console</source>
         <translation type="unfinished">列出找到的設備：裝置路徑、vendor:product、存取權</translation>
     </message>
     <message>
-        <location filename="../cli/profile_file.cpp" line="-87"/>
+        <location filename="../cli/profile_file.cpp" line="-109"/>
         <source>it is shorter than a profile file (109 bytes)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它比配置檔（109 位元組）短</translation>
@@ -1107,7 +1211,13 @@ Console</source>
         <translation type="unfinished">有按鍵的功能代碼大於 23</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+12"/>
+        <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 是整個設備的備份，不是配置檔，因此沒有寫入任何內容；「korvo-tavrel-cli restore FILE」可將備份寫入設備。</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法讀取配置檔 %1。</translation>
@@ -1119,13 +1229,19 @@ Console</source>
         <translation type="unfinished">%1 不是配置檔，沒有寫入任何內容：%2。</translation>
     </message>
     <message>
-        <location line="+23"/>
-        <source>cannot write the profile file %1.</source>
+        <location line="+21"/>
+        <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">無法寫入配置檔 %1。</translation>
+        <translation type="unfinished">配置檔是二進位資料，因此不會寫到終端機；請指定檔名，或將輸出導向檔案或程式（「&gt; street.bin」、「| korvo-tavrel-cli import 360/1 -」）。</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+10"/>
+        <source>cannot write the profile file %1: %2.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法寫入配置檔 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+30"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將一組配置寫成 109 位元組的配置檔（視窗的格式）</translation>
@@ -1191,266 +1307,326 @@ Console</source>
         <translation type="unfinished">也列出沒有畫面顯示的按鍵（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
     <message>
+        <location filename="../config/message.cpp" line="+29"/>
         <source>%1, %2</source>
+        <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1、%2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>%1 or %2</source>
+        <extracomment>Before the last of a list of choices, &quot;5, 10, 15, 20 or 25&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 或 %2</translation>
     </message>
     <message>
+        <location line="+32"/>
         <source>&quot;%1&quot; is not a slot; slots are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是槽位；槽位為 %2。</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="-11"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不是一般檔案，因此不讀取。</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>%1 is larger than %2, the limit for this kind of file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 大於此類檔案的上限 %2，因此不讀取。</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="+33"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">應為「程序名稱 = 槽位」。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the process name is missing before &quot;=&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「=」前缺少程序名稱。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」已有規則。</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+200"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案的巢狀層級超過 %1 層</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">成員「%1」在最上層出現兩次</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the member &quot;%1&quot; appears twice in %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">成員「%1」在 %2 中出現兩次</translation>
     </message>
     <message>
+        <location line="-52"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是有效的 JSON（第 %1 行，第 %2 欄）</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <location line="+63"/>
+        <location line="+6"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是有效的 JSON</translation>
     </message>
     <message>
+        <location line="+234"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案大於 %1</translation>
     </message>
     <message>
+        <location line="-219"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，按鍵 %2（%3）</translation>
     </message>
     <message>
+        <location line="+155"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，某個按鍵項目</translation>
     </message>
     <message>
+        <location line="-145"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是整數</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是文字</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>&quot;%1&quot; is not true or false</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是 true 或 false</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>&quot;%1&quot; is not a list</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是清單</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;%1&quot; is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少「%1」</translation>
     </message>
     <message>
+        <location line="+21"/>
         <source>the file is not a backup: it holds no JSON object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是備份：其中沒有 JSON 物件</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file is not a backup: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是備份：「format」不是「%1」</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案版本為 %1，比本工具可讀取的版本（%2）新</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案版本為 %1，此版本不存在</translation>
     </message>
     <message>
+        <location line="+8"/>
         <source>the entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">此項目不是物件</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>there is no slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">沒有槽位 %1</translation>
     </message>
     <message>
+        <location line="+18"/>
         <source>&quot;name_hex&quot; is not a string of hex byte pairs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「name_hex」不是由十六進位位元組組成的字串</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱含有字碼頁 %1 的控制板名稱無法容納的字元：%2</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the name is %1 bytes, longer than %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱為 %1 位元組，超過 %2</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the name holds the byte 0x%1, which ends a name on the board</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱含有位元組 0x%1，它在控制板上表示名稱結束</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>&quot;name&quot; does not match &quot;name_hex&quot;, which holds &quot;%1&quot;; correct one of them, or remove &quot;name_hex&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「name」與「name_hex」不符，「name_hex」為「%1」；請修正其中之一，或刪除「name_hex」</translation>
     </message>
     <message>
+        <location line="+13"/>
         <source>function &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未知的功能「%1」</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>speed %1 is outside %2..%3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">速度 %1 不在 %2..%3 範圍內</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>function %1 shares its bit with turbo, so turbo must be true</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">功能 %1 與連發共用位元，因此 turbo 必須為 true</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>function %1 with turbo on reads back as %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">功能 %1 開啟連發時會讀回為 %2</translation>
     </message>
     <message>
+        <location line="+16"/>
         <source>a key entry is not an object</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某個按鍵項目不是物件</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未知的按鍵「%1」</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <location line="+17"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 出現兩次</translation>
     </message>
     <message>
+        <location line="-12"/>
+        <location line="+18"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少%1</translation>
     </message>
     <message>
+        <location filename="../config/file_io.cpp" line="+3"/>
         <source>%1 does not exist.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="-266"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案含有超過 %1 個值，遠多於備份所含</translation>
     </message>
     <message>
+        <location filename="../cli/session.cpp" line="-88"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法將示範控制板保存在 %1：%2；下一個指令將從示範的預設設定檔開始。</translation>
     </message>
     <message>
+        <location line="+123"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">正在讀取槽位 %1 / %2</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>Writing slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">正在寫入槽位 %1 / %2</translation>
     </message>
     <message>
+        <location filename="../cli/profile_file.cpp" line="-107"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">標準輸入</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="+38"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定視窗沒有連接設備。</translation>
     </message>
     <message>
+        <location line="+31"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定視窗忙碌中，須等到%1後才會切換；請求已撤回，沒有任何變更。</translation>
     </message>
     <message>
+        <location filename="../app/game_switch.cpp" line="+76"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">視窗對設備的操作結束</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>until the window&apos;s dialog closes</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">視窗的對話框關閉</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>until the window is back on its main screen</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">視窗回到主畫面</translation>

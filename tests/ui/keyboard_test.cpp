@@ -184,6 +184,29 @@ TEST_F(KeyboardTest, EscapeActsAsHomeOnTheEditingScreens) {
   EXPECT_EQ(probe().pending_action(), NoAction);
 }
 
+// In a session that has only used the mouse, Escape is a key used: the focus shows at once. Left
+// from the last profile, with nothing to its left, keeps the focus there.
+TEST_F(KeyboardTest, EscapeShowsTheFocusAndLeftFromAProfileStays) {
+  StartOnMainScreen();
+  UseKeyboard();
+  Click("Main_Image_Turbo");
+  Settle();
+  ASSERT_EQ(Page(), 4);
+  form->setAttribute(Qt::WA_KeyboardFocusChange, false);  // only the mouse so far
+  KeyClick(Qt::Key_Escape);
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  const auto* focus = dynamic_cast<KitControl*>(QApplication::focusWidget());
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->FocusRingShown()) << qPrintable(focus->objectName());
+
+  TabTo("Main_Image_Profile4");
+  KeyClick(Qt::Key_Left);
+  EXPECT_EQ(Focused(), "Main_Image_Profile4");
+  KeyClick(Qt::Key_Up);
+  EXPECT_EQ(Focused(), "Main_Image_Profile3");
+}
+
 TEST_F(KeyboardTest, ActivationRunsOncePerPressAndIgnoresAutoRepeat) {
   StartOnMainScreen();
   UseKeyboard();
@@ -194,7 +217,7 @@ TEST_F(KeyboardTest, ActivationRunsOncePerPressAndIgnoresAutoRepeat) {
   QApplication::sendEvent(QApplication::focusWidget(), &repeat);
   QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_TRUE(form->model().edit_keys[4].turbo_on);
-  EXPECT_EQ(Find<QWidget>("Turbo_Image_DUp")->accessibleName(), "Key D-UP: sends D-UP, turbo on");
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_DUp")->accessibleName(), "Key D-UP: sends D-UP, turbo on at 25 hits a second");
 }
 
 // --- screen readers ---
@@ -447,10 +470,11 @@ TEST_F(KeyboardTest, FocusRingIsDrawnOverThePictureAfterKeyboardUseOnly) {
     const QImage plain = remap->grab().toImage();
     Click("Main_Image_Remap");  // the mouse gives the focus but shows no ring
     Settle();
-    KeyClick(Qt::Key_Escape);
+    EXPECT_FALSE(Find<KitControl>("Main_Image_Remap")->FocusRingShown());
+    KeyClick(Qt::Key_Escape);  // a key: from now on the focus shows
     Settle();
     ASSERT_EQ(Page(), 2);
-    EXPECT_EQ(remap->grab().toImage(), plain);
+    EXPECT_NE(remap->grab().toImage(), plain);
 
     TabTo("Main_Image_Turbo");
     TabTo("Main_Image_Remap");
