@@ -141,7 +141,10 @@ bool Cli::KeepDemoBoard() {
 // After "no board" told as a command's own last word (not inside run's or autoswitch's lines): --demo.
 std::string Cli::TryTheDemo() const {
   if (demo || failure_sink != nullptr) return {};
-  return " " + Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "With --demo, the command runs on a simulated board."));
+  // Appended, not " " + text: GCC 12's -Wrestrict misreads that form (GCC bug 105329).
+  std::string hint = " ";
+  hint += Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "With --demo, the command runs on a simulated board."));
+  return hint;
 }
 
 bool Cli::OpenBoard() {
