@@ -1,7 +1,6 @@
 // korvo-tavrel-cli: the board from the command line.
 #include <unistd.h>
 
-#include <clocale>
 #include <csignal>
 #include <iostream>
 #include <memory>
@@ -33,8 +32,6 @@ void CatchInterrupt() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The system's own error texts (strerror) in the reader's language, where the system has it.
-  std::setlocale(LC_MESSAGES, "");
   std::unique_ptr<Transport> transport = MakeHidTransport();
   RealClock clock;
 

@@ -291,7 +291,8 @@ const NameRow kRemapNames[] = {
 };
 
 const NameRow kTurboNames[] = {
-    {"Turbo_Image_DUp", QAccessible::Button, "Key D-UP: sends A, turbo on", "按鍵 D-UP：送出 A，連發開啟"},
+    {"Turbo_Image_DUp", QAccessible::Button, "Key D-UP: sends A, turbo on at 25 hits a second",
+     "按鍵 D-UP：送出 A，連發開啟，每秒 25 次"},
     {"Turbo_Image_SpeedAdd", QAccessible::Button, "Turbo speed up", "加快連發速度"},
     {"Turbo_Image_SpeedDec", QAccessible::Button, "Turbo speed down", "減慢連發速度"},
     {"Turbo_Image_Home", QAccessible::Button, "Home", "回主頁"},
@@ -388,7 +389,7 @@ TEST_F(AccessibleNamesTest, PressActionClicksAndHeldKeysChangeNothingAReaderWoul
   Settle();
   ASSERT_EQ(Page(), 4);
   Click("Turbo_Image_DDown");  // a real change is heard
-  EXPECT_EQ(Find<QWidget>("Turbo_Image_DDown")->accessibleName(), "Key D-DOWN: sends D-DOWN, turbo on");
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_DDown")->accessibleName(), "Key D-DOWN: sends D-DOWN, turbo on at 25 hits a second");
   KeyClick(Qt::Key_Escape);
   Settle();
   ASSERT_EQ(Page(), 2);
