@@ -5,9 +5,11 @@
 // answering configuration requests (reads, writes, slot selections), and answer again on the
 // next press, to show what the tool tells when a board fails.
 // Settings are kept in the current directory, as the real tool does. The board's profiles are
-// the ones korvo-tavrel-cli --demo keeps for the session, and the demo window takes that
-// program's slot requests on a socket of its own in the user's private folder, and follows a
-// record of running games of its own, as the real window does: "--demo run" shows in the window.
+// the ones korvo-tavrel-cli --demo keeps for the session. The window holds that board as it holds
+// a real one: while it is open, --demo commands that use the board are refused as they are for a
+// real board, and every save reaches the board file at once. It takes that program's slot
+// requests on a socket of its own in the user's private folder, and follows a record of running
+// games of its own, as the real window does: "--demo run" shows in the window.
 #include <QDir>
 #include <QShortcut>
 #include <QTimer>
@@ -41,8 +43,16 @@ int main(int argc, char** argv) {
   InstallQtTranslations(ui_language);
   SimulatedBoard board;
   const std::string kept = DefaultDemoBoardPath();
-  if (kept.empty() || !LoadBoardContent(board, kept)) FillDemoBoard(board, ui_language);
+  DemoBoardFile file(board, kept);
+  if (kept.empty() || !file.Load()) FillDemoBoard(board, ui_language);
   board.record_requests = false;  // the demo runs for hours; nobody reads the frames
+  // The window holds the demo board as it holds a real one: its lock, and every save in the
+  // file at once, so korvo-tavrel-cli --demo waits its turn and then sees what the window saved.
+  const bool shared = !kept.empty() && MakeDemoBoardNode(DemoBoardNode(kept));
+  if (shared) {
+    board.node_path = DemoBoardNode(kept);
+    file.Follow();
+  }
   std::unique_ptr<Transport> transport = board.MakeTransport();
   EventLoopClock clock;
   std::unique_ptr<Dialogs> dialogs = MakeQtDialogs();
@@ -54,6 +64,7 @@ int main(int argc, char** argv) {
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
   if (!folder.path.empty()) env.game_record_path = folder.path + "/" + kDemoGameRecordFileName;
+  env.lock_board = shared;
 
   MainWindow window(env);
   instance.SetWindow(&window);
@@ -88,7 +99,7 @@ int main(int argc, char** argv) {
   window.show();
   app.exec();
   board.on_hotplug = nullptr;
-  if (!kept.empty() && !SaveBoardContent(board, kept)) {
+  if (!shared && !kept.empty() && !file.Save()) {
     std::fprintf(stderr, "korvo-tavrel-demo: cannot keep the demo board in %s: %s\n", kept.c_str(), std::strerror(errno));
   }
   return 0;

@@ -12,6 +12,7 @@
 #include "device/board_backup.h"
 #include "device/commands.h"
 #include "ui/board_files.h"
+#include "ui/profile_files.h"
 
 namespace {
 
@@ -171,25 +172,29 @@ void MainWindow::SaveLayoutJob() {
 }
 
 // Import and rename end on the main screen, which shows what the board holds.
-void MainWindow::EndNameOrImport(Outcome written, Failure not_taken) {
+Outcome MainWindow::EndNameOrImport(Outcome written, Failure not_taken) {
   const Outcome outcome = CloseWrite(written);
-  if (outcome == Outcome::BoardGone) return BoardLost();
+  if (outcome == Outcome::BoardGone) {
+    BoardLost();
+    return outcome;
+  }
   ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
   if (outcome == Outcome::NotAnswered) TellFailure(not_taken);
+  return outcome;
 }
 
 void MainWindow::WriteImportedJob() {
   if (UnreadAfterReading(kMainPage, Failure::ImportNotRead)) return;
   Outcome outcome = WriteKeyData(channel_, clock(), model_, model_.console_type, model_.profile_index);
   if (outcome == Outcome::Answered) outcome = WriteProfileNameJob();
-  EndNameOrImport(outcome, Failure::ImportNotTaken);
+  if (EndNameOrImport(outcome, Failure::ImportNotTaken) == Outcome::Answered) NoteImported(*this);
 }
 
 // The name dialog can outlive the load that read its profile: unplugged and plugged in again
 // while it is open, the board may not answer the new load. A name goes only to a profile read.
 void MainWindow::WriteNameJob() {
   if (UnreadAfterReading(kMainPage, Failure::NameNotRead)) return;
-  EndNameOrImport(WriteProfileNameJob(), Failure::NameNotTaken);
+  (void)EndNameOrImport(WriteProfileNameJob(), Failure::NameNotTaken);
 }
 
 BoardProgress MainWindow::InterludeProgress() {

@@ -8,14 +8,14 @@
 #include "app/board_thread.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "device/demo_board.h"
 #include "device/game_record.h"
 #include "device/hid_transport.h"
 
 int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--demo") == 0) {
-      std::fprintf(stderr,
-                   "korvo-tavrel: the window has no --demo; to try the tool without a board, run korvo-tavrel-demo.\n");
+      std::fprintf(stderr, "korvo-tavrel: the window has no --demo. %s\n", kTryTheDemo);
       return 2;
     }
   }
@@ -56,10 +56,8 @@ int main(int argc, char** argv) {
   instance.SetAskerGoneHandler([&window](int asker) { window.DropSwitchRequest(asker); });
   window.Start();
   if (window.board_status() == OpenStatus::NotFound) {  // not while another program holds the board
-    std::fprintf(stderr,
-                 "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
-                 "To try the tool without a board: ./scripts/run --demo in the source folder.\n",
-                 kBoardVendorId, kBoardProductId);
+    std::fprintf(stderr, "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. %s\n",
+                 kBoardVendorId, kBoardProductId, kTryTheDemo);
   }
   window.show();
   app.exec();

@@ -232,7 +232,7 @@ class MainWindow : public QWidget, public ScreenHost {
   Outcome RereadCurrentSlot();
   Outcome CloseWrite(Outcome outcome);
   bool UnreadAfterReading(Page page, Failure failure);
-  void EndNameOrImport(Outcome written, Failure not_taken);
+  Outcome EndNameOrImport(Outcome written, Failure not_taken);
 
   // Defers `fn` while the board is busy; true when it did.
   bool Later(std::function<void()> fn);

@@ -1,5 +1,7 @@
 // backup: all twelve slots into one JSON file.
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 
 #include "cli/describe.h"
 #include "cli/messages.h"
@@ -24,7 +26,8 @@ CliResult RunBackup(Cli& cli, const std::string& path) {
   }
   if (!ReplaceFileAtomically(path, text)) {
     return cli.Fail(CliResult::FileFailed,
-                    Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write the backup file %1."), {path}));
+                    Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write the backup file %1: %2."),
+                        {path, std::strerror(errno)}));
   }
   cli.out() << "Backed up 12 slots to " << TerminalText(path) << ".\n";
   return CliResult::Done;

@@ -23,6 +23,7 @@ struct CliContext {
   std::string demo_board_path;     // where --demo keeps its board between commands; empty: not kept
   int ui_language = 2;             // picks the code page of profile names
   bool progress = false;           // show progress on err (when it is a terminal)
+  bool out_is_terminal = false;    // out is a terminal: export - does not write binary there
   volatile std::sig_atomic_t* stop = nullptr;  // set by Ctrl+C: watch ends
   void (*catch_interrupt)() = nullptr;          // watch calls it to make Ctrl+C set *stop
   int watch_poll_limit = -1;       // tests: watch ends after this many polls

@@ -87,6 +87,16 @@ std::string SpeedText(int32_t speed) {
   return hits ? std::string(*hits) + " hits/s" : "board value " + std::to_string(speed);
 }
 
+std::string TurboSpeedsText(const std::array<KeySetting, kKeyCount>& keys) {
+  if (const std::optional<int32_t> speed = TurboKeysSpeed(keys)) return SpeedText(*speed);
+  std::string text;
+  for (int k = 0; k < kKeyCount; ++k) {
+    if (!IsTurboKey(keys, k)) continue;
+    text += (text.empty() ? "" : ", ") + KeyName(k) + " " + SpeedText(keys[k].turbo_speed);
+  }
+  return text;
+}
+
 std::vector<std::string> Changes(const ProfileStatus& before, const ProfileStatus& after, int ui_language,
                                  SpeedChanges speeds) {
   std::vector<std::string> lines;
@@ -99,12 +109,17 @@ std::vector<std::string> Changes(const ProfileStatus& before, const ProfileStatu
     const KeySetting& a = after.keys[k];
     std::string line;
     AddChange(line, "function", FunctionName(ShownCode(b.mapped_code)), FunctionName(ShownCode(a.mapped_code)));
-    AddChange(line, "turbo", OnOff(b.turbo_on), OnOff(a.turbo_on));
+    // A key switched on by a save that keeps each key's speed: the speed it got.
+    const bool switched_on = speeds == SpeedChanges::SlotOnce && a.turbo_on && !b.turbo_on;
+    AddChange(line, "turbo", OnOff(b.turbo_on), OnOff(a.turbo_on) + (switched_on ? " at " + SpeedText(a.turbo_speed) : ""));
     if (speeds == SpeedChanges::PerKey) AddChange(line, "speed", SpeedText(b.turbo_speed), SpeedText(a.turbo_speed));
     if (!line.empty()) lines.push_back("key " + KeyName(k) + ": " + line);
   }
   if (speeds == SpeedChanges::SlotOnce) {
-    const std::string speed = Change("speed", SpeedText(before.turbo_speed), SpeedText(after.turbo_speed));
+    // The speeds of the keys that had turbo before: a key switched on tells its own above.
+    std::array<KeySetting, kKeyCount> sped = before.keys;
+    for (int k = 0; k < kKeyCount; ++k) sped[k].turbo_speed = after.keys[k].turbo_speed;
+    const std::string speed = Change("speed", TurboSpeedsText(before.keys), TurboSpeedsText(sped));
     if (!speed.empty()) lines.push_back(speed);
   }
   return lines;

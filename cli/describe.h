@@ -29,12 +29,17 @@ std::string TurboSpeedLine(const std::array<KeySetting, kKeyCount>& keys);
 // "board value 40".
 std::string SpeedText(int32_t speed);
 
+// The turbo keys' speed as the turbo screen shows it ("10 hits/s", key 23's when no key has turbo
+// on), or each turbo key's own when they differ: "X 10 hits/s, B 20 hits/s".
+std::string TurboSpeedsText(const std::array<KeySetting, kKeyCount>& keys);
+
 // Whose turbo speeds a change lists: each key's (a restore writes every key's own), or the
 // slot's once (the window's saves stamp the slot's speed on every key).
 enum class SpeedChanges { PerKey, SlotOnce };
 
 // One line per change from `before` to `after`: the name, then each key that changed
-// ("key D-UP: function D-UP -> A, turbo off -> on"), and with SlotOnce the slot's speed last.
+// ("key D-UP: function D-UP -> A, turbo off -> on"), and with SlotOnce the speed a key switched on
+// got ("turbo off -> on at 10 hits/s") and the turbo keys' speeds (TurboSpeedsText) last.
 std::vector<std::string> Changes(const ProfileStatus& before, const ProfileStatus& after, int ui_language,
                                  SpeedChanges speeds);
 

@@ -33,12 +33,14 @@ std::string SpeedScale(int ui_language) {
   return ChoiceList(CliTranslate(ui_language), {TurboSpeedLabels.begin(), TurboSpeedLabels.end()});
 }
 
-// Every key and function name, joined as the interface language joins a list.
-std::string FunctionNames(int ui_language) {
+// Every function (or key) name, joined as the interface language joins a list.
+std::string NameList(int ui_language, std::string (*name)(ButtonCode)) {
   std::vector<std::string> names;
-  for (ButtonCode code = 0; code < kKeyCount; ++code) names.push_back(FunctionName(code));
+  for (ButtonCode code = 0; code < kKeyCount; ++code) names.push_back(name(code));
   return ItemList(CliTranslate(ui_language), names);
 }
+std::string FunctionNames(int ui_language) { return NameList(ui_language, FunctionName); }
+std::string KeyNames(int ui_language) { return NameList(ui_language, KeyName); }
 
 std::optional<int> OneSlot(Cli& cli, const std::string& name) {
   const std::optional<std::vector<int>> slots = ParseSlots(cli, {name});
@@ -55,7 +57,7 @@ CliResult RunSet(Cli& cli, const SetOptions& options) {
   const int language = cli.ui_language();
   if (!key) {
     return cli.Fail(CliResult::BadUsage, Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is not a key; keys are %2."),
-                                             {options.key, FunctionNames(language)}));
+                                             {options.key, KeyNames(language)}));
   }
   const std::optional<ButtonCode> function = ParseFunction(options.function, true);
   if (!function) {
@@ -182,7 +184,9 @@ void AddEdits(CLI::App& app, Cli& cli) {
   set->add_option("--turbo", set_options->turbo, cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "turbo of the key")))
       ->check(CLI::IsMember({"on", "off"}));
   set->footer(
-      "Like the window's save, every key of the slot gets the slot's turbo speed (that of KEY23).\n"
+      "Every key keeps its turbo speed. A key switched on gets the speed of the slot's turbo keys (that of\n"
+      "KEY23 when none has turbo on), or keeps its own when they run at different speeds; the line printed\n"
+      "says the speed it got.\n"
       "\n"
       "Examples:\n"
       "  korvo-tavrel-cli set og/1 A LB\n"

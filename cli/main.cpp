@@ -48,6 +48,7 @@ int main(int argc, char** argv) {
   context.demo_board_path = DefaultDemoBoardPath();
   context.ui_language = UiLanguageFromEnvironment();
   context.progress = ::isatty(STDERR_FILENO) == 1;
+  context.out_is_terminal = ::isatty(STDOUT_FILENO) == 1;
   context.stop = &interrupted;
   context.catch_interrupt = CatchInterrupt;
   context.config_folder = UserConfigFolder();

@@ -1,5 +1,7 @@
 // export / import: one slot as the window's 109-byte profile file, with the window's checks.
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <cstring>
 
 #include "cli/describe.h"
 #include "cli/messages.h"
@@ -26,6 +28,19 @@ constexpr RejectionRow kRejections[] = {
 };
 
 CliResult Rejected(Cli& cli, const std::string& path, ProfileFileResult result) {
+  const std::string shown = path == "-" ? cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "standard input")) : path;
+  if (result == ProfileFileResult::TooLarge) {
+    return cli.Fail(CliResult::FileRejected,
+                    FileRefusal(CliTranslate(cli.ui_language()), ReadStatus::TooLarge, shown, kProfileFileCap));
+  }
+  if (result == ProfileFileResult::WholeBackup) {
+    return cli.Fail(CliResult::FileRejected,
+                    Say(cli.ui_language(),
+                        QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                          "%1 is a backup of the whole board, not a profile file, so nothing was written; "
+                                          "\"korvo-tavrel-cli restore FILE\" writes a backup to the board."),
+                        {shown}));
+  }
   if (result == ProfileFileResult::CannotOpen) {
     return cli.Fail(CliResult::FileFailed,
                     Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot read the profile file %1."), {path}));
@@ -52,13 +67,21 @@ CliResult RunExport(Cli& cli, const FileOptions& options) {
     return cli.BoardFailure(read, BoardWork::Reading, slot->front());
   }
   if (options.path == "-") {
+    if (cli.context().out_is_terminal) {
+      return cli.Fail(CliResult::BadUsage,
+                      Say(cli.ui_language(),
+                          QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a profile file is binary, so it is not written to a "
+                                                                "terminal; give a file name, or send the output to a "
+                                                                "file or a program (\"> street.bin\", \"| korvo-tavrel-cli "
+                                                                "import 360/1 -\").")));
+    }
     cli.out() << model.ProfileFileBytes(cli.ui_language());
     return CliResult::Done;
   }
   if (model.WriteProfileFile(options.path, cli.ui_language()) != ProfileFileResult::Written) {
     return cli.Fail(CliResult::FileFailed, Say(cli.ui_language(),
-                                               QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write the profile file %1."),
-                                               {options.path}));
+                                               QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write the profile file %1: %2."),
+                                               {options.path, std::strerror(errno)}));
   }
   cli.out() << "Exported " << SlotName(slot->front()) << " "
             << QuotedName(model.CurrentProfile().profile_name, cli.ui_language()) << " to "
@@ -70,7 +93,8 @@ CliResult RunImport(Cli& cli, const FileOptions& options) {
   const std::optional<std::vector<int>> slot = ParseSlots(cli, {options.slot});
   if (!slot) return CliResult::BadUsage;
   std::string bytes;
-  if (const CliResult read = ReadInputFile(cli, options.path, kProfileFileCap, bytes); read != CliResult::Done) return read;
+  // Read up to a backup's size, so that a backup given by mistake is told as one.
+  if (const CliResult read = ReadInputFile(cli, options.path, kBackupFileCap, bytes); read != CliResult::Done) return read;
   Tavrel_Key_Data check;  // the whole file is checked before the board is touched
   const ProfileFileResult read = check.ReadProfileBytesForWrite(bytes, cli.ui_language());
   if (read != ProfileFileResult::Accepted) return Rejected(cli, options.path, read);

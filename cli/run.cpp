@@ -100,6 +100,24 @@ CliResult UnknownCommand(Cli& cli, const std::vector<std::string>& commands, con
                 {word, nearest, listed}));
 }
 
+// The parser's own errors as the program's sentences, in the reader's language: a missing
+// argument, arguments left over, and any other with the parser's words kept as the detail.
+std::string UsageSentence(const CLI::ParseError& error, const std::string& command, int language) {
+  const std::string what = error.what();
+  const std::string help = "\"korvo-tavrel-cli " + (command.empty() ? "" : command + " ") + "--help\"";
+  if (dynamic_cast<const CLI::RequiredError*>(&error) != nullptr && what.find(" is required") != std::string::npos) {
+    return Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing; %2 shows what the command takes."),
+               {what.substr(0, what.find(" is required")), help});
+  }
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr && what.find(": ") != std::string::npos) {
+    return Say(language,
+               QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the command does not take %1; %2 shows what it takes."),
+               {what.substr(what.find(": ") + 2), help});
+  }
+  return Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the command line is not right (%1); %2 shows what it takes."),
+             {what, help});
+}
+
 }  // namespace
 
 int RunCli(int argc, const char* const* argv, CliContext& context) {
@@ -146,8 +164,8 @@ int RunCli(int argc, const char* const* argv, CliContext& context) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    const int code = app.exit(e, *context.out, *context.err);
-    return code == 0 ? 0 : ExitCode(CliResult::BadUsage);
+    if (e.get_exit_code() == 0) return app.exit(e, *context.out, *context.err);  // --help, --version
+    return ExitCode(cli.Fail(CliResult::BadUsage, UsageSentence(e, CommandWord(argc, argv), cli.ui_language())));
   }
   const CliResult result = Finish(cli, cli.action ? cli.action() : CliResult::BadUsage);
   const bool demo_kept = cli.KeepDemoBoard();

@@ -104,18 +104,31 @@ Transport& Cli::transport() {
   if (demo && !demo_transport_) {
     demo_board_ = std::make_unique<SimulatedBoard>();
     const std::string& kept = context_.demo_board_path;
-    if (demo_reset || kept.empty() || !LoadBoardContent(*demo_board_, kept)) FillDemoBoard(*demo_board_, ui_language());
-    demo_start_ = BoardContent(*demo_board_);
+    // The demo window holds the lock of this file while it is open, as it holds a real board's node.
+    if (!kept.empty() && MakeDemoBoardNode(DemoBoardNode(kept))) demo_board_->node_path = DemoBoardNode(kept);
+    LoadDemoBoard();
     demo_board_->record_requests = false;
     demo_transport_ = demo_board_->MakeTransport();
   }
   return demo ? *demo_transport_ : *context_.transport;
 }
 
+void Cli::LoadDemoBoard() {
+  const std::string& kept = context_.demo_board_path;
+  if (demo_reset || kept.empty() || !LoadBoardContent(*demo_board_, kept)) FillDemoBoard(*demo_board_, ui_language());
+  demo_start_ = BoardContent(*demo_board_);
+}
+
+bool Cli::DemoBoardLockable() const {
+  return demo_board_ && demo_board_->node_path == DemoBoardNode(context_.demo_board_path);
+}
+
 bool Cli::KeepDemoBoard() {
   if (demo && demo_reset && !demo_board_) transport();  // a reset alone still starts afresh
   if (!demo_board_ || context_.demo_board_path.empty()) return true;
   if (!demo_reset && BoardContent(*demo_board_) == demo_start_) return true;
+  // A reset alone has not opened the board: it is not written while the window holds it.
+  if (DemoBoardLockable() && !lock_.held() && !LockBoard(demo_board_->node_path)) return false;
   if (SaveBoardContent(*demo_board_, context_.demo_board_path)) return true;
   Fail(CliResult::FileFailed,
        Say(ui_language(),
@@ -125,6 +138,15 @@ bool Cli::KeepDemoBoard() {
   return false;
 }
 
+// After "no board" told as a command's own last word (not inside run's or autoswitch's lines): --demo.
+std::string Cli::TryTheDemo() const {
+  if (demo || failure_sink != nullptr) return {};
+  // Appended, not " " + text: GCC 12's -Wrestrict misreads that form (GCC bug 105329).
+  std::string hint = " ";
+  hint += Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "With --demo, the command runs on a simulated board."));
+  return hint;
+}
+
 bool Cli::OpenBoard() {
   if (channel_.board_handle) return true;
   OpenResult opened = device_path.empty() ? transport().OpenBoard(kBoardVendorId, kBoardProductId)
@@ -132,6 +154,8 @@ bool Cli::OpenBoard() {
   switch (opened.status) {
     case OpenStatus::Opened:
       if (!LockBoard(opened.path)) return false;
+      // What the demo window saved before it let go of the board.
+      if (DemoBoardLockable() && BoardContent(*demo_board_) == demo_start_) LoadDemoBoard();
       channel_.board_handle = std::move(opened.link);
       return true;
     case OpenStatus::NoAccess:
@@ -142,7 +166,8 @@ bool Cli::OpenBoard() {
   }
   Fail(CliResult::BoardFailed,
        device_path.empty()
-           ? Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no Korvo board (0c12:0bf7) was found; plug it in and try again."))
+           ? Say(ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "no Korvo board (0c12:0bf7) was found; plug it in and try again.")) +
+                 TryTheDemo()
            : Say(ui_language(),
                  QT_TRANSLATE_NOOP("korvo-tavrel-cli",
                                    "there is no Korvo board at %1; \"korvo-tavrel-cli list\" shows the boards found."),
@@ -156,7 +181,7 @@ void Cli::CloseBoard() {
 }
 
 bool Cli::LockBoard(const std::string& node) {
-  if (demo || !context_.lock_board) return true;
+  if (demo ? !DemoBoardLockable() : !context_.lock_board) return true;
   if (lock_.TryAcquire(node)) return true;
   if (!lock_.error().empty()) {
     Fail(CliResult::BoardFailed,

@@ -113,6 +113,11 @@ class Cli {
   std::unique_ptr<SimulatedBoard> demo_board_;
   std::unique_ptr<Transport> demo_transport_;
   bool LockBoard(const std::string& node);
+  // The demo board from its file (or the demo's own profiles after --demo-reset, or without one).
+  void LoadDemoBoard();
+  // The demo board stands for a node whose lock the demo window holds while it is open.
+  bool DemoBoardLockable() const;
+  std::string TryTheDemo() const;
   std::string demo_start_;  // what the demo board held when the command began
   BoardLock lock_;
   DeviceChannel channel_;

@@ -584,3 +584,11 @@ std::string BackupDateNow() {
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
   return text;
 }
+
+bool LooksLikeBackup(std::string_view text) {
+  constexpr size_t kHead = 512;  // the format member comes first in every backup written
+  const std::string_view head = text.substr(0, kHead);
+  const size_t format = head.find("\"format\"");
+  return format != std::string_view::npos &&
+         head.find(std::string("\"") + kBackupFormat + "\"", format) != std::string_view::npos;
+}

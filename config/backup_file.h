@@ -13,6 +13,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -45,6 +46,10 @@ std::string WriteBackupText(const Backup& backup, int ui_language);
 // and `backup` is left alone.
 bool ReadBackupText(const std::string& text, int ui_language, Backup& backup, std::string& error,
                     const Translate& translate = Untranslated);
+
+// Whether a file's text begins as a backup does: its "format" member, near the start, names
+// kBackupFormat. Looks at the first few hundred bytes only; the file is not checked.
+bool LooksLikeBackup(std::string_view text);
 
 // The given slots alone, as the file's "slots" list in an object: { "slots": [ ... ] }.
 std::string SlotsJsonText(const BoardProfiles& profiles, const std::vector<int>& slots, int ui_language);

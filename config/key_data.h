@@ -89,6 +89,8 @@ enum class ProfileFileResult {
   Accepted,
   CannotOpen,
   TooShort,      // fewer than 109 bytes
+  TooLarge,      // more than a profile file could be (kProfileFileCap)
+  WholeBackup,   // a backup of the whole board, which restore writes
   WrongMagic,    // does not start with "Korvo"
   BadContent,    // a mapped code above 23
 };

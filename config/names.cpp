@@ -56,6 +56,11 @@ std::string FunctionName(ButtonCode code) {
   return std::string(kUnshownPrefix) + std::to_string(code);
 }
 
+std::string KeyName(ButtonCode key) {
+  if (key == kNoFunction) return std::string(kUnshownPrefix) + std::to_string(key);
+  return FunctionName(key);
+}
+
 std::string AllFunctionNames() {
   std::string names;
   for (ButtonCode code = 0; code < kKeyCount; ++code) names += (code == 0 ? "" : ", ") + FunctionName(code);
@@ -70,4 +75,12 @@ std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_defaul
   return std::nullopt;
 }
 
-std::optional<ButtonCode> ParseKey(std::string_view text) { return ParseFunction(text, false); }
+std::optional<ButtonCode> ParseKey(std::string_view text) {
+  if (const std::optional<ButtonCode> key = ParseFunction(text, false)) return key;
+  if (text.size() <= kUnshownPrefix.size() || !SameText(text.substr(0, kUnshownPrefix.size()), kUnshownPrefix)) {
+    return std::nullopt;
+  }
+  const std::optional<int> number = ParseNumber(text.substr(kUnshownPrefix.size()));
+  if (!number || *number < 0 || *number >= kKeyCount) return std::nullopt;
+  return *number;
+}

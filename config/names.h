@@ -24,8 +24,9 @@ std::optional<int> ParseSlot(std::string_view text);
 std::string FunctionName(ButtonCode code);
 // The names of all codes in code order, joined by ", ": every key and function a person can type.
 std::string AllFunctionNames();
-// A key is named by its own (default) function.
-inline std::string KeyName(ButtonCode key) { return FunctionName(key); }
+// A key is named by its own (default) function, except key 22, whose own function is none: it
+// is "KEY22", as the help names it.
+std::string KeyName(ButtonCode key);
 
 // The remap screen's choice of the key's own function.
 inline constexpr std::string_view kDefaultChoiceName = "DEFAULT";
@@ -33,5 +34,6 @@ inline constexpr std::string_view kDefaultChoiceName = "DEFAULT";
 // The code of a function name. With allow_default, "DEFAULT" (the remap screen's choice of the
 // key's own function) gives kOwnFunction.
 std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default = false);
-// The key named by its default function.
+// The key of a name: KeyName's, or "KEY<n>" for any key; "NONE" is still key 22, as backups
+// written before it was named KEY22 hold it.
 std::optional<ButtonCode> ParseKey(std::string_view text);

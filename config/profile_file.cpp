@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "backup_file.h"
 #include "codepage.h"
 #include "file_io.h"
 #include "key_data.h"
@@ -57,6 +58,8 @@ struct Imported {
 };
 
 ProfileFileResult Decode(const std::string& bytes, int ui_language, Imported& out) {
+  if (LooksLikeBackup(bytes)) return ProfileFileResult::WholeBackup;
+  if (bytes.size() > kProfileFileCap) return ProfileFileResult::TooLarge;
   if (bytes.size() < kFileSize) return ProfileFileResult::TooShort;
   if (bytes.compare(0, kMagic.size(), kMagic) != 0) return ProfileFileResult::WrongMagic;
   const std::string_view field(bytes.data() + kNameOffset, kNameRoom);
@@ -85,9 +88,19 @@ ProfileFileResult Tavrel_Key_Data::WriteProfileFile(const std::string& path, int
 }
 
 ProfileFileResult Tavrel_Key_Data::ReadProfileFileForWrite(const std::string& path, int ui_language) {
+  // Read up to a backup's size, so that a backup chosen by mistake is told as one.
   std::string bytes;
-  if (ReadBoundedFile(path, bytes, kProfileFileCap) != ReadStatus::Ok) return ProfileFileResult::CannotOpen;
-  return ReadProfileBytesForWrite(bytes, ui_language);
+  switch (ReadBoundedFile(path, bytes, kBackupFileCap)) {
+    case ReadStatus::Ok:
+      return ReadProfileBytesForWrite(bytes, ui_language);
+    case ReadStatus::TooLarge:
+      return ProfileFileResult::TooLarge;
+    case ReadStatus::Missing:
+    case ReadStatus::Failed:
+    case ReadStatus::NotRegular:
+      break;
+  }
+  return ProfileFileResult::CannotOpen;
 }
 
 // Decodes the whole file first and changes the model only when all of it is valid.

@@ -1,5 +1,11 @@
 #include "demo_board.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <iterator>
 #include <string_view>
@@ -74,4 +80,49 @@ bool LoadBoardContent(SimulatedBoard& board, const std::string& path) {
   std::memcpy(board.records.data(), at, sizeof board.records);
   std::memcpy(board.names.data(), at + sizeof board.records, sizeof board.names);
   return true;
+}
+
+std::string DemoBoardNode(const std::string& board_path) { return board_path + ".lock"; }
+
+bool MakeDemoBoardNode(const std::string& node) {
+  // No symbolic link is followed: the runtime folder may be /tmp.
+  const int fd = ::open(node.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return false;
+  struct stat file {};
+  const bool regular = ::fstat(fd, &file) == 0 && S_ISREG(file.st_mode) && file.st_uid == ::getuid();
+  ::close(fd);
+  return regular;
+}
+
+std::string DemoBoardFile::Stamp() const {
+  struct stat file {};
+  if (::stat(path_.c_str(), &file) != 0) return {};
+  return std::to_string(file.st_ino) + ":" + std::to_string(file.st_size) + ":" + std::to_string(file.st_ctim.tv_sec) +
+         "." + std::to_string(file.st_ctim.tv_nsec);
+}
+
+bool DemoBoardFile::Load() {
+  const std::string stamp = Stamp();
+  if (!LoadBoardContent(board_, path_)) return false;
+  stamp_ = stamp;
+  return true;
+}
+
+bool DemoBoardFile::Save() {
+  if (!SaveBoardContent(board_, path_)) return false;
+  stamp_ = Stamp();
+  return true;
+}
+
+void DemoBoardFile::LoadIfChanged() {
+  if (Stamp() != stamp_) Load();
+}
+
+void DemoBoardFile::Follow() {
+  board_.before_config = [this] { LoadIfChanged(); };
+  board_.after_store = [this] {
+    if (!Save()) {
+      std::fprintf(stderr, "korvo-tavrel-demo: cannot keep the demo board in %s: %s\n", path_.c_str(), std::strerror(errno));
+    }
+  };
 }

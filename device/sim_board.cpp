@@ -118,7 +118,10 @@ int SimulatedBoard::Receive(const Frame& request) {
   if (record_requests) requests.push_back(request);
   if (short_write_after >= 0 && short_write_after-- == 0) return kShortWriteBytes;
   if (ignores && ignores(request)) return kFrameSize;
+  const bool config = request[1] == ConfigCommand;
+  if (config && before_config) before_config();
   Respond(request);
+  if (config && request[2] == kDirWrite && after_store) after_store();
   return kFrameSize;
 }
 

@@ -59,6 +59,11 @@ class SimulatedBoard {
   // The device path its transport reports for the board (tests point it at a file to lock).
   std::string node_path = "sim:korvo";
 
+  // Called on the link's thread: before the board takes a configuration request, and after a
+  // configuration write has changed what it stores (the demo keeps its file in step with these).
+  std::function<void()> before_config;
+  std::function<void()> after_store;
+
   // Every request frame received, in order, while record_requests is set (a long-running
   // demo turns it off, since the live poll would grow the list without end).
   std::vector<Frame> requests;

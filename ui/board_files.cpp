@@ -74,11 +74,6 @@ const char* const kRestoreInterrupted =
                       "The restore was cut short when the board was unplugged.\nWritten: %1\nNot written: %2\n"
                       "Restore again to write the rest.");
 
-QString SlotTitle(int slot) {
-  const std::string_view family = ConsoleNames[slot / kProfileCount];
-  return Tr(kSlotTitle).arg(QString::fromUtf8(family.data(), family.size())).arg(slot % kProfileCount + 1);
-}
-
 // "Xbox 360 profile 2: Tekken", with the name the main screen shows.
 QString TitledSlot(const Tavrel_Key_Data& model, int slot, int ui_language) {
   return Tr(kTitledProfile)
@@ -119,6 +114,11 @@ std::string FileSystemPath(const QString& path) { return QFile::encodeName(path)
 
 }  // namespace
 
+QString SlotTitle(int slot) {
+  const std::string_view family = ConsoleNames[slot / kProfileCount];
+  return Tr(kSlotTitle).arg(QString::fromUtf8(family.data(), family.size())).arg(slot % kProfileCount + 1);
+}
+
 QMenu* AddBoardMenu(ScreenHost& host, QWidget* main_page) {
   auto* menu = new QMenu(main_page);
   QWidget* window = host.dialog_owner();  // the queued work is the window's
@@ -148,6 +148,12 @@ void PopupBoardMenu(ScreenHost& host, QMenu& menu, QPoint global) {
   if (!BoardMenuAvailable(host)) return;
   ApplyBoardMenuLanguage(menu);
   menu.popup(global);
+}
+
+QString RestoreMenuText() {
+  for (const MenuEntry& entry : kMenu)
+    if (entry.run == RunRestoreDialog) return Tr(entry.text);
+  return {};
 }
 
 void ApplyBoardMenuLanguage(QMenu& menu) {

@@ -21,6 +21,10 @@ bool BoardMenuAvailable(const ScreenHost& host);
 void PopupBoardMenu(ScreenHost& host, QMenu& menu, QPoint global);
 // Texts of the menu in the interface language.
 void ApplyBoardMenuLanguage(QMenu& menu);
+// A profile as the user knows it: "Xbox 360 profile 2".
+QString SlotTitle(int slot);
+// The restore entry's text in the interface language ("Restore the whole board…").
+QString RestoreMenuText();
 
 // The save dialog; arms the backup job, which reads the whole board and then calls WriteBoardBackup.
 void RunBackupDialog(ScreenHost& host);

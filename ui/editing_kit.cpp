@@ -17,6 +17,9 @@ const char* const kNoFunctionName = QT_TRANSLATE_NOOP("Korvo", "no function");
 const char* const kKeyNameFormat = QT_TRANSLATE_NOOP("Korvo", "Key %1: sends %2, turbo %3");
 const char* const kTurboOn = QT_TRANSLATE_NOOP("Korvo", "on");
 const char* const kTurboOff = QT_TRANSLATE_NOOP("Korvo", "off");
+//: A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the
+//: function it sends, %3 its turbo speed in hits a second.
+const char* const kTurboKeyNameFormat = QT_TRANSLATE_NOOP("Korvo", "Key %1: sends %2, turbo on at %3 hits a second");
 //: The tooltip of a key that sends nothing (its picture is a blank disc).
 const char* const kNoFunctionTip = QT_TRANSLATE_NOOP("Korvo", "No function");
 
@@ -33,14 +36,18 @@ QString FunctionAccessibleName(int code) {
   return QString::fromLatin1(kKeyNames[code]);
 }
 
-QString KeyAccessibleName(int code, const KeySetting& key) {
+QString KeyAccessibleName(int code, const KeySetting& key, const QString& hits) {
+  if (key.turbo_on && !hits.isEmpty()) {
+    return Tr(kTurboKeyNameFormat)
+        .arg(QString::fromLatin1(kKeyNames[ShownCode(code)]), FunctionAccessibleName(key.mapped_code), hits);
+  }
   return Tr(kKeyNameFormat)
       .arg(QString::fromLatin1(kKeyNames[ShownCode(code)]), FunctionAccessibleName(key.mapped_code),
            Tr(key.turbo_on ? kTurboOn : kTurboOff));
 }
 
-void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key) {
-  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key));
+void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key, const QString& hits) {
+  SetAccessibleNameOnce(picture, KeyAccessibleName(code, key, hits));
   const QString tip = HasOwnPicture(key.mapped_code) ? QString() : Tr(kNoFunctionTip);
   if (picture->toolTip() != tip) picture->setToolTip(tip);
 }

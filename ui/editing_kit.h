@@ -17,13 +17,14 @@
 std::string_view FunctionPictureName(int mapped_code, bool marked = false);
 
 // What a reader hears for a key: "Key D-UP: sends A, turbo on" in the interface language.
-QString KeyAccessibleName(int code, const KeySetting& key);
+// With `hits` (the turbo screen, a key with turbo on): "Key A: sends LB, turbo on at 10 hits a second".
+QString KeyAccessibleName(int code, const KeySetting& key, const QString& hits = {});
 // The name of the function a code sends ("A", "D-UP"; "no function" for a code without a
 // picture of its own) in the interface language.
 QString FunctionAccessibleName(int code);
 // The key picture's accessible name (KeyAccessibleName) and, on a key that sends no function
 // (a blank disc), the tooltip "No function".
-void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key);
+void ShowKeyTexts(QWidget* picture, int code, const KeySetting& key, const QString& hits = {});
 
 // A profile's name as the screens show it: the default name of an unnamed profile ("Config 4")
 // in the interface language, any other name as the board holds it.

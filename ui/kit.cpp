@@ -504,7 +504,7 @@ KitControl* NeighbourTowards(const std::vector<KitControl*>& group, const QWidge
     const QPoint d = control->geometry().center() - origin;
     const int along = QPoint::dotProduct(d, step);
     const int across = std::abs(d.x() * step.y()) + std::abs(d.y() * step.x());
-    if (along <= 0) continue;
+    if (along <= 0 || 3 * along < across) continue;  // nothing that way: a control far to the side is not "left"
     const int score = along + 2 * across;  // straight ahead before sideways
     if (score < best_score) {
       best_score = score;
@@ -526,6 +526,9 @@ bool PageKeys::eventFilter(QObject*, QEvent* event) {
   bool taken = first && first(key);
   if (!taken && plain && key->key() == Qt::Key_Escape && escape) {
     escape();
+    // A key was used: the focus ring shows from now on, as after Tab.
+    static_cast<QWidget*>(parent())->window()->setAttribute(Qt::WA_KeyboardFocusChange);
+    if (QWidget* focus = static_cast<QWidget*>(parent())->window()->focusWidget()) focus->update();
     taken = true;
   }
   if (!taken && plain && !ArrowStep(key->key()).isNull()) taken = MoveFocus(key->key());

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPropertyAnimation>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -104,8 +105,9 @@ const LabelDesign kConsoleNameLabel = {"Main_Label_ConsoleName", {152, 54, 268, 
                                        kHighlightText, "Arial Black", 19};
 // Under the profiles: which game holds the shown profile.
 const LabelDesign kGameLabel = {"Main_Label_Game", {712, 486, 266, 40}, Qt::AlignCenter, kHighlightText, "Arial Black", 15};
-// The note: over the bottom of the key panel, as wide as the panel's inside.
-constexpr QRect kNoteBox(66, 486, 604, 40);
+// The note: over the header's hint, clear of the key pictures (which the user may place anywhere
+// in the key panel) and of the name and menu buttons at its right; three lines of text.
+constexpr QRect kNoteBox(148, 80, 498, 60);
 constexpr int kNoteShownMs = 4000;
 constexpr int kNoteFadeMs = 1000;
 
@@ -230,7 +232,9 @@ std::optional<LiveLook> NextLiveLook(const KeySetting& key, bool output_on, int 
 
 }  // namespace
 
-// A plain-text note that takes no clicks, holds for a while, then fades out and hides.
+// A plain-text note over the header's hint that holds for a while, then fades out and hides. Its
+// text wraps (a path after any of its slashes); a path too long even so is shortened in its
+// middle, and the tooltip and the accessible name hold the whole text.
 class NoteLabel : public QLabel {
  public:
   explicit NoteLabel(QWidget* page) : QLabel(page) {
@@ -238,8 +242,8 @@ class NoteLabel : public QLabel {
     setGeometry(kNoteBox);
     setTextFormat(Qt::PlainText);  // paths and names from outside are never markup
     setAlignment(Qt::AlignCenter);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setStyleSheet("QLabel { color: white; background: rgba(8, 14, 28, 215); border: 1px solid #3d8fd6;"
+    setWordWrap(true);
+    setStyleSheet("QLabel { color: white; background: rgb(8, 14, 28); border: 1px solid #3d8fd6;"
                   " border-radius: 8px; padding: 0 12px; font: bold 13px; }");
     effect_ = new QGraphicsOpacityEffect(this);
     setGraphicsEffect(effect_);
@@ -256,8 +260,7 @@ class NoteLabel : public QLabel {
   void Show(const QString& text) {
     fade_->stop();
     effect_->setOpacity(1.0);
-    const QString shown = fontMetrics().elidedText(text, Qt::ElideMiddle, width() - 30);
-    setText(shown);
+    setText(Fitted(text));
     SetToolTipText(this, text);  // a path may look like markup: its tooltip stays text
     setAccessibleName(text);  // whole, however long the path
     raise();
@@ -270,6 +273,33 @@ class NoteLabel : public QLabel {
   }
 
  private:
+  static constexpr int kPadding = 14;  // the style's side padding and border
+  static constexpr QChar kBreak = QChar(0x200B);  // a zero-width space: a place to wrap
+
+  // A path may wrap after each slash.
+  static QString Breakable(QString text) { return text.replace(QLatin1Char('/'), QString(QLatin1Char('/')) + kBreak); }
+
+  bool Fits(const QString& text) const {
+    const QRect inside(0, 0, width() - 2 * kPadding, height() - 4);
+    return fontMetrics().boundingRect(inside, int(alignment()) | Qt::TextWordWrap, text).height() <= inside.height();
+  }
+
+  // The text wrapped, or with its longest word (the path) cut short in the middle until it fits.
+  QString Fitted(const QString& text) {
+    ensurePolished();  // the style sheet's font
+    if (Fits(Breakable(text))) return Breakable(text);
+    const QStringList words = text.split(QLatin1Char(' '));
+    const QString longest = *std::max_element(words.begin(), words.end(),
+                                              [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    const int at = int(text.indexOf(longest));
+    for (int room = fontMetrics().horizontalAdvance(longest); room > 0; room -= 24) {
+      const QString cut = fontMetrics().elidedText(longest, Qt::ElideMiddle, room);
+      const QString shown = Breakable(QString(text).replace(at, longest.size(), cut));
+      if (Fits(shown)) return shown;
+    }
+    return fontMetrics().elidedText(text, Qt::ElideRight, width() - 2 * kPadding);
+  }
+
   QGraphicsOpacityEffect* effect_ = nullptr;
   QPropertyAnimation* fade_ = nullptr;
   QTimer hold_;

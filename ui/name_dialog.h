@@ -22,6 +22,7 @@ class NameDialog : public QDialog {
   PictureControl* Image1 = nullptr;
   LabelControl* Label1 = nullptr;
   LabelControl* Label2 = nullptr;
+  LabelControl* Label3 = nullptr;  // the count of characters typed against the limit: "5/16"
   QTimer* confirm_timer = nullptr;  // 50 ms: the confirmation runs on its tick
 
   void OnConfirmClicked();  // Label1, or Enter in Edit1
@@ -32,6 +33,7 @@ class NameDialog : public QDialog {
 
  private:
   void ApplyDesign();
+  void ShowCount();
   ScreenHost& host_;
   MainScreen& main_screen_;
 };

@@ -9,7 +9,9 @@
 
 #include <array>
 
+#include "board_files.h"
 #include "config/codepage.h"
+#include "editing_kit.h"
 #include "kit.h"
 #include "main_screen.h"
 #include "screen_host.h"
@@ -22,19 +24,43 @@ struct Message {
 };
 
 // What the user is told when an export or import does not go through.
-constexpr std::array<Message, 5> kMessages = {{
+// %1, in the backup's: the menu entry that restores a backup.
+constexpr std::array<Message, 7> kMessages = {{
     {ProfileFileResult::CannotWrite, QT_TRANSLATE_NOOP("Korvo", "The profile could not be saved to this file.")},
     {ProfileFileResult::CannotOpen, QT_TRANSLATE_NOOP("Korvo", "The file could not be opened.")},
     {ProfileFileResult::TooShort, QT_TRANSLATE_NOOP("Korvo", "This file is too short to be a profile file.")},
+    {ProfileFileResult::TooLarge,
+     QT_TRANSLATE_NOOP("Korvo", "This file is too large to be a profile file, which is 109 bytes.")},
+    {ProfileFileResult::WholeBackup,
+     QT_TRANSLATE_NOOP("Korvo", "This is a backup of the whole board, not a profile file.\n"
+                                "To write it to the board, choose “%1” in the menu (right click).")},
     {ProfileFileResult::WrongMagic, QT_TRANSLATE_NOOP("Korvo", "This is not a Korvo profile file.")},
     {ProfileFileResult::BadContent,
      QT_TRANSLATE_NOOP("Korvo", "The profile file holds a key function this board does not know.")},
 }};
 
+//: Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces
+//: ("Xbox 360 profile 2"), %4 that profile's name.
+const char* const kImportQuestion =
+    QT_TRANSLATE_NOOP("Korvo", "Import the profile “%1” from %2?\nIt replaces %3, “%4”, on the board.");
+//: After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").
+const char* const kImportedNote = QT_TRANSLATE_NOOP("Korvo", "Imported “%1” into %2");
+
+int CurrentSlot(ScreenHost& host) {
+  return host.model().console_type * kProfileCount + host.model().profile_index;
+}
+
+// A profile's name as the main screen shows it; a file's empty name as the board will show it.
+QString NameShown(ScreenHost& host, const std::string& bytes) {
+  const int profile = host.model().profile_index;
+  return ShownProfileName(bytes.empty() ? DefaultProfileName(profile) : bytes, profile, host.language());
+}
+
 void Report(ScreenHost& host, ProfileFileResult result) {
   for (const Message& m : kMessages) {
     if (m.result == result) {
-      host.dialogs().Message(host.dialog_owner(), Tr(m.text));
+      const QString text = Tr(m.text);
+      host.dialogs().Message(host.dialog_owner(), text.contains(QLatin1String("%1")) ? text.arg(RestoreMenuText()) : text);
       return;
     }
   }
@@ -95,9 +121,17 @@ void RunImportDialog(ScreenHost& host) {
   if (!chosen || chosen->isEmpty()) return;
   RememberFolder(host, *chosen);
   const ProfileFileResult result = host.model().ReadProfileFileForWrite(FileSystemPath(*chosen), host.language());
-  if (result == ProfileFileResult::Accepted) {
-    host.RequestJob(WriteImported, Saving);
-  } else {
-    Report(host, result);
-  }
+  if (result != ProfileFileResult::Accepted) return Report(host, result);
+  const Tavrel_Key_Data& model = host.model();
+  const QString question = Tr(kImportQuestion)
+                               .arg(NameShown(host, model.edit_name), QFileInfo(*chosen).fileName(),
+                                    SlotTitle(CurrentSlot(host)), NameShown(host, model.CurrentProfile().profile_name));
+  if (!host.dialogs().Confirm(host.dialog_owner(), question)) return;
+  host.RequestJob(WriteImported, Saving);
+}
+
+void NoteImported(ScreenHost& host) {
+  ShowMainScreenNote(host.dialog_owner(),
+                     Tr(kImportedNote).arg(NameShown(host, host.model().CurrentProfile().profile_name),
+                                           SlotTitle(CurrentSlot(host))));
 }

@@ -1,5 +1,6 @@
 #include "turbo_screen.h"
 
+#include <QLabel>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -67,6 +68,12 @@ const char* const kMixedSpeeds = QT_TRANSLATE_NOOP("Korvo", "mixed");
 
 constexpr LabelFont kHitsPerSecond = {"Arial Black", 12, false};  // the same in every language
 
+// The speed on a key with turbo on: a dark tag at the picture's bottom-right, clear of the ring.
+constexpr QSize kBadgeSize(28, 17);
+constexpr int kBadgePixels = 12;
+const char* const kBadgeStyle =
+    "QLabel { background: rgba(8, 14, 26, 225); color: white; border: 1px solid rgb(224, 48, 48); border-radius: 6px; }";
+
 const LabelText kTexts[] = {
     {"Turbo_Label_Function_Hint",
      QT_TRANSLATE_NOOP("Korvo",
@@ -119,6 +126,15 @@ TurboScreen::TurboScreen(ScreenHost& host, EditState& edit, QWidget* page)
     auto* picture = AddKeyPicture(page, key);
     QObject::connect(picture, &PictureControl::clicked, picture, [this, picture] { ToggleTurbo(picture->Tag); });
     key_pictures_[key.code] = picture;
+    auto* badge = new QLabel(picture);
+    badge->setObjectName(QString::fromLatin1(key.name) + "_Speed");
+    badge->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on it is a click on the key
+    badge->setAlignment(Qt::AlignCenter);
+    badge->setStyleSheet(QString::fromLatin1(kBadgeStyle));
+    badge->setFont(LabelFontOf("Arial Black", kBadgePixels, false));
+    badge->resize(kBadgeSize);
+    badge->hide();
+    speed_badges_[key.code] = badge;
   }
 
   footer_ = AddFooter(
@@ -165,8 +181,18 @@ void TurboScreen::SetUp() {
 void TurboScreen::DrawKey(PictureControl* picture, int code) {
   const KeySetting& key = host_.model().edit_keys[code];
   SetKeyPicture(picture, FunctionPictureName(key.mapped_code), key.turbo_on);
-  ShowKeyTexts(picture, code, key);
+  const QString speed = KeySpeedShown(key);
+  ShowKeyTexts(picture, code, key, speed);
   picture->Tag = code;
+  QLabel* badge = speed_badges_[code];
+  badge->setText(speed);
+  badge->move(picture->width() - kBadgeSize.width(), picture->height() - kBadgeSize.height());
+  badge->setVisible(key.turbo_on);
+}
+
+QString TurboScreen::KeySpeedShown(const KeySetting& key) const {
+  const int level = edit_.turbo_speed_level == kMixedLevel ? LevelOf(key.turbo_speed) : edit_.turbo_speed_level;
+  return Text(TurboSpeedLabels[level]);
 }
 
 void TurboScreen::DrawAllKeys() {
@@ -178,6 +204,8 @@ void TurboScreen::ToggleTurbo(int code) {
   edit_.selected_key = code;
   KeySetting& key = host_.model().edit_keys[code];
   key.turbo_on = !key.turbo_on;
+  // With mixed speeds the save keeps each key's own: one off the scale gets the speed shown on it.
+  if (key.turbo_on && edit_.turbo_speed_level == kMixedLevel) key.turbo_speed = TurboSpeedValues[LevelOf(key.turbo_speed)];
   DrawAllKeys();
 }
 
@@ -210,6 +238,7 @@ void TurboScreen::ShowSpeedLevel(int level) {
   const bool mixed = level == kMixedLevel;
   Turbo_Label_SpeedValue->SetText(mixed ? Tr(kMixedSpeeds) : Text(TurboSpeedLabels[level]));
   host_.model().turbo_speed = mixed ? kEachKeysOwnSpeed : TurboSpeedValues[level];
+  DrawAllKeys();  // each turbo key shows the speed it gets
 }
 
 void TurboScreen::ApplyLanguage() {

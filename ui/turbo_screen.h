@@ -11,6 +11,7 @@ struct EditState;
 class QWidget;
 class PictureControl;
 class LabelControl;
+class QLabel;
 
 class TurboScreen {
  public:
@@ -34,6 +35,8 @@ class TurboScreen {
  private:
   void ApplyLanguage();
   void ShowSpeedLevel(int level);  // level, its label and the model speed
+  // The hits a second a turbo key runs at after a save: the picked speed, or with mixed speeds its own.
+  QString KeySpeedShown(const KeySetting& key) const;
 
   ScreenHost& host_;
   EditState& edit_;
@@ -44,4 +47,5 @@ class TurboScreen {
   PictureControl* Turbo_Image_SpeedAdd = nullptr;
   PictureControl* Turbo_Image_SpeedDec = nullptr;
   std::array<PictureControl*, kKeyCount> key_pictures_{};  // by ButtonCode; null where none is shown
+  std::array<QLabel*, kKeyCount> speed_badges_{};  // on each key picture: its speed while turbo is on
 };

@@ -74,6 +74,7 @@ class CliTest : public TempFolderTest {
     context.backup_date = "2026-01-02T03:04:05Z";
     context.watch_poll_limit = watch_polls;
     context.ui_language = language;
+    context.out_is_terminal = out_is_terminal;
     const int code = RunCli(static_cast<int>(argv.size()), argv.data(), context);
     return {code, out.str(), err.str()};
   }
@@ -99,6 +100,7 @@ class CliTest : public TempFolderTest {
   std::unique_ptr<Transport> transport = board.MakeTransport();
   CountingClock clock;
   int language = kEnglish;  // the interface language, which picks the code page of names
+  bool out_is_terminal = false;
 };
 
 TEST_F(CliTest, BackupChangeRestoreThenTheSecondBackupIsTheSameByteForByte) {
@@ -252,7 +254,7 @@ TEST_F(CliTest, SingleEditsLeaveExactlyTheExpectedBytes) {
          // LB is bit 10; the turbo bit; the speed the turbo keys (LSB, D-DOWN) hold. No other key changes.
          b.records[8][14] = {0x00, 0x04, 0x80, 50};
        },
-       "og/1: key A: function A -> LB, turbo off -> on"},
+       "og/1: key A: function A -> LB, turbo off -> on at 10 hits/s"},
       {{"speed", "360/2", "10"},
        [](BoardBytes& b) {
          for (auto& record : b.records[5]) record[3] = 50;
@@ -331,7 +333,10 @@ TEST_F(CliTest, MessagesSpeakTheInterfaceLanguage) {
   };
   for (const auto& [ui_language, said] : cases) {
     language = ui_language;
-    EXPECT_EQ(Cli({"show", "og/1"}).err, std::string("korvo-tavrel-cli: ") + said + "\n") << ui_language;
+    const std::string err = Cli({"show", "og/1"}).err;
+    EXPECT_EQ(err.rfind(std::string("korvo-tavrel-cli: ") + said + " ", 0), 0u) << err;
+    EXPECT_NE(err.find("--demo"), std::string::npos) << err;
+    EXPECT_EQ(err.back(), '\n');
   }
   language = kKorean;
   EXPECT_EQ(Cli({"shwo"}).err.rfind("korvo-tavrel-cli: \"shwo\"은(는) 명령이 아닙니다. \"show\"을(를) 뜻하셨나요?", 0), 0u);
@@ -421,11 +426,11 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
 TEST_F(CliTest, EditsListWhatTheUserChangedInHitsASecond) {
   const CliRun set = Cli({"set", "og/1", "a", "lb", "--turbo", "on"});  // keys 0, 1 and 6 hold speed 50
   EXPECT_EQ(set.code, 0) << set.err;
-  EXPECT_EQ(set.out, "og/1: key A: function A -> LB, turbo off -> on\n");
+  EXPECT_EQ(set.out, "og/1: key A: function A -> LB, turbo off -> on at 10 hits/s\n");
 
   const CliRun speed = Cli({"speed", "og/1", "15"});
   EXPECT_EQ(speed.code, 0) << speed.err;
-  EXPECT_EQ(speed.out, "og/1: speed 25 hits/s -> 15 hits/s\n");
+  EXPECT_EQ(speed.out, "og/1: speed 10 hits/s -> 15 hits/s\n") << "the turbo keys' speed before, as the turbo screen shows it";
   EXPECT_EQ(board.Key(8, 0).turbo_speed, 33) << "the board keeps its own value";
 
   board.SetKey(8, 23, kNoFunction, false, 40);  // a value off the screen's scale
@@ -434,6 +439,22 @@ TEST_F(CliTest, EditsListWhatTheUserChangedInHitsASecond) {
   EXPECT_NE(show.out.find("  KEY0     KEY0      on     15 hits/s\n"), std::string::npos) << show.out;
   EXPECT_NE(show.out.find("  KEY23    NONE      off    board value 40\n"), std::string::npos) << show.out;
   EXPECT_NE(show.out.find("\n  turbo speed 15 hits/s\n"), std::string::npos) << show.out;
+}
+
+// With the turbo keys at different speeds, a key switched on keeps its own speed and set says
+// which; speed names each key's speed before, not one of them.
+TEST_F(CliTest, MixedSpeedsAreToldKeyByKey) {
+  board.SetKey(10, 15, 15, true, 50);  // og/3: X at 10 hits/s
+  board.SetKey(10, 13, 13, true, 25);  // B at 20
+  board.SetKey(10, 10, 10, false, 20);  // LB off, holding 25
+  const CliRun set = Cli({"set", "og/3", "LB", "LB", "--turbo", "on"});
+  EXPECT_EQ(set.code, 0) << set.err;
+  EXPECT_EQ(set.out, "og/3: key LB: turbo off -> on at 25 hits/s\n");
+  EXPECT_EQ(board.Key(10, 10).turbo_speed, 20);
+
+  const CliRun speed = Cli({"speed", "og/3", "15"});
+  EXPECT_EQ(speed.code, 0) << speed.err;
+  EXPECT_EQ(speed.out, "og/3: speed LB 25 hits/s, B 20 hits/s, X 10 hits/s -> 15 hits/s\n");
 }
 
 // show states the turbo speed as the turbo screen shows it: the turbo keys' one speed, key 23's
@@ -471,6 +492,9 @@ TEST_F(CliTest, MistakesAreNamedWithWhatWouldBeRight) {
       {{"set", "og/1", "A", "JUMP"}, "\"JUMP\" is not a function; functions are KEY0, LSB, RSB,"},
       {{"set", "og/1", "A", "JUMP"}, "KEY23 and DEFAULT (the key's own)."},
       {{"speed", "og/1", "50"}, "\"50\" is not a turbo speed; speeds are 5, 10, 15, 20 or 25 hits a second."},
+      // The parser's own mistakes, in the program's words, after its name.
+      {{"set", "og/1", "A"}, "korvo-tavrel-cli: FUNCTION is missing; \"korvo-tavrel-cli set --help\" shows what"},
+      {{"list", "extra"}, "korvo-tavrel-cli: the command does not take extra;"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.args.front());
@@ -494,6 +518,76 @@ TEST_F(CliTest, DemoBoardLastsBetweenCommands) {
   EXPECT_NE(fresh.out.find("  A        A "), std::string::npos) << fresh.out;
   EXPECT_NE(Cli({"--demo", "show", "og/1"}).out.find("  A        A "), std::string::npos) << "the reset is kept";
   EXPECT_EQ(Cli({"--demo-reset", "show"}).code, 2) << "only with --demo";
+}
+
+// Key 22, whose own function is none, is KEY22 as the help says: shown, listed and typed so.
+// Backups that call it NONE, as older ones do, still read.
+TEST_F(CliTest, Key22IsNamedKey22) {
+  const CliRun set = Cli({"set", "og/1", "KEY22", "A"});
+  EXPECT_EQ(set.code, 0) << set.err;
+  EXPECT_EQ(board.Key(8, 22).mapped_code, 14);
+  const CliRun show = Cli({"show", "og/1", "--all"});
+  EXPECT_NE(show.out.find("\n  KEY22    A "), std::string::npos) << show.out;
+  const CliRun wrong = Cli({"set", "og/1", "KEY24", "A"});
+  EXPECT_NE(wrong.err.find("KEY22"), std::string::npos) << wrong.err;
+  EXPECT_EQ(wrong.err.find("NONE"), std::string::npos) << "keys are listed, not functions: " << wrong.err;
+
+  std::string backup = Backup();
+  const size_t at = backup.find("\"key\": \"KEY22\"");
+  ASSERT_NE(at, std::string::npos);
+  backup.replace(at, std::string("\"key\": \"KEY22\"").size(), "\"key\": \"NONE\"");
+  WriteBytes(PathOf("older.json"), backup);
+  const CliRun restore = Cli({"restore", "--dry-run", PathOf("older.json")});
+  EXPECT_EQ(restore.code, 0) << restore.err;
+}
+
+// A backup or an export that cannot be written says why.
+TEST_F(CliTest, AFileThatCannotBeWrittenSaysWhy) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"backup", PathOf("missing/board.json")}, {"export", "og/1", PathOf("missing/street.bin")}}) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.code, 1);
+    EXPECT_NE(run.err.find(": No such file or directory."), std::string::npos) << run.err;
+  }
+}
+
+// A profile file is binary: on a terminal it is refused, to a pipe it is written.
+TEST_F(CliTest, ExportToStandardOutputIsRefusedOnATerminal) {
+  out_is_terminal = true;
+  const CliRun shown = Cli({"export", "og/1", "-"});
+  EXPECT_EQ(shown.code, 2);
+  EXPECT_TRUE(shown.out.empty());
+  EXPECT_NE(shown.err.find("not written to a terminal"), std::string::npos) << shown.err;
+  out_is_terminal = false;
+  EXPECT_EQ(Cli({"export", "og/1", "-"}).out.size(), 109u);
+}
+
+// While the demo window holds the demo board, --demo commands that use the board are refused as
+// for a real board, and nothing they would change is lost later; once it lets go, they see what it saved.
+TEST_F(CliTest, DemoBoardHeldByTheWindowIsRefusedAsARealBoardIs) {
+  transport.reset();
+  ASSERT_EQ(Cli({"--demo", "show", "og/1"}).code, 0);  // makes the node file
+  const std::string node = DemoBoardNode(PathOf("demo.board"));
+  BoardLock window;
+  ASSERT_TRUE(window.TryAcquire(node)) << window.error();
+  SimulatedBoard saved;
+  FillDemoBoard(saved, language);
+  saved.SetKey(8, 14, 10, false, 20);  // the window saves og/1: A sends LB
+  ASSERT_TRUE(SaveBoardContent(saved, PathOf("demo.board")));
+  const std::string file = ReadBytes(PathOf("demo.board"));
+
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--demo", "show", "og/1"}, {"--demo", "set", "og/3", "A", "B"}, {"--demo", "--demo-reset", "list"}}) {
+    const CliRun run = Cli(args);
+    EXPECT_EQ(run.code, 1) << args[1];
+    EXPECT_NE(run.err.find("the board at " + node + " is in use by "), std::string::npos) << run.err;
+    EXPECT_EQ(ReadBytes(PathOf("demo.board")), file) << args[1] << " changed the held board";
+  }
+
+  window.Release();
+  const CliRun shown = Cli({"--demo", "show", "og/1"});
+  EXPECT_EQ(shown.code, 0) << shown.err;
+  EXPECT_NE(shown.out.find("  A        LB "), std::string::npos) << shown.out;
 }
 
 TEST_F(CliTest, WatchPrintsHeldKeysAndTheFunctionsSent) {
@@ -739,6 +833,10 @@ TEST_F(CliTest, OversizedProfileFilesAndStandardInputAreRefused) {
   EXPECT_EQ(input.code, 2);
   EXPECT_EQ(input.err, "korvo-tavrel-cli: standard input is larger than 4 KiB, the limit for this kind of file, so it "
                        "is not read.\n");
+  const CliRun backup = Cli({"import", "og/1", "-"}, Backup());
+  EXPECT_EQ(backup.code, 2);
+  EXPECT_EQ(backup.err, "korvo-tavrel-cli: standard input is a backup of the whole board, not a profile file, so "
+                        "nothing was written; \"korvo-tavrel-cli restore FILE\" writes a backup to the board.\n");
   const CliRun restore = Cli({"restore", "-"}, std::string(kBackupFileCap + 1, ' '));
   EXPECT_EQ(restore.code, 2);
   EXPECT_NE(restore.err.find("standard input is larger than 1 MiB"), std::string::npos) << restore.err;
@@ -760,7 +858,9 @@ TEST_F(CliTest, JapaneseMessagesAreWholeJapanese) {
   EXPECT_EQ(slot.err,
             "korvo-tavrel-cli: 「og/9」はスロットではありません。スロットは one/1..one/4、360/1..360/4、og/1..og/4 または "
             "1..12 です。\n");
-  for (const CliRun& run : {restore, speed, slot}) {
+  const CliRun missing = Cli({"set", "og/1", "A"});
+  EXPECT_EQ(missing.err.rfind("korvo-tavrel-cli: FUNCTION ", 0), 0u) << missing.err;
+  for (const CliRun& run : {restore, speed, slot, missing}) {
     EXPECT_EQ(run.code, 2);
     for (const char* english : {" or ", "parse error", " is not ", "slots are", "speeds are"}) {
       EXPECT_EQ(run.err.find(english), std::string::npos) << run.err;

@@ -204,6 +204,8 @@ TEST_F(ProfileFile, RejectedFilesChangeNothing) {
       {"empty", "", ProfileFileResult::TooShort},
       {"magic in other case", wrong_case, ProfileFileResult::WrongMagic},
       {"mapped code 24", code24, ProfileFileResult::BadContent},
+      {"over 4 KiB", valid + std::string(4 * 1024, '\0'), ProfileFileResult::TooLarge},
+      {"a backup", "{\n  \"format\": \"korvo-arcade-backup\",\n  \"version\": 1,\n", ProfileFileResult::WholeBackup},
   };
   Profile().profile_name = "Mine";
   Profile().keys[3].turbo_on = true;

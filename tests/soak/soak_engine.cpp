@@ -476,6 +476,7 @@ void World::Act(const Step& step) {
       }
       const char* files[] = {"export.bin", "import.bin", "short.bin"};
       if (variant < 3) dialogs_.open_answer = Path(files[variant]);
+      dialogs_.confirm_answer = true;  // the question before the write: Yes
       Click("Main_Image_Import");
       break;
     }

@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
+#include <QDir>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cctype>
@@ -180,6 +182,34 @@ TEST_F(BoardBackupTest, TheNoteShowsAMarkupLikePathAsText) {
   EXPECT_TRUE(note->text().contains("<img src=x>")) << qPrintable(note->text());
   EXPECT_TRUE(note->toolTip().contains("&lt;img src=x&gt;")) << qPrintable(note->toolTip());
   EXPECT_FALSE(note->toolTip().contains("<img")) << qPrintable(note->toolTip());
+}
+
+// A long note wraps, a path too long even so is shortened only in its middle, the note stays off
+// the key pictures, and its tooltip (the whole text) can be reached: the note takes the mouse.
+TEST_F(BoardBackupTest, ALongNoteWrapsClearOfTheKeys) {
+  for (const auto& [language, shot] : {std::pair{6, "note_after_backup_es"}, std::pair{4, "note_after_backup_long_ja"}}) {
+    StartOnMainScreen(0, 0, language);
+    const QString deep = "Documents/Copias de seguridad";
+    ASSERT_TRUE(QDir(folder.path()).mkpath(deep));
+    const QString path = Backup(deep + "/tablero completo.json");
+    ASSERT_EQ(Page(), 2);
+    auto* note = Find<QLabel>("Main_Label_Note");
+    ASSERT_TRUE(note->isVisible());
+    EXPECT_TRUE(note->wordWrap());
+    QString shown = note->text();
+    shown.remove(QChar(0x200B));
+    EXPECT_EQ(shown, note->accessibleName()) << "the whole text fits, wrapped";
+    EXPECT_TRUE(note->accessibleName().contains(path));
+    EXPECT_FALSE(note->testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_TRUE(note->toolTip().contains(path.section('/', -1)));
+    const auto keys = form->findChildren<QWidget*>(QRegularExpression("^Main_Image_(D_|[ABXY]$|[LR][BT]$|[LR]SB$)"));
+    EXPECT_EQ(keys.size(), 14);
+    for (const QWidget* key : keys) {
+      EXPECT_FALSE(note->geometry().intersects(key->geometry())) << qPrintable(key->objectName());
+    }
+    Grab(shot);
+    form.reset();
+  }
 }
 
 TEST_F(BoardBackupTest, ScreenshotOfTheNoteInJapanese) {

@@ -1,12 +1,18 @@
 // Export and import of the current profile through the (scripted) file dialogs.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPainter>
 #include <QStandardPaths>
+#include <QTimer>
 
+#include "app/main_window.h"
 #include "config/codepage.h"
 #include "device/commands.h"
 #include "ui/kit.h"
@@ -35,12 +41,31 @@ class ExportImportTest : public WindowFixture {
     Click("Main_Image_Expro");
     Settle();
   }
-  void Import(const std::optional<QString>& answer) {
+  // An import through the open dialog, answering the question before the write with `yes`.
+  void Import(const std::optional<QString>& answer, bool yes = true) {
     dialogs.open_answers.push_back(answer);
+    dialogs.confirm_answers.push_back(yes);
     Click("Main_Image_Import");
     Settle();
+    dialogs.confirm_answers.clear();
   }
   QString InFolder(const QString& name) const { return folder.path() + "/" + name; }
+  // The window with the question as the Qt dialogs ask it, over its centre, saved as a screenshot.
+  void GrabQuestion(const QString& question, const QString& name) {
+    bool grabbed = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (!box) return;
+      QPixmap shot = form->grab();
+      const QPixmap over = box->grab();
+      QPainter(&shot).drawPixmap((shot.width() - over.width()) / 2, (shot.height() - over.height()) / 2, over);
+      QDir().mkpath(KORVO_SCREENSHOT_DIR);
+      grabbed = shot.save(QString(KORVO_SCREENSHOT_DIR) + "/" + name + ".png");
+      box->reject();
+    });
+    EXPECT_FALSE(MakeQtDialogs()->Confirm(form.get(), question));
+    EXPECT_TRUE(grabbed) << qPrintable(name);
+  }
 };
 
 // The dialogs open in Documents (the home folder without one), then in the folder of the last
@@ -91,6 +116,12 @@ TEST_F(ExportImportTest, RoundTripRestoresTheProfileOnModelAndBoard) {
   EXPECT_TRUE(Shows("Main_Image_Import", "PNG_BUTTON_EXPRO"));
   EXPECT_EQ(Page(), 2);
   EXPECT_TRUE(dialogs.messages.isEmpty());
+  ASSERT_EQ(dialogs.questions.size(), 1);
+  for (const char* named : {"格鬥 Pro", "backup.bin", "Xbox Original", "Other"})
+    EXPECT_TRUE(dialogs.questions[0].contains(QString::fromUtf8(named))) << named << qPrintable(dialogs.questions[0]);
+  auto* note = Find<QLabel>("Main_Label_Note");
+  EXPECT_TRUE(note->isVisible());
+  EXPECT_TRUE(note->accessibleName().contains(QString::fromUtf8("格鬥 Pro"))) << qPrintable(note->accessibleName());
 
   const ProfileStatus& now = form->model().CurrentProfile();
   EXPECT_EQ(now.profile_name, original.profile_name);
@@ -114,6 +145,31 @@ TEST_F(ExportImportTest, RoundTripRestoresTheProfileOnModelAndBoard) {
   EXPECT_EQ(board.records[9][6][3], 50);
   EXPECT_EQ(QString::fromStdString(NarrowToUtf8(form->model().CurrentProfile().profile_name, 1)),
             QString::fromUtf8("格鬥 Pro"));
+}
+
+// The question before an import names the file's profile and the one it replaces; No writes nothing.
+TEST_F(ExportImportTest, ImportAsksFirstAndNoWritesNothing) {
+  for (const auto& [language, shot] : {std::pair{2, "import_question"}, std::pair{4, "import_question_ja"}}) {
+    StartOnProfile(language);
+    Tavrel_Key_Data source;
+    source.CurrentProfile().profile_name = "Tekken 8";
+    ASSERT_EQ(source.WriteProfileFile(InFolder("tekken.bin").toStdString()), ProfileFileResult::Written);
+    const size_t before = board.requests.size();
+    dialogs.open_answers.push_back(InFolder("tekken.bin"));
+    Click("Main_Image_Import");
+    Settle();
+    ASSERT_EQ(dialogs.questions.size(), 1);
+    GrabQuestion(dialogs.questions[0], shot);
+    if (language == 2) {
+      // The name as Windows-1252 holds it.
+      EXPECT_EQ(dialogs.questions[0].toStdString(),
+                "Import the profile “Tekken 8” from tekken.bin?\nIt replaces Xbox Original profile 2, “?? Pro”, on the board.");
+    }
+    EXPECT_TRUE(ConfigFrames(board, before).empty()) << "answered No";
+    EXPECT_EQ(board.Name(9), Utf8ToNarrow("格鬥 Pro", language));
+    dialogs.questions.clear();
+    form.reset();
+  }
 }
 
 TEST_F(ExportImportTest, CancelledExportWritesNothing) {
@@ -160,6 +216,10 @@ TEST_P(RejectedImportTest, LeavesModelAndBoardUntouched) {
       {"short.bin", good.left(108), "This file is too short to be a profile file."},
       {"magic.bin", QByteArray("korvo") + good.mid(5), "This is not a Korvo profile file."},
       {"code.bin", bad_code, "The profile file holds a key function this board does not know."},
+      {"big.bin", good + QByteArray(4 * 1024, '\0'), "This file is too large to be a profile file, which is 109 bytes."},
+      {"board.json", QByteArray("{\n  \"format\": \"korvo-arcade-backup\",\n") + QByteArray(20000, ' '),
+       "This is a backup of the whole board, not a profile file.\nTo write it to the board, choose \u201cRestore the "
+       "whole board\u2026\u201d in the menu (right click)."},
   };
   const RejectedFile& c = cases[GetParam()];
   if (!c.content.isEmpty()) {
@@ -179,7 +239,7 @@ TEST_P(RejectedImportTest, LeavesModelAndBoardUntouched) {
   EXPECT_EQ(dialogs.messages[0], c.message);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RejectedImportTest, ::testing::Range(0, 4));
+INSTANTIATE_TEST_SUITE_P(Files, RejectedImportTest, ::testing::Range(0, 6));
 
 TEST_F(ExportImportTest, RejectedImportIsExplainedInChinese) {
   StartOnProfile(1);

@@ -297,6 +297,7 @@ void ImportAFile(FaultTest& t) {
   const QString path = t.folder.path() + "/in.bin";
   ASSERT_EQ(other.WriteProfileFile(path.toStdString()), ProfileFileResult::Written);
   t.dialogs.open_answers.push_back(path);
+  t.dialogs.confirm_answers.push_back(true);
   t.Click("Main_Image_Import");
 }
 

@@ -184,6 +184,29 @@ TEST_F(KeyboardTest, EscapeActsAsHomeOnTheEditingScreens) {
   EXPECT_EQ(probe().pending_action(), NoAction);
 }
 
+// In a session that has only used the mouse, Escape is a key used: the focus shows at once. Left
+// from the last profile, with nothing to its left, keeps the focus there.
+TEST_F(KeyboardTest, EscapeShowsTheFocusAndLeftFromAProfileStays) {
+  StartOnMainScreen();
+  UseKeyboard();
+  Click("Main_Image_Turbo");
+  Settle();
+  ASSERT_EQ(Page(), 4);
+  form->setAttribute(Qt::WA_KeyboardFocusChange, false);  // only the mouse so far
+  KeyClick(Qt::Key_Escape);
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  const auto* focus = dynamic_cast<KitControl*>(QApplication::focusWidget());
+  ASSERT_NE(focus, nullptr);
+  EXPECT_TRUE(focus->FocusRingShown()) << qPrintable(focus->objectName());
+
+  TabTo("Main_Image_Profile4");
+  KeyClick(Qt::Key_Left);
+  EXPECT_EQ(Focused(), "Main_Image_Profile4");
+  KeyClick(Qt::Key_Up);
+  EXPECT_EQ(Focused(), "Main_Image_Profile3");
+}
+
 TEST_F(KeyboardTest, ActivationRunsOncePerPressAndIgnoresAutoRepeat) {
   StartOnMainScreen();
   UseKeyboard();
@@ -194,7 +217,7 @@ TEST_F(KeyboardTest, ActivationRunsOncePerPressAndIgnoresAutoRepeat) {
   QApplication::sendEvent(QApplication::focusWidget(), &repeat);
   QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_TRUE(form->model().edit_keys[4].turbo_on);
-  EXPECT_EQ(Find<QWidget>("Turbo_Image_DUp")->accessibleName(), "Key D-UP: sends D-UP, turbo on");
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_DUp")->accessibleName(), "Key D-UP: sends D-UP, turbo on at 25 hits a second");
 }
 
 // --- screen readers ---
@@ -268,7 +291,8 @@ const NameRow kRemapNames[] = {
 };
 
 const NameRow kTurboNames[] = {
-    {"Turbo_Image_DUp", QAccessible::Button, "Key D-UP: sends A, turbo on", "按鍵 D-UP：送出 A，連發開啟"},
+    {"Turbo_Image_DUp", QAccessible::Button, "Key D-UP: sends A, turbo on at 25 hits a second",
+     "按鍵 D-UP：送出 A，連發開啟，每秒 25 次"},
     {"Turbo_Image_SpeedAdd", QAccessible::Button, "Turbo speed up", "加快連發速度"},
     {"Turbo_Image_SpeedDec", QAccessible::Button, "Turbo speed down", "減慢連發速度"},
     {"Turbo_Image_Home", QAccessible::Button, "Home", "回主頁"},
@@ -365,7 +389,7 @@ TEST_F(AccessibleNamesTest, PressActionClicksAndHeldKeysChangeNothingAReaderWoul
   Settle();
   ASSERT_EQ(Page(), 4);
   Click("Turbo_Image_DDown");  // a real change is heard
-  EXPECT_EQ(Find<QWidget>("Turbo_Image_DDown")->accessibleName(), "Key D-DOWN: sends D-DOWN, turbo on");
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_DDown")->accessibleName(), "Key D-DOWN: sends D-DOWN, turbo on at 25 hits a second");
   KeyClick(Qt::Key_Escape);
   Settle();
   ASSERT_EQ(Page(), 2);
@@ -447,10 +471,11 @@ TEST_F(KeyboardTest, FocusRingIsDrawnOverThePictureAfterKeyboardUseOnly) {
     const QImage plain = remap->grab().toImage();
     Click("Main_Image_Remap");  // the mouse gives the focus but shows no ring
     Settle();
-    KeyClick(Qt::Key_Escape);
+    EXPECT_FALSE(Find<KitControl>("Main_Image_Remap")->FocusRingShown());
+    KeyClick(Qt::Key_Escape);  // a key: from now on the focus shows
     Settle();
     ASSERT_EQ(Page(), 2);
-    EXPECT_EQ(remap->grab().toImage(), plain);
+    EXPECT_NE(remap->grab().toImage(), plain);
 
     TabTo("Main_Image_Turbo");
     TabTo("Main_Image_Remap");

@@ -111,8 +111,11 @@ TEST_F(NameDialogTest, EscDuringTheConfirmationStillStoresTheName) {
 TEST_F(NameDialogTest, SixteenCharactersAtMost) {
   OpenDialog();
   dialog->Edit1->clear();
+  EXPECT_EQ(dialog->Label3->text(), "0/16");
   QTest::keyClicks(dialog->Edit1, "ABCDEFGHIJKLMNOPQ");
   EXPECT_EQ(dialog->Edit1->text(), "ABCDEFGHIJKLMNOP");
+  EXPECT_EQ(dialog->Label3->text(), "16/16") << "the limit is shown";
+  EXPECT_EQ(dialog->Edit1->accessibleDescription(), "16 of at most 16 characters");
 }
 
 TEST_F(NameDialogTest, ChineseNameIsStoredInTheNarrowCodePage) {
@@ -186,8 +189,11 @@ TEST_F(NameDialogTest, NamesTheBoardCannotHoldAreRefusedNamingTheCharacters) {
     const char* said;
   };
   for (const Case& c : {Case{2, "Caf\u00ff", "cannot hold these characters: \"\u00ff\""},
-                        Case{2, "\u683c\u9b25", "cannot hold these characters: \"\u683c\" \"\u9b25\""},
-                        Case{1, "Caf\u00e9", "不能包含這些字元：\"\u00e9\""}}) {
+                        // The board holds these; the interface language's code page does not.
+                        Case{2, "\u683c\u9b25", "code page WINDOWS-1252, which has no \"\u683c\" \"\u9b25\""},
+                        Case{2, "\u9244\u62f3", "start the tool in a language that writes them: "},
+                        Case{2, "\u9244\u62f3", "\u65e5\u672c\u8a9e (LANGUAGE=ja)"},
+                        Case{1, "Caf\u00e9", "字碼頁 CP950 寫入配置名稱，其中沒有 \"\u00e9\""}}) {
     SCOPED_TRACE(c.name);
     OpenDialog(c.ui_language);
     dialog->Edit1->setText(QString::fromUtf8(c.name));

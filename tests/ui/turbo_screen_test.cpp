@@ -2,6 +2,7 @@
 // All Clean, and the save with the frames the simulated board receives.
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QToolTip>
@@ -135,6 +136,56 @@ TEST_F(TurboScreenTest, SaveKeepsTheSpeedsTheTurboKeysHoldUnlessOneIsPicked) {
   EXPECT_EQ(SpeedShown(), "20");
   Press("Turbo_Label_Save");
   for (int k = 0; k < 24; ++k) EXPECT_EQ(board.Key(kSlot, k).turbo_speed, 25) << k;
+}
+
+// Every turbo key shows the speed it runs at after a save, on its picture and to a reader: with
+// mixed speeds its own, so a key switched on shows the speed it will get before the save.
+TEST_F(TurboScreenTest, EachTurboKeyShowsItsOwnSpeed) {
+  FillSlot(board, 33);                    // Y holds 15 hits a second, hidden while its turbo is off
+  board.SetKey(kSlot, 15, 15, true, 50);  // X at 10
+  board.SetKey(kSlot, 13, 13, true, 25);  // B at 20
+  OpenTurbo();
+  ASSERT_EQ(SpeedShown(), "mixed");
+  auto badge = [this](const char* key) { return Find<QLabel>((std::string(key) + "_Speed").c_str()); };
+  ASSERT_NE(badge("Turbo_Image_X"), nullptr);
+  struct Row {
+    const char* key;
+    bool shown;
+    const char* speed;
+  };
+  auto expect = [&](std::initializer_list<Row> rows) {
+    for (const Row& row : rows) {
+      EXPECT_EQ(badge(row.key)->isVisibleTo(form.get()), row.shown) << row.key;
+      if (row.shown) {
+        EXPECT_EQ(badge(row.key)->text(), row.speed) << row.key;
+      }
+    }
+  };
+  expect({{"Turbo_Image_X", true, "10"}, {"Turbo_Image_B", true, "20"}, {"Turbo_Image_Y", false, ""}});
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_X")->accessibleName(), "Key X: sends X, turbo on at 10 hits a second");
+
+  Click("Turbo_Image_Y");
+  expect({{"Turbo_Image_Y", true, "15"}});
+  EXPECT_EQ(Find<QWidget>("Turbo_Image_Y")->accessibleName(), "Key Y: sends Y, turbo on at 15 hits a second");
+  Grab("turbo_mixed_en");
+  Press("Turbo_Label_Save");
+  EXPECT_EQ(board.Key(kSlot, 12).turbo_speed, 33);
+
+  Click("Main_Image_Turbo");
+  Settle();
+  Press("Turbo_Image_SpeedAdd");  // the fastest held: 20 on every turbo key
+  expect({{"Turbo_Image_X", true, "20"}, {"Turbo_Image_B", true, "20"}, {"Turbo_Image_Y", true, "20"}});
+}
+
+// The mixed-speed screen in Japanese, for a look at the tags with the Japanese layout.
+TEST_F(TurboScreenTest, ScreenshotMixedJapanese) {
+  FillSlot(board, 33);
+  board.SetKey(kSlot, 15, 15, true, 50);
+  board.SetKey(kSlot, 13, 13, true, 25);
+  OpenTurbo(4);
+  Click("Turbo_Image_Y");
+  Grab("turbo_mixed_ja");
+  EXPECT_EQ(Find<QLabel>("Turbo_Image_Y_Speed")->text(), "15");
 }
 
 TEST_F(TurboScreenTest, SaveAtLevel1StampsSpeed50OnEveryKey) {
