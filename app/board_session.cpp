@@ -21,6 +21,7 @@ void MainWindow::Start() {
   pending_job_ = NoJob;
   start_directory_ = env_.start_directory;
   settings_file_path_ = start_directory_ + "/setting.ini";
+  WatchGameRecord();
   OpenResult found = OpenLockedBoard([this] { Start(); });
   if (found.link) {
     channel_.board_handle = std::move(found.link);

@@ -6,19 +6,21 @@
 // next press, to show what the tool tells when a board fails.
 // Settings are kept in the current directory, as the real tool does. The board's profiles are
 // the ones korvo-tavrel-cli --demo keeps for the session, and the demo window takes that
-// program's slot requests on a socket of its own, as the real window does: "--demo run" shows
-// in the window.
+// program's slot requests on a socket of its own in the user's private folder, and follows a
+// record of running games of its own, as the real window does: "--demo run" shows in the window.
 #include <QDir>
 #include <QShortcut>
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
 #include "device/demo_board.h"
+#include "device/game_record.h"
 #include "device/sim_board.h"
 
 int main(int argc, char** argv) {
@@ -26,7 +28,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Korvo_Tavrel_Demo");
   QGuiApplication::setDesktopFileName(KORVO_APP_ID);
 
-  SingleInstance instance(kDemoWindowInstanceName);  // korvo-tavrel-cli --demo reaches the window there
+  const PrivateFolder folder = OpenPrivateFolder(std::getenv("XDG_RUNTIME_DIR"));
+  if (!folder.error.empty()) {
+    std::fprintf(stderr, "korvo-tavrel-demo: %s korvo-tavrel-cli --demo cannot reach the window.\n", folder.error.c_str());
+  }
+  SingleInstance instance(folder.path, kDemoWindowInstanceName);  // korvo-tavrel-cli --demo reaches the window there
   if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
   instance.Listen();
 
@@ -46,6 +52,7 @@ int main(int argc, char** argv) {
   env.dialogs = dialogs.get();
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
+  if (!folder.path.empty()) env.game_record_path = folder.path + "/" + kDemoGameRecordFileName;
 
   MainWindow window(env);
   instance.SetWindow(&window);

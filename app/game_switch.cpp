@@ -1,5 +1,6 @@
-// Per-game profiles in the window: korvo-tavrel-cli asks the window, which holds the board, to
-// show and activate a game's slot while the game runs and the user's choice again afterwards.
+// Per-game profiles in the window: the window shows and activates the slot the record of running
+// games calls for (device/game_record.h), once korvo-tavrel-cli asks or the record changed, and
+// the user's choice again afterwards.
 // A game's slot is never stored as the user's choice, and a request never disturbs an edit: it
 // waits until the window is back on an idle main screen.
 #include <QApplication>
@@ -107,7 +108,21 @@ void MainWindow::HoldSwitch() { held_switch_timer_->start(); }
 
 void MainWindow::TryHeldSwitch() {
   ServeAskers();
-  if (askers_.empty() && ReadyForSwitch()) CarryOutSwitch();
+  if (!askers_.empty() || !ReadyForSwitch()) return;
+  game_slots_.Refresh();
+  CarryOutSwitch();
+}
+
+void MainWindow::WatchGameRecord() {
+  if (env_.game_record_path.empty()) return;
+  if (!game_slots_.has_record()) game_slots_.SetRecord(env_.game_record_path, env_.proc_root);
+  game_record_timer_->start();
+}
+
+void MainWindow::CheckGameRecord() {
+  // A request under way or waiting applies the rule itself once served.
+  if (!askers_.empty() || !ReadyForSwitch()) return;
+  if (game_slots_.Refresh()) CarryOutSwitch();
 }
 
 bool MainWindow::GameSlotShown() const {

@@ -1,11 +1,13 @@
 // korvo-tavrel: the configuration tool for the Korvo fight-stick board.
 #include <QDir>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "app/application.h"
 #include "app/main_window.h"
 #include "app/single_instance.h"
+#include "device/game_record.h"
 #include "device/hid_transport.h"
 
 int main(int argc, char** argv) {
@@ -20,7 +22,12 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName("Korvo_Tavrel");
   QGuiApplication::setDesktopFileName(KORVO_APP_ID);
 
-  SingleInstance instance(kWindowInstanceName);  // korvo-tavrel-cli reaches the window there
+  const PrivateFolder folder = OpenPrivateFolder(std::getenv("XDG_RUNTIME_DIR"));
+  if (!folder.error.empty()) {
+    std::fprintf(stderr, "korvo-tavrel: %s korvo-tavrel-cli cannot reach the window, and games are not followed.\n",
+                 folder.error.c_str());
+  }
+  SingleInstance instance(folder.path, kWindowInstanceName);  // korvo-tavrel-cli reaches the window there
   if (instance.NotifyRunning(qgetenv("XDG_ACTIVATION_TOKEN"))) return 0;
   instance.Listen();  // says on stderr when it cannot, and the window starts without it
 
@@ -39,6 +46,7 @@ int main(int argc, char** argv) {
   env.ui_language = ui_language;
   env.start_directory = QDir::currentPath();
   env.lock_board = true;
+  if (!folder.path.empty()) env.game_record_path = folder.path + "/" + kGameRecordFileName;
 
   MainWindow window(env);
   instance.SetWindow(&window);

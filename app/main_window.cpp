@@ -114,6 +114,7 @@ void MainWindow::BuildTimers() {
       {&action_timer_, kActionTimerName, 50, &MainWindow::RunPendingAction},
       {&layout_live_poll_, kLayoutLivePollName, 30, &MainWindow::PollLayoutScreen},
       {&held_switch_timer_, "HeldSwitchTimer", 500, &MainWindow::TryHeldSwitch},
+      {&game_record_timer_, "GameRecordTimer", 1000, &MainWindow::CheckGameRecord},
   };
   for (const TimerSpec& spec : timers) {
     QTimer* timer = new QTimer(this);
@@ -142,7 +143,9 @@ void MainWindow::DrainHotplug() {
 }
 
 void MainWindow::StopTimers() {
-  for (QTimer* timer : {main_live_poll_, job_timer_, action_timer_, layout_live_poll_, held_switch_timer_}) timer->stop();
+  for (QTimer* timer : {main_live_poll_, job_timer_, action_timer_, layout_live_poll_, held_switch_timer_, game_record_timer_}) {
+    timer->stop();
+  }
 }
 
 void MainWindow::Stop() {

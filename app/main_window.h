@@ -54,6 +54,8 @@ struct Environment {
   QString start_directory;            // the current directory at start-up
   bool lock_board = false;            // lock the board's device node, as korvo-tavrel-cli does; not in tests, demo
   std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
+  std::string game_record_path;       // the record of running games (device/game_record.h); empty: none
+  std::string proc_root = "/proc";    // where the record's processes are looked up
 };
 
 // The user's interface language, from the locale (config/ui_language.h).
@@ -193,6 +195,11 @@ class MainWindow : public QWidget, public ScreenHost {
   void HoldSwitch();
   void TryHeldSwitch();
   bool GameSlotShown() const;
+  // Follows the record of running games from Start on: when the game in force changed and the
+  // window is ready, its rule is applied (an end told while the window was busy, a game that
+  // started before the window).
+  void WatchGameRecord();
+  void CheckGameRecord();
   // Takes the askers' requests in turn as the window gets ready, and answers each once its
   // switch is made or failed.
   void ServeAskers();
@@ -255,6 +262,7 @@ class MainWindow : public QWidget, public ScreenHost {
   QTimer* action_timer_ = nullptr;      // 50 ms, one shot
   QTimer* layout_live_poll_ = nullptr;  // 30 ms
   QTimer* held_switch_timer_ = nullptr;  // 500 ms while a request is held
+  QTimer* game_record_timer_ = nullptr;  // 1 s while the window follows a record of running games
   QStackedWidget* pages_ = nullptr;
 
   std::unique_ptr<InterludeScreen> interlude_;

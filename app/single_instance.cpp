@@ -1,5 +1,7 @@
 #include "app/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -35,54 +37,82 @@ struct SingleInstance::Connection {
   bool waiting = false;     // a request whose last answer is still to come
 };
 
-SingleInstance::SingleInstance(const QString& base_name, QObject* parent)
-    : QObject(parent), name_(base_name + "-" + QString::number(getuid())) {}
+SingleInstance::SingleInstance(std::string folder, const char* instance_name, QObject* parent)
+    : QObject(parent),
+      folder_(std::move(folder)),
+      socket_path_(folder_.empty() ? std::string() : WindowSocketPath(folder_, instance_name)),
+      lock_path_(folder_.empty() ? std::string() : WindowLockPath(folder_, instance_name)) {}
 
 SingleInstance::~SingleInstance() {
   while (!connections_.empty()) CloseConnection(connections_.begin()->first);
   delete listen_notifier_;
-  if (listen_fd_ >= 0) ::close(listen_fd_);
+  if (listen_fd_ >= 0) {
+    ::close(listen_fd_);
+    ::unlink(socket_path_.c_str());  // still this instance's: the lock is held until below
+  }
+  if (lock_fd_ >= 0) ::close(lock_fd_);
+}
+
+bool SingleInstance::TakeLock() {
+  if (lock_fd_ >= 0) return true;
+  if (lock_path_.empty()) return false;
+  const int fd = ::open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+  if (fd < 0) return false;
+  int taken;
+  while ((taken = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+  }
+  if (taken != 0) {
+    ::close(fd);
+    return false;
+  }
+  lock_fd_ = fd;
+  return true;
 }
 
 bool SingleInstance::NotifyRunning(const QByteArray& activation_token) {
-  const int fd = ConnectToOwnListener(name_.toStdString());
-  if (fd < 0) return false;
-  const std::string line = activation_token.left(static_cast<qsizetype>(kMaxWindowLineBytes)).toStdString() + "\n";
-  const bool sent = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(line.size());
-  ::close(fd);
-  return sent;
+  if (lock_path_.empty() || TakeLock()) return false;
+  if (errno != EWOULDBLOCK) return false;  // no lock to be had at all: this process starts, and Listen says why
+  const int fd = ConnectToOwnListener(socket_path_);
+  bool sent = false;
+  if (fd >= 0) {
+    const std::string line = activation_token.left(static_cast<qsizetype>(kMaxWindowLineBytes)).toStdString() + "\n";
+    sent = ::send(fd, line.data(), line.size(), MSG_NOSIGNAL | MSG_DONTWAIT) == static_cast<ssize_t>(line.size());
+    ::close(fd);
+  }
+  if (!sent) {
+    std::fprintf(stderr, "%s: the window is open already, but did not take the request to come to the front.\n",
+                 program_invocation_short_name);
+  }
+  return true;
 }
 
 bool SingleInstance::Listen() {
-  if (Bind()) return true;
-  if (errno != EADDRINUSE) {
+  if (folder_.empty()) return false;
+  if (!TakeLock()) {
     const int error = errno;
-    std::fprintf(stderr, "%s: the window's socket @%s cannot be opened (%s); korvo-tavrel-cli cannot reach the window.\n",
-                 program_invocation_short_name, qPrintable(name_), std::strerror(error));
+    std::fprintf(stderr, "%s: the window's lock %s cannot be taken (%s); korvo-tavrel-cli cannot reach the window.\n",
+                 program_invocation_short_name, lock_path_.c_str(),
+                 error == EWOULDBLOCK ? "another window holds it" : std::strerror(error));
     return false;
   }
-  std::fprintf(stderr,
-               "%s: another program holds the name of the window's socket, @%s; the window starts without "
-               "it and takes it once it is free. Until then korvo-tavrel-cli does not reach the window.\n",
-               program_invocation_short_name, qPrintable(name_));
-  bind_retry_ = new QTimer(this);
-  bind_retry_->setInterval(kBindRetryMs);
-  connect(bind_retry_, &QTimer::timeout, this, [this] {
-    if (Bind()) bind_retry_->stop();
-  });
-  bind_retry_->start();
+  if (Bind()) return true;
+  const int error = errno;
+  std::fprintf(stderr, "%s: the window's socket %s cannot be opened (%s); korvo-tavrel-cli cannot reach the window.\n",
+               program_invocation_short_name, socket_path_.c_str(), std::strerror(error));
   return false;
 }
 
 bool SingleInstance::Bind() {
   socklen_t length = 0;
-  const sockaddr_un address = AbstractAddress(name_.toStdString(), length);
+  const sockaddr_un address = SocketFileAddress(socket_path_, length);
   if (length == 0) {
     errno = ENAMETOOLONG;
     return false;
   }
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
   if (fd < 0) return false;
+  // The lock is this process's: a socket file left there is a window's that ended.
+  ::unlink(socket_path_.c_str());
   if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(fd, SOMAXCONN) != 0) {
     const int error = errno;
     ::close(fd);
@@ -99,14 +129,20 @@ bool SingleInstance::Bind() {
 // and takes connections again after a pause.
 void SingleInstance::AcceptAll() {
   for (;;) {
+    // At the cap, further connections wait in the listener's queue until one closes.
+    if (connections_.size() >= kMaxConnections) {
+      listen_notifier_->setEnabled(false);
+      full_ = true;
+      return;
+    }
     const int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       if (OutOfDescriptors(errno)) PauseAccepting();
       return;
     }
-    // Another user's connection, or one too many, is closed before a byte is read or sent.
-    if (!PeerIsSameUser(fd) || connections_.size() >= kMaxConnections) {
+    // Another user's connection is closed before a byte is read or sent.
+    if (!PeerIsSameUser(fd)) {
       ::close(fd);
       continue;
     }
@@ -215,6 +251,14 @@ void SingleInstance::CloseConnection(int id) {
   connection->deadline->stop();
   connection->deadline->deleteLater();
   ::close(connection->fd);
+  if (full_) {
+    full_ = false;
+    QTimer::singleShot(0, this, [this] {
+      if (full_ || listen_fd_ < 0) return;
+      listen_notifier_->setEnabled(true);
+      AcceptAll();
+    });
+  }
 }
 
 void SingleInstance::Activate(const QByteArray& activation_token) {

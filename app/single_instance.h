@@ -1,13 +1,13 @@
-// One running instance per user: the first instance listens on a local socket in the abstract
-// namespace; a later one hands over its activation token and ends without a window. The same
-// socket takes the slot requests of korvo-tavrel-cli (device/window_link.h).
+// One running instance per user: the first instance takes a lock in the user's private folder
+// (device/window_link.h) and listens on a socket file beside it; a later one finds the lock
+// taken, hands over its activation token and ends without a window, whether or not the first
+// one answers (a busy or flooded window never leads to a second one). The same socket takes the
+// slot requests of korvo-tavrel-cli.
 //
-// Anyone may connect to an abstract socket or bind its name first, so both ends look at the
-// peer's user: a later instance sends nothing to a listener of another user and starts as the
-// first; the listener closes a connection of another user at once, before reading a byte. It
-// keeps a handful of connections at most, drops one that sends no whole line in time, and keeps
-// listening when the process runs out of file descriptors. When another program holds the name,
-// the window starts without the socket, says so on stderr and takes the name once it is free.
+// Only the user can open the folder. The listener still looks at each peer's user and closes a
+// connection of another user at once, before reading a byte. It keeps a handful of connections
+// at most, drops one that sends no whole line in time, and keeps listening when the process runs
+// out of file descriptors.
 #pragma once
 
 #include <QByteArray>
@@ -29,26 +29,27 @@ class QWidget;
 class SingleInstance : public QObject {
   Q_OBJECT
  public:
-  // Connections open at once; more are closed as they come.
+  // Connections open at once; more wait in the listener's queue until one closes.
   static constexpr size_t kMaxConnections = 8;
   // A connection that sends no whole line in this time is closed.
   static constexpr int kLineDeadlineMs = 2000;
   // After the process ran out of file descriptors, connections are taken again after this pause.
   static constexpr int kAcceptPauseMs = 200;
-  // While another program holds the name, it is tried again this often.
-  static constexpr int kBindRetryMs = 2000;
-
-  // The socket is named "<base_name>-<uid>", so each user has one instance.
-  explicit SingleInstance(const QString& base_name, QObject* parent = nullptr);
+  // The lock and the socket are "<instance_name>.lock" and "<instance_name>.socket" in `folder`,
+  // the user's private folder; with no folder, there is neither.
+  SingleInstance(std::string folder, const char* instance_name, QObject* parent = nullptr);
   ~SingleInstance() override;
 
-  const QString& name() const { return name_; }
+  // The socket file's path.
+  const std::string& name() const { return socket_path_; }
 
-  // True when a running instance of this user took the token; this process should then end.
+  // True when another instance of this user holds the lock: the token was handed to it (if it
+  // answered) and this process should end. False when this process took the lock.
   bool NotifyRunning(const QByteArray& activation_token);
-  // Starts answering later instances and requests. False when the socket cannot be had, after
-  // saying why on stderr; when another program holds the name, it is tried again later.
+  // Starts answering later instances and requests, once the lock is this process's. False when
+  // the socket cannot be had, after saying why on stderr.
   bool Listen();
+  bool holds_lock() const { return lock_fd_ >= 0; }
   bool listening() const { return listen_fd_ >= 0; }
   size_t connection_count() const { return connections_.size(); }
   // The window brought to the front when a later instance of this user starts.
@@ -65,6 +66,7 @@ class SingleInstance : public QObject {
  private:
   struct Connection;
 
+  bool TakeLock();
   bool Bind();
   void AcceptAll();
   void PauseAccepting();
@@ -77,10 +79,13 @@ class SingleInstance : public QObject {
   void CloseConnection(int id);
   void Activate(const QByteArray& activation_token);
 
-  QString name_;
+  std::string folder_;
+  std::string socket_path_;
+  std::string lock_path_;
+  int lock_fd_ = -1;
   int listen_fd_ = -1;
   QSocketNotifier* listen_notifier_ = nullptr;
-  QTimer* bind_retry_ = nullptr;
+  bool full_ = false;  // at the cap: the listener waits for a connection to close
   std::map<int, std::unique_ptr<Connection>> connections_;
   int next_id_ = 1;
   QPointer<QWidget> window_;

@@ -1,10 +1,15 @@
-// autoswitch: while a game that games.conf names runs, its slot is active; when the last one
-// ends, the user's chosen profile is active again. Runs in the foreground until SIGTERM or Ctrl+C.
+// autoswitch: the games that games.conf names join the record of running games
+// (device/game_record.h) while they run, and the record's rule is applied as it changes: the slot
+// of the game started last, and when the last one ends, the user's chosen profile again. A game
+// that run started (a process under a run in the record) is run's, not autoswitch's. Runs in the
+// foreground until SIGTERM or Ctrl+C.
 #include <poll.h>
 #include <sys/stat.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <cerrno>
+#include <tuple>
 
 #include "cli/game_switch.h"
 #include "cli/messages.h"
@@ -12,6 +17,7 @@
 #include "config/games_rules.h"
 #include "config/names.h"
 #include "config/user_folder.h"
+#include "device/game_record.h"
 #include "device/hotplug.h"
 #include "device/process_scan.h"
 
@@ -50,6 +56,7 @@ class Autoswitch {
       return false;
     }
     rules_ = std::move(read.rules);
+    TellLongNames();
     cli_.out() << "Watching for " << rules_.size() << (rules_.size() == 1 ? " game" : " games") << " of "
                << rules_path_ << ".\n" << std::flush;
     return true;
@@ -58,10 +65,10 @@ class Autoswitch {
   void Step() {
     ReloadRules();
     const bool arrived = BoardArrived();
-    const RunningGame latest = LatestGame(scanner_.Scan(), rules_);
+    const std::optional<GameEntry> in_force = GameInForce(Record(Seen(scanner_.Scan())));
     std::optional<WindowRequest> now = wanted_;
-    if (latest.rule) {
-      now = WindowRequest{WindowRequestKind::Game, latest.rule->slot, latest.rule->name};
+    if (in_force) {
+      now = WindowRequest{WindowRequestKind::Game, in_force->slot, in_force->game};
     } else if (wanted_ && wanted_->kind == WindowRequestKind::Game) {
       now = WindowRequest{WindowRequestKind::End, -1, wanted_->game};
     }
@@ -100,6 +107,60 @@ class Autoswitch {
     rules_ = std::move(read.rules);
     cli_.out() << "Read " << rules_path_ << " again: " << rules_.size() << (rules_.size() == 1 ? " game" : " games")
                << ".\n" << std::flush;
+  }
+
+  // Says once, when the rules are read, which names can match only a program file: the kernel
+  // cuts a process's own name (a script's) to 15 bytes.
+  void TellLongNames() {
+    std::string names;
+    for (const GameRule& rule : rules_) {
+      if (rule.name.size() < kCommBytes) continue;
+      names += (names.empty() ? "" : ", ") + rule.name;
+    }
+    if (names.empty()) return;
+    cli_.Tell(Say(cli_.ui_language(),
+                  QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1: names of 15 bytes or more match only a program file or "
+                                                        "the first word of a command line, never a script's name: %2"),
+                  {rules_path_, names}));
+  }
+
+  // The games a rule names among the processes, leaving out those a run of the record started.
+  std::vector<GameEntry> Seen(const std::vector<ProcessInfo>& processes) const {
+    std::vector<int> runs;
+    for (const GameEntry& entry : ReadGameRecord(GameRecordPath(cli_), cli_.context().proc_root)) {
+      if (entry.added_by == kAddedByRun) runs.push_back(entry.pid);
+    }
+    std::vector<GameEntry> seen;
+    for (const ProcessInfo& process : processes) {
+      const auto rule = std::find_if(rules_.begin(), rules_.end(),
+                                     [&process](const GameRule& r) { return ProcessAnswersTo(process, r.name); });
+      if (rule == rules_.end()) continue;
+      if (std::any_of(runs.begin(), runs.end(), [&](int run) { return DescendsFrom(processes, process.pid, run); })) continue;
+      seen.push_back({process.pid, process.start_ticks, rule->slot, kAddedByAutoswitch, {}, rule->name});
+    }
+    // In start order, as the record keeps them (of two in one tick, the higher pid later).
+    std::sort(seen.begin(), seen.end(), [](const GameEntry& a, const GameEntry& b) {
+      return std::tie(a.start_ticks, a.pid) < std::tie(b.start_ticks, b.pid);
+    });
+    return seen;
+  }
+
+  // Puts the games seen in the record in place of those autoswitch saw before; the record as it
+  // is now. Without a record, the games seen.
+  std::vector<GameEntry> Record(const std::vector<GameEntry>& seen) {
+    const std::string& path = GameRecordPath(cli_);
+    if (path.empty()) return seen;
+    GameRecordLock record(path, cli_.context().proc_root);
+    std::vector<GameEntry>& entries = record.entries();
+    const size_t before = entries.size();
+    bool changed = std::erase_if(entries, [&seen](const GameEntry& e) {
+                     return e.added_by == kAddedByAutoswitch && std::find(seen.begin(), seen.end(), e) == seen.end();
+                   }) > 0;
+    for (const GameEntry& game : seen) {
+      if (std::find(entries.begin(), entries.end(), game) == entries.end()) changed = record.Add(game) || changed;
+    }
+    if (changed || entries.size() != before) record.Save();
+    return entries;
   }
 
   bool BoardArrived() {
@@ -161,9 +222,11 @@ void AddAutoswitch(CLI::App& app, Cli& cli) {
       "line, \"process name = slot\"; lines starting with # are comments. Only processes of the user\n"
       "running autoswitch count. A name matches a process's program file name, the first word of its\n"
       "command line (the .exe of a game under Wine or Proton), or its own name when that is shorter\n"
-      "than 15 bytes (the kernel cuts longer ones), in any case; later arguments never count.\n"
-      "While a game runs its slot is active (the game started last wins); when the last one ends, the\n"
-      "profile chosen in the window is active again. The file is read again when it changes. Runs until\n"
+      "than 15 bytes (the kernel cuts longer ones), in any case; later arguments never count. A first\n"
+      "word with a blank before its first / or \\ is a title, not a path.\n"
+      "While a game runs its slot is active (the game started last wins, with the games run started:\n"
+      "one record of running games); when the last one ends, the profile chosen in the window is\n"
+      "active again. A game that run started is left to run. The file is read again when it changes. Runs until\n"
       "SIGTERM or Ctrl+C (exit 0); the user service korvo-arcade-autoswitch.service runs it.\n"
       "\n"
       "Example games.conf:\n"

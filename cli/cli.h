@@ -30,8 +30,11 @@ struct CliContext {
   std::string library_folder;      // the profile library's folder; empty: none is known
   // Per-game profiles.
   std::string config_folder;       // the window's folder: setting.ini and games.conf
-  std::string window_socket;       // the open window's socket name; empty: never ask a window
+  std::string window_socket;       // the open window's socket file; empty: never ask a window
   std::string demo_window_socket;  // --demo: the demo window's; empty: never ask it
+  std::string game_record;         // the record of running games (device/game_record.h); empty: none
+  std::string demo_game_record;    // --demo: the demo's record
+  std::string private_folder_error;  // why the user's private folder was refused; empty when it was not
   std::string proc_root = "/proc";  // where autoswitch finds the processes
   long process_owner = -1;          // whose processes autoswitch follows (a real uid); -1: this program's user
   std::function<std::unique_ptr<HotplugSource>()> make_hotplug;  // autoswitch: board arrivals

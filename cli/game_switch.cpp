@@ -47,9 +47,28 @@ SwitchOutcome FromReply(const Cli& cli, const WindowReply& reply, int slot) {
 
 }  // namespace
 
+const std::string& GameRecordPath(const Cli& cli) {
+  return cli.demo ? cli.context().demo_game_record : cli.context().game_record;
+}
+
+SwitchOutcome ApplyGameRule(Cli& cli, const std::vector<GameEntry>& entries, const std::string& ended, int back,
+                            int users_slot) {
+  const std::optional<GameEntry> in_force = GameInForce(entries);
+  if (in_force) return SwitchSlot(cli, {WindowRequestKind::Game, in_force->slot, in_force->game}, users_slot);
+  return SwitchSlot(cli, {WindowRequestKind::End, back, ended}, users_slot);
+}
+
 std::string SettingsFilePath(const Cli& cli) { return cli.context().config_folder + "/" + kSettingsFileName; }
 
 SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot) {
+  const std::string& refused = cli.context().private_folder_error;
+  if (!refused.empty() && !cli.private_folder_told) {
+    cli.private_folder_told = true;
+    cli.Tell(Say(cli.ui_language(),
+                 QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                   "%1 The configuration window is not asked, and running games are not recorded."),
+                 {refused}));
+  }
   const std::string& socket = cli.demo ? cli.context().demo_window_socket : cli.context().window_socket;
   if (!socket.empty()) {
     WindowConnection held;

@@ -5,7 +5,10 @@
 
 #include <string>
 
+#include <vector>
+
 #include "cli/session.h"
+#include "device/game_record.h"
 #include "device/window_link.h"
 
 struct SwitchOutcome {
@@ -24,6 +27,18 @@ inline constexpr int kSelectHeldMs = 10000;
 // `users_slot`. A game's request the window holds stays in cli.held_request; select waits for its
 // own, and withdraws it after kSelectHeldMs.
 SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot);
+
+// The record of running games this command follows (device/game_record.h): --demo's, or the
+// user's; empty when there is none (the private folder was refused), and each game then stands
+// alone.
+const std::string& GameRecordPath(const Cli& cli);
+
+// Applies the record's rule: the game in force among `entries` gets its slot, or with none the
+// board goes back to `back` (-1: the user's choice, `users_slot` on the board itself). `ended`
+// names the game whose end this applies, for the window's end line. The window, when open,
+// reads the record itself and makes the switch.
+SwitchOutcome ApplyGameRule(Cli& cli, const std::vector<GameEntry>& entries, const std::string& ended, int back,
+                            int users_slot);
 
 // The settings file of the window, whose profile is the user's choice.
 std::string SettingsFilePath(const Cli& cli);

@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 
@@ -11,6 +12,7 @@
 #include "config/user_folder.h"
 #include "device/board_lock.h"
 #include "device/demo_board.h"
+#include "device/game_record.h"
 #include "device/hid_transport.h"
 #include "device/hotplug.h"
 #include "device/window_link.h"
@@ -50,8 +52,14 @@ int main(int argc, char** argv) {
   context.catch_interrupt = CatchInterrupt;
   context.config_folder = UserConfigFolder();
   context.library_folder = ProfileLibraryFolder();
-  context.window_socket = WindowSocketName();
-  context.demo_window_socket = WindowSocketName(kDemoWindowInstanceName);
+  const PrivateFolder folder = OpenPrivateFolder(std::getenv("XDG_RUNTIME_DIR"));
+  if (!folder.path.empty()) {
+    context.window_socket = WindowSocketPath(folder.path);
+    context.demo_window_socket = WindowSocketPath(folder.path, kDemoWindowInstanceName);
+    context.game_record = folder.path + "/" + kGameRecordFileName;
+    context.demo_game_record = folder.path + "/" + kDemoGameRecordFileName;
+  }
+  context.private_folder_error = folder.error;
   context.make_hotplug = MakeUdevHotplugSource;
   return RunCli(argc, argv, context);
 }

@@ -86,6 +86,8 @@ class Cli {
   // The connection of a game's request that the window holds until it is ready: open until the
   // next switch or the end of this program, which withdraws the request if it is still held.
   WindowConnection held_request;
+  // Why the user's private folder was refused has been told (once per command).
+  bool private_folder_told = false;
   DeviceChannel& channel() { return channel_; }
   Transport& transport();
 

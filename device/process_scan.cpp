@@ -18,6 +18,8 @@ constexpr size_t kProgramPathLimit = 4096;
 // The Uid line comes early in status, after the name (at most 64 bytes, escaped) and a few numbers.
 constexpr size_t kStatusLimit = 1024;
 constexpr int kStartTimeField = 22;  // stat's fields are counted from 1, comm being field 2
+constexpr int kParentField = 4;
+constexpr size_t kStatLimit = 1024;
 
 std::string ReadSmallFile(const std::string& path, size_t limit) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -64,6 +66,10 @@ bool ParseStat(std::string_view stat, ProcessInfo& process) {
     if (start == std::string_view::npos) return false;
     rest = rest.substr(start);
     const size_t end = std::min(rest.find(' '), rest.size());
+    if (field == kParentField) {
+      const auto [ptr, error] = std::from_chars(rest.data(), rest.data() + end, process.ppid);
+      if (error != std::errc() || ptr != rest.data() + end) return false;
+    }
     if (field == kStartTimeField) {
       const auto [ptr, error] = std::from_chars(rest.data(), rest.data() + end, process.start_ticks);
       return error == std::errc() && ptr == rest.data() + end;
@@ -85,9 +91,16 @@ std::string ExecutableName(std::string_view target) {
   return std::string(BaseName(target));
 }
 
-// The base name of argv[0], the command line's first word.
+// The base name of argv[0], the command line's first word. A program that sets its own title
+// may put blanks and paths there ("cp /mnt/D/backup/SF6.exe"): a blank before the first separator
+// says argv[0] is no path, and it is kept whole.
 std::string ProgramName(std::string_view command_line) {
-  return std::string(BaseName(command_line.substr(0, std::min(command_line.find('\0'), command_line.size()))));
+  const std::string_view argv0 = command_line.substr(0, std::min(command_line.find('\0'), command_line.size()));
+  const size_t separator = argv0.find_first_of("/\\");
+  if (separator != std::string_view::npos && argv0.substr(0, separator).find(' ') != std::string_view::npos) {
+    return std::string(argv0);
+  }
+  return std::string(BaseName(argv0));
 }
 
 // The real uid of status's "Uid:" line (real, effective, saved, file system); nothing when unreadable.
@@ -175,7 +188,7 @@ std::optional<ProcessScanner::Known> ProcessScanner::Read(int pid, uint64_t fold
   known.scans = scans;
   known.folder_id = folder_id;
   known.info.pid = pid;
-  if (!ParseStat(ReadSmallFile(folder + "/stat", 1024), known.info)) return std::nullopt;
+  if (!ParseStat(ReadSmallFile(folder + "/stat", kStatLimit), known.info)) return std::nullopt;
   known.owned = RealUid(ReadSmallFile(folder + "/status", kStatusLimit)) == owner_uid_;
   if (!known.owned) return known;  // another user's: never read further
   known.exe_target = LinkTarget(folder + "/exe");
@@ -185,6 +198,25 @@ std::optional<ProcessScanner::Known> ProcessScanner::Read(int pid, uint64_t fold
 }
 
 std::string ProcessScanner::Folder(int pid) const { return root_ + "/" + std::to_string(pid); }
+
+std::optional<uint64_t> ProcessStartTicks(const std::string& proc_root, int pid) {
+  if (pid <= 0) return std::nullopt;
+  ProcessInfo process;
+  if (!ParseStat(ReadSmallFile(proc_root + "/" + std::to_string(pid) + "/stat", kStatLimit), process)) return std::nullopt;
+  return process.start_ticks;
+}
+
+bool DescendsFrom(const std::vector<ProcessInfo>& processes, int pid, int ancestor) {
+  // Each step goes one parent up; a chain longer than the list has a loop (a pid reused meanwhile).
+  for (size_t steps = 0; pid > 0 && steps <= processes.size(); ++steps) {
+    if (pid == ancestor) return true;
+    const auto process =
+        std::find_if(processes.begin(), processes.end(), [pid](const ProcessInfo& p) { return p.pid == pid; });
+    if (process == processes.end()) return false;
+    pid = process->ppid;
+  }
+  return false;
+}
 
 std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root, unsigned owner_uid) {
   ProcessScanner scanner(proc_root, owner_uid);

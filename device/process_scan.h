@@ -13,10 +13,12 @@
 
 struct ProcessInfo {
   int pid = 0;
+  int ppid = 0;              // its parent's pid (field 4 of stat)
   uint64_t start_ticks = 0;  // field 22 of stat: when it started, in clock ticks since boot
   std::string comm;          // its own name, cut short by the kernel to kCommBytes
   std::string exe_name;      // base name of its executable; empty when not readable
-  std::string program_name;  // base name of its argv[0], under '/' or '\\' (Wine puts the Windows path there)
+  std::string program_name;  // base name of its argv[0], under '/' or '\\' (Wine puts the Windows path there);
+                             // argv[0] whole when it is no path (a title with a blank before its first separator)
 };
 
 // The kernel keeps at most this many bytes of a process's own name (comm).
@@ -59,6 +61,12 @@ class ProcessScanner {
   std::unordered_map<int, Known> known_;
   std::vector<ProcessInfo> running_;
 };
+
+// The start time of the process `pid` (field 22 of its stat); nothing when no such process runs.
+std::optional<uint64_t> ProcessStartTicks(const std::string& proc_root, int pid);
+
+// True when `pid` is `ancestor` or one of its descendants, as the processes' parents tell.
+bool DescendsFrom(const std::vector<ProcessInfo>& processes, int pid, int ancestor);
 
 // One scan of its own.
 std::vector<ProcessInfo> ScanProcesses(const std::string& proc_root, unsigned owner_uid);

@@ -2,6 +2,7 @@
 
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
+#include <cstdio>
 #include <cstring>
 
 #include "config/names.h"
@@ -50,19 +52,6 @@ std::string_view TakeWord(std::string_view& text) {
   return word;
 }
 
-// The window binds its abstract name to its exact length; a listener that padded it with zero
-// bytes to the whole address (as some versions of Qt's local server do) is reached too.
-bool ConnectAbstract(int fd, const std::string& name) {
-  socklen_t exact = 0;
-  const sockaddr_un address = AbstractAddress(name, exact);
-  if (exact == 0) return false;
-  for (socklen_t length : {exact, static_cast<socklen_t>(sizeof address)}) {
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return true;
-    if (errno != ECONNREFUSED) return false;
-  }
-  return false;
-}
-
 bool SendAll(int fd, const std::string& bytes) {
   size_t sent = 0;
   while (sent < bytes.size()) {
@@ -99,10 +88,42 @@ bool ReceiveLine(int fd, int timeout_ms, std::string& buffer, std::string& line)
   return line.size() <= kMaxWindowLineBytes;
 }
 
+std::string ModeText(mode_t mode) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%03o", static_cast<unsigned>(mode & 0777));
+  return text;
+}
+
 }  // namespace
 
-std::string WindowSocketName(const char* instance_name) {
-  return std::string(instance_name) + "-" + std::to_string(::getuid());
+std::string PrivateFolderFault(const std::string& path) {
+  struct stat info {};
+  if (::lstat(path.c_str(), &info) != 0) return "the folder " + path + " cannot be opened: " + std::strerror(errno) + ".";
+  if (S_ISLNK(info.st_mode)) return "the folder " + path + " is a link; it is not used.";
+  if (!S_ISDIR(info.st_mode)) return path + " is not a folder; it is not used.";
+  if (info.st_uid != ::getuid()) return "the folder " + path + " belongs to another user; it is not used.";
+  if ((info.st_mode & 0777) != 0700) return "others may open the folder " + path + " (mode " + ModeText(info.st_mode) + ", not 700); it is not used.";
+  return {};
+}
+
+PrivateFolder OpenPrivateFolder(const char* runtime_dir) {
+  const bool runtime = runtime_dir != nullptr && runtime_dir[0] == '/';
+  const std::string path = runtime ? std::string(runtime_dir) + "/korvo-arcade"
+                                   : "/tmp/korvo-arcade-" + std::to_string(::getuid());
+  if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) {
+    return {{}, "the folder " + path + " cannot be made: " + std::strerror(errno) + "."};
+  }
+  std::string fault = PrivateFolderFault(path);
+  if (!fault.empty()) return {{}, std::move(fault)};
+  return {path, {}};
+}
+
+std::string WindowSocketPath(const std::string& folder, const char* instance_name) {
+  return folder + "/" + instance_name + ".socket";
+}
+
+std::string WindowLockPath(const std::string& folder, const char* instance_name) {
+  return folder + "/" + instance_name + ".lock";
 }
 
 std::string FormatWindowRequest(const WindowRequest& request) {
@@ -158,6 +179,16 @@ WindowReply ParseWindowAnswer(std::string_view line) {
   return {WindowReply::NoAnswer, "the window gave an answer this program does not know"};
 }
 
+sockaddr_un SocketFileAddress(const std::string& path, socklen_t& length) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  length = 0;
+  if (path.empty() || path.size() + 1 > sizeof address.sun_path || path.find('\0') != std::string::npos) return address;
+  std::memcpy(address.sun_path, path.data(), path.size());
+  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + path.size() + 1);
+  return address;
+}
+
 sockaddr_un AbstractAddress(const std::string& name, socklen_t& length) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -175,11 +206,14 @@ bool PeerIsSameUser(int socket_fd) {
   return peer.uid == ::getuid();
 }
 
-int ConnectToOwnListener(const std::string& socket_name) {
+int ConnectToOwnListener(const std::string& socket_path) {
+  socklen_t length = 0;
+  const sockaddr_un address = SocketFileAddress(socket_path, length);
+  if (length == 0) return -1;
   const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (fd < 0) return -1;
-  // A name bound by another user is no window of ours: not a byte goes to it.
-  if (!ConnectAbstract(fd, socket_name) || !PeerIsSameUser(fd)) {
+  // A listener of another user is no window of ours: not a byte goes to it.
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 || !PeerIsSameUser(fd)) {
     ::close(fd);
     return -1;
   }
@@ -211,9 +245,9 @@ WindowReply WindowConnection::Await(int timeout_ms) {
   return ParseWindowAnswer(answer);
 }
 
-WindowReply AskWindow(const std::string& socket_name, const WindowRequest& request, int timeout_ms,
+WindowReply AskWindow(const std::string& socket_path, const WindowRequest& request, int timeout_ms,
                       WindowConnection* held) {
-  WindowConnection connection(ConnectToOwnListener(socket_name));
+  WindowConnection connection(ConnectToOwnListener(socket_path));
   if (!connection.open()) return {WindowReply::NoWindow, {}};
   if (!SendAll(connection.fd(), FormatWindowRequest(request) + "\n")) {
     return {WindowReply::NoAnswer, "the request could not be sent to the configuration window"};

@@ -12,7 +12,7 @@
 //   failed SENTENCE      the window's words on what went wrong
 // A held request is dropped when its asker closes the connection before it is carried out, and
 // a request whose asker has gone before the window read it is never carried out. Both sides
-// talk only to a peer of the same user.
+// talk only to a peer of the same user, through a socket file in the user's private folder.
 #pragma once
 
 #include <sys/socket.h>
@@ -22,11 +22,25 @@
 #include <string>
 #include <string_view>
 
-// The window listens on "<kWindowInstanceName>-<uid>" in the abstract socket namespace, the demo
-// window on "<kDemoWindowInstanceName>-<uid>".
-inline constexpr char kWindowInstanceName[] = "Korvo_Tavrel";
-inline constexpr char kDemoWindowInstanceName[] = "Korvo_Tavrel_Demo";
-std::string WindowSocketName(const char* instance_name = kWindowInstanceName);
+// The user's private folder: $XDG_RUNTIME_DIR/korvo-arcade, or without XDG_RUNTIME_DIR
+// /tmp/korvo-arcade-UID. It is made with mode 0700 and, before each use, must be a folder (not a
+// link) owned by the user that nobody else may open. It holds the window's sockets, the lock that
+// makes the window single, and the record of running games (device/game_record.h).
+struct PrivateFolder {
+  std::string path;   // empty when refused
+  std::string error;  // why it was refused: one sentence naming the folder
+};
+// `runtime_dir` is XDG_RUNTIME_DIR's value (empty or unset: the folder in /tmp).
+PrivateFolder OpenPrivateFolder(const char* runtime_dir);
+// Why the folder cannot be used (empty when it can): a folder of this user, no link, mode 0700.
+std::string PrivateFolderFault(const std::string& path);
+
+// The window's files in the private folder: "<name>.socket" and "<name>.lock"; the demo window
+// has its own.
+inline constexpr char kWindowInstanceName[] = "window";
+inline constexpr char kDemoWindowInstanceName[] = "demo-window";
+std::string WindowSocketPath(const std::string& folder, const char* instance_name = kWindowInstanceName);
+std::string WindowLockPath(const std::string& folder, const char* instance_name = kWindowInstanceName);
 
 enum class WindowRequestKind { Select, Game, End };
 
@@ -81,18 +95,20 @@ class WindowConnection {
   std::string received_;  // read past the last answer taken
 };
 
-// Connects to the window's socket and, only when its listener runs as this user, sends the
+// Connects to the window's socket file and, only when its listener runs as this user, sends the
 // request and waits up to timeout_ms for the first answer. NoWindow when nothing listens there
 // or the listener belongs to another user (then not a byte is sent). When the answer is Held,
 // `held` receives the connection, which waits for the last answer.
-WindowReply AskWindow(const std::string& socket_name, const WindowRequest& request, int timeout_ms,
+WindowReply AskWindow(const std::string& socket_path, const WindowRequest& request, int timeout_ms,
                       WindowConnection* held = nullptr);
 
-// A connected socket to the abstract name whose listener runs as this user, or -1.
-int ConnectToOwnListener(const std::string& socket_name);
+// A connected socket to the socket file whose listener runs as this user, or -1.
+int ConnectToOwnListener(const std::string& socket_path);
 
-// The address of an abstract socket name, to its exact length (no zero padding); `length` is 0
-// when the name does not fit.
+// The address of a socket file; `length` is 0 when the path does not fit.
+sockaddr_un SocketFileAddress(const std::string& path, socklen_t& length);
+// The address of an abstract socket name, to its exact length; `length` is 0 when the name does
+// not fit. Only the tests' neighbours use the abstract namespace now.
 sockaddr_un AbstractAddress(const std::string& name, socklen_t& length);
 
 // True when the peer of a connected local socket runs as this process's user.

@@ -20,6 +20,7 @@ class MainWindowProbe {
   QTimer* action_timer() const { return w_.action_timer_; }
   QTimer* layout_live_poll() const { return w_.layout_live_poll_; }
   QTimer* held_switch_timer() const { return w_.held_switch_timer_; }
+  QTimer* game_record_timer() const { return w_.game_record_timer_; }
   // Runs the timer's tick once if the timer is one of the window's; false otherwise.
   bool RunTick(QTimer* timer) const {
     if (timer == w_.main_live_poll_) w_.PollMainScreen();
@@ -27,6 +28,7 @@ class MainWindowProbe {
     else if (timer == w_.action_timer_) w_.RunPendingAction();
     else if (timer == w_.layout_live_poll_) w_.PollLayoutScreen();
     else if (timer == w_.held_switch_timer_) w_.TryHeldSwitch();
+    else if (timer == w_.game_record_timer_) w_.CheckGameRecord();
     else return false;
     return true;
   }

@@ -1959,5 +1959,25 @@ consola</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">una entrada de tecla</translation>
     </message>
+    <message>
+        <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 sigue mientras se ejecuta 1 proceso iniciado por %2: %3; Ctrl+C vuelve ahora</translation>
+    </message>
+    <message>
+        <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 sigue mientras se ejecutan %2 procesos iniciados por %3: %4; Ctrl+C vuelve ahora</translation>
+    </message>
+    <message>
+        <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1: los nombres de 15 bytes o más solo coinciden con un archivo de programa o la primera palabra de una línea de órdenes, nunca con el nombre de un script: %2</translation>
+    </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 No se consulta a la ventana de configuración y no se registran los juegos en ejecución.</translation>
+    </message>
 </context>
 </TS>

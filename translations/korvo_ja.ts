@@ -1958,5 +1958,25 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キーの項目</translation>
     </message>
+    <message>
+        <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2 が起動した 1 個のプロセスが実行中のため %1 のままです：%3。Ctrl+C で今すぐ戻ります</translation>
+    </message>
+    <message>
+        <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%3 が起動した %2 個のプロセスが実行中のため %1 のままです：%4。Ctrl+C で今すぐ戻ります</translation>
+    </message>
+    <message>
+        <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1：15 バイト以上の名前はプログラムファイルかコマンドラインの最初の語にのみ一致し、スクリプト名には一致しません：%2</translation>
+    </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 設定ウィンドウには問い合わせず、実行中のゲームも記録しません。</translation>
+    </message>
 </context>
 </TS>

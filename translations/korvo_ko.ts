@@ -1958,5 +1958,25 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 항목</translation>
     </message>
+    <message>
+        <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2이(가) 시작한 프로세스 1개가 실행 중이므로 %1을(를) 유지합니다: %3. Ctrl+C를 누르면 바로 돌아갑니다</translation>
+    </message>
+    <message>
+        <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%3이(가) 시작한 프로세스 %2개가 실행 중이므로 %1을(를) 유지합니다: %4. Ctrl+C를 누르면 바로 돌아갑니다</translation>
+    </message>
+    <message>
+        <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1: 15바이트 이상인 이름은 프로그램 파일이나 명령줄의 첫 단어에만 맞고, 스크립트 이름에는 맞지 않습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 설정 창에 묻지 않으며, 실행 중인 게임도 기록하지 않습니다.</translation>
+    </message>
 </context>
 </TS>

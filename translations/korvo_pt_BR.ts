@@ -1959,5 +1959,25 @@ console</translation>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">uma entrada de tecla</translation>
     </message>
+    <message>
+        <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 continua enquanto 1 processo iniciado por %2 é executado: %3; Ctrl+C volta agora</translation>
+    </message>
+    <message>
+        <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 continua enquanto %2 processos iniciados por %3 são executados: %4; Ctrl+C volta agora</translation>
+    </message>
+    <message>
+        <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1: nomes de 15 bytes ou mais correspondem só a um arquivo de programa ou à primeira palavra de uma linha de comando, nunca ao nome de um script: %2</translation>
+    </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 A janela de configuração não é consultada, e os jogos em execução não são registrados.</translation>
+    </message>
 </context>
 </TS>

@@ -1851,5 +1851,25 @@ Console</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某個按鍵項目</translation>
     </message>
+    <message>
+        <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%2 啟動的 1 個行程仍在執行，%1 保持作用中：%3；按 Ctrl+C 立即返回</translation>
+    </message>
+    <message>
+        <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%3 啟動的 %2 個行程仍在執行，%1 保持作用中：%4；按 Ctrl+C 立即返回</translation>
+    </message>
+    <message>
+        <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1：15 位元組以上的名稱只會比對程式檔或命令列的第一個字，不會比對腳本名稱：%2</translation>
+    </message>
+    <message>
+        <source>%1 The configuration window is not asked, and running games are not recorded.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 不會詢問設定視窗，也不會記錄執行中的遊戲。</translation>
+    </message>
 </context>
 </TS>

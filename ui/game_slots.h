@@ -1,11 +1,15 @@
-// Which slot the window shows and keeps active: the user's choice (the one setting.ini stores),
-// or a game's while korvo-tavrel-cli says the game runs. A game's slot is never the user's choice.
+// Which slot the window shows and keeps active: by the rule of the record of running games, the
+// slot of the game started last, else the user's choice (the one setting.ini stores). A game's
+// slot is never the user's choice.
 #pragma once
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include <vector>
+
+#include "device/game_record.h"
 #include "device/window_link.h"
 
 // Whoever asked the window for a switch, as the window answers it: `answer` sends one answer line
@@ -24,24 +28,40 @@ class GameSlots {
     std::string name;
   };
 
+  // The record of running games (device/game_record.h) the window follows, and where processes
+  // are looked up. Without one, the window keeps its own record from the requests it takes.
+  void SetRecord(std::string path, std::string proc_root);
+  bool has_record() const { return !record_path_.empty(); }
+
   // The user's choice as the window shows and stores it (a load, a selection), leaving a game's
   // hold as it is.
   void SetUsersSlot(int slot) { users_slot_ = slot; }
-  // A choice the user made in the window: it ends a game's hold on the shown slot.
+  // A choice the user made in the window: it ends the hold of the game in force on the shown slot.
   void UserChose(int slot);
   int users_slot() const { return users_slot_; }
 
-  // A request from the command line: select is the user's choice; game puts the game's slot in
-  // force; end returns to the user's choice (or makes the given slot the user's choice) when the
-  // game named is the one in force, and changes nothing otherwise.
+  // A request from the command line: select is the user's choice; end with a slot makes it the
+  // user's choice. Without a record file, game adds the game and end takes out the games of its
+  // name; with one, korvo-tavrel-cli changed the record before it asked.
   void Take(const WindowRequest& request);
+  // Reads the record again; true when the game in force changed.
+  bool Refresh();
 
   // The game whose slot is in force, if any.
   const std::optional<Game>& game() const { return game_; }
-  // The slot the window is to show and make active.
+  // The slot the window is to show and make active: the rule of device/game_record.h.
   int wanted() const { return game_ ? game_->slot : users_slot_; }
 
  private:
+  // The game in force by the rule, unless the user chose another profile while it ran.
+  std::optional<GameEntry> InForce() const;
+
   int users_slot_ = 0;
+  std::string record_path_;
+  std::string proc_root_;
+  std::vector<GameEntry> own_record_;  // without a record file: the games the requests told of
+  uint64_t own_serial_ = 0;            // their start order
+  std::vector<GameEntry> entries_;     // as last read
+  std::optional<GameEntry> overridden_;  // the game whose slot the user replaced with a choice of their own
   std::optional<Game> game_;
 };

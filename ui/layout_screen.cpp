@@ -420,7 +420,6 @@ void LayoutScreen::OnAreaReleased(Qt::MouseButton button, int x, int y) {
   SetSwapIndicatorVisible(false);
   const int index = edit_.selected_key;
   PictureControl* dragged = layout_key_images[index];
-  const QPoint before = dragged->pos();
   // The release point plays no part in a swap offered while moving. A drop that would leave the
   // key over another swaps the two as well: a quick drag may not have moved over the other at all.
   const QPoint drop = ClampedTopLeft(x, y, kDropBottomMargin);
@@ -432,8 +431,7 @@ void LayoutScreen::OnAreaReleased(Qt::MouseButton button, int x, int y) {
     SwapPlaces(dragged, layout_key_images[partner]);
     if (LiesOverAnother(index) || LiesOverAnother(partner)) SwapPlaces(dragged, layout_key_images[partner]);
   } else {
-    dragged->move(drop);
-    if (LiesOverAnother(index)) dragged->move(before);
+    dragged->move(drop);  // no key under the drop: it lies over none
   }
   edit_.selected_key = -1;
   UpdateReadingOrder();

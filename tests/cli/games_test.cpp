@@ -3,6 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <optional>
+#include <streambuf>
+#include <thread>
 
 #include <algorithm>
 #include <chrono>
@@ -13,8 +21,11 @@
 #include "../config/temp_folder.h"
 #include "../device/fake_proc.h"
 #include "../device/fake_window.h"
+#include "../device/sleeper.h"
 #include "cli/cli.h"
 #include "device/board_lock.h"
+#include "device/game_record.h"
+#include "device/process_scan.h"
 #include "device/hotplug.h"
 #include "device/sim_board.h"
 
@@ -66,11 +77,12 @@ class GamesTest : public TempFolderTest {
     context.transport = transport.get();
     context.clock = &clock;
     context.out = &out;
-    context.err = &err;
+    context.err = err_to ? err_to : &err;
     context.lock_board = true;
     context.config_folder = folder_.string();
     context.window_socket = window_socket;
-    context.proc_root = proc->root().string();
+    context.proc_root = proc_root.empty() ? proc->root().string() : proc_root;
+    context.game_record = game_record;
     context.process_owner = FakeProc::kOwner;
     context.make_hotplug = [this] { return std::make_unique<FakeHotplug>(events); };
     int tick = 0;
@@ -94,6 +106,28 @@ class GamesTest : public TempFolderTest {
   std::unique_ptr<FakeProc> proc;
   std::shared_ptr<std::deque<HotplugEvent>> events = std::make_shared<std::deque<HotplugEvent>>();
   std::string window_socket = "korvo-test-no-window-here";
+  std::string game_record;        // the record of running games; none unless set
+  std::string proc_root;          // where processes are looked up; the fake /proc unless set
+  std::ostream* err_to = nullptr;  // stderr elsewhere than the run's record
+};
+
+// A stream that writes to a file descriptor, as a program's stderr does.
+class FdStreamBuf : public std::streambuf {
+ public:
+  explicit FdStreamBuf(int fd) : fd_(fd) {}
+
+ protected:
+  int overflow(int c) override {
+    const char ch = static_cast<char>(c);
+    return c == EOF || ::write(fd_, &ch, 1) == 1 ? c : EOF;
+  }
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    const ssize_t written = ::write(fd_, s, static_cast<size_t>(n));
+    return written < 0 ? 0 : written;
+  }
+
+ private:
+  int fd_;
 };
 
 TEST_F(GamesTest, RunSwitchesForTheGameAndBackAndExitsWithItsStatus) {
@@ -138,12 +172,142 @@ TEST_F(GamesTest, RunHoldsTheGamesSlotUntilWhatALauncherLeftRunningEnds) {
   EXPECT_EQ(SwitchesSince(0), (std::vector<int>{kSf6Slot, kUsersSlot}));
   EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(300));
 
-  // A signal to run after the launcher ended reaches what it left running.
+  // A signal to run after the launcher ended makes run go back at once; what it left runs on.
+  const std::string helper = PathOf("helper");
   const CliRun stopped = Cli({"run", "og/2", "--", "sh", "-c",
-                              "(sleep 0.2; kill -TERM " + std::to_string(::getpid()) + "; exec sleep 30) & exit 0"});
+                              "(sleep 0.2; kill -TERM " + std::to_string(::getpid()) + "; exec sleep 30) & echo $! >" +
+                                  helper + "; exit 0"});
   EXPECT_EQ(stopped.code, 0) << stopped.err;
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
   EXPECT_EQ(board.active_slot, kUsersSlot);
+  const pid_t left = std::atoi(ReadBytes(helper).c_str());
+  ASSERT_GT(left, 0);
+  EXPECT_EQ(::kill(left, SIGKILL), 0) << "left running";
+  ::waitpid(left, nullptr, 0);
+}
+
+// COMMAND ended, leaving a helper that runs on (in the background, in a session of its own, or a
+// daemon that ignores TERM): run names them at once with the way out, and SIGTERM, SIGINT or
+// SIGHUP then go back at once with COMMAND's status, the helpers left running.
+TEST_F(GamesTest, RunSaysWhatALauncherLeftRunningAndGoesBackOnCtrlC) {
+  const struct {
+    const char* helper;
+    const char* signal;
+  } cases[] = {
+      {"sleep 1000 &", "INT"},
+      {"setsid sleep 1000 &", "TERM"},
+      {"sh -c 'trap \"\" TERM INT HUP; exec sleep 1000' &", "HUP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.helper);
+    const std::string pids = PathOf("pids");
+    std::filesystem::remove(pids);
+    const size_t from = board.requests.size();
+    const auto start = std::chrono::steady_clock::now();
+    const CliRun run = Cli({"run", "og/2", "--", "sh", "-c",
+                            std::string(c.helper) + " echo $! >" + pids + "; (sleep 0.5; kill -" + c.signal + " " +
+                                std::to_string(::getpid()) + ") & exit 5"});
+    EXPECT_EQ(run.code, 5);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(SwitchesSince(from), (std::vector<int>{kSf6Slot, kUsersSlot}));
+    const pid_t helper = std::atoi(ReadBytes(pids).c_str());
+    ASSERT_GT(helper, 0);
+    EXPECT_EQ(run.err.rfind("korvo-tavrel-cli: og/2 stays while 2 processes started by sh run: ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(" (pid " + std::to_string(helper) + ")"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("; Ctrl+C goes back now\n"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(::kill(helper, SIGKILL), 0) << "the helper was left running";
+    ::waitpid(helper, nullptr, 0);
+  }
+}
+
+// Any other signal that would end run goes back first, then run ends with 128 + its number.
+TEST_F(GamesTest, RunGoesBackBeforeASignalEndsIt) {
+  for (int signal : {SIGQUIT, SIGUSR1, SIGALRM}) {
+    SCOPED_TRACE(signal);
+    const size_t from = board.requests.size();
+    const CliRun run = Cli({"run", "og/2", "--", "sh", "-c",
+                            "kill -" + std::to_string(signal) + " " + std::to_string(::getpid()) + "; sleep 0.2"});
+    EXPECT_EQ(run.code, 128 + signal);
+    EXPECT_EQ(SwitchesSince(from), (std::vector<int>{kSf6Slot, kUsersSlot}));
+  }
+  while (::waitpid(-1, nullptr, 0) > 0) {
+  }
+}
+
+// Messages to a pipe nobody reads fail quietly: run still starts the game and ends with its status.
+TEST_F(GamesTest, RunOutlivesAStderrWithoutAReader) {
+  int pipe_fds[2];
+  ASSERT_EQ(::pipe(pipe_fds), 0);
+  ::close(pipe_fds[0]);
+  FdStreamBuf buffer(pipe_fds[1]);
+  std::ostream closed(&buffer);
+  err_to = &closed;
+  const CliRun run = Cli({"run", "og/9", "--", "sh", "-c", "echo started >" + PathOf("started") + "; exit 4"});
+  err_to = nullptr;
+  ::close(pipe_fds[1]);
+  EXPECT_EQ(run.code, 4);
+  EXPECT_EQ(ReadBytes(PathOf("started")), "started\n");
+}
+
+// Two games at once: the one started later keeps the board when the first ends; once it has gone
+// too, the next rule gives the user's choice back.
+TEST_F(GamesTest, TwoGamesAtOnceKeepTheOneStartedLast) {
+  game_record = PathOf("games");
+  proc_root = "/proc";
+  Sleeper other;  // game B, another run's, started while A runs
+  ASSERT_TRUE(other.start);
+  std::thread later([&] {
+    ::usleep(300000);
+    GameRecordLock record(game_record, "/proc");
+    record.Add({other.pid, *other.start, 10, kAddedByRun, {}, "tekken8"});
+    record.Save();
+  });
+  const size_t from = board.requests.size();
+  const CliRun run = Cli({"run", "og/2", "--", "sleep", "1"});
+  later.join();
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(SwitchesSince(from), (std::vector<int>{kSf6Slot, 10})) << "B still runs: its slot stays";
+  EXPECT_EQ(ReadGameRecord(game_record, "/proc").size(), 1u);
+  other.End();  // B's run was killed: its entry goes at the next read
+  EXPECT_EQ(Cli({"run", "one/1", "--", "true"}).code, 0);
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_TRUE(ReadGameRecord(game_record, "/proc").empty());
+}
+
+// A game that run started is run's: autoswitch, with a rule for it, leaves its slot alone.
+TEST_F(GamesTest, AutoswitchLeavesAGameThatRunStarted) {
+  game_record = PathOf("games");
+  WriteBytes(PathOf("games.conf"), "SF6.exe = og/3\n");
+  proc->Start(500, 100, "korvo-tavrel-cl", "/usr/bin/korvo-tavrel-cli", {"korvo-tavrel-cli", "run"});
+  proc->Start(501, 110, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"}, FakeProc::kOwner, 500);
+  {
+    GameRecordLock record(game_record, proc->root().string());
+    record.Add({500, 100, kSf6Slot, kAddedByRun, {}, "SF6.exe"});
+    record.Save();
+  }
+  board.active_slot = kSf6Slot;  // run made it active
+  std::vector<int> seen;
+  const CliRun run = Cli({"autoswitch"}, [&](int tick) {
+    seen.push_back(board.active_slot);
+    if (tick == 1) proc->Start(600, 900, "SF6.exe", "", {"SF6.exe"});  // the same game started on its own: autoswitch's
+    return tick < 3;
+  });
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(seen, (std::vector<int>{kSf6Slot, kSf6Slot, 10, 10}));
+  const std::vector<GameEntry> record = ReadGameRecord(game_record, proc->root().string());
+  ASSERT_EQ(record.size(), 2u);
+  EXPECT_EQ(record[1].added_by, kAddedByAutoswitch);
+  EXPECT_EQ(record[1].pid, 600);
+}
+
+// Rules whose names the kernel would cut in a process's own name are told once.
+TEST_F(GamesTest, AutoswitchSaysOnceWhichNamesMatchOnlyAProgramFile) {
+  WriteBytes(PathOf("games.conf"), "SF6.exe = og/2\nStreetFighter6.exe = og/3\nfightcade-qt-15 = one/1\n");
+  const CliRun run = Cli({"autoswitch"}, [](int tick) { return tick < 2; });
+  EXPECT_EQ(run.err, "korvo-tavrel-cli: " + PathOf("games.conf") +
+                         ": names of 15 bytes or more match only a program file or the first word of a command "
+                         "line, never a script's name: StreetFighter6.exe, fightcade-qt-15\n");
 }
 
 TEST_F(GamesTest, AMistypedSlotStillRunsTheGameWithoutASwitch) {

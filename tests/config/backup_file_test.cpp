@@ -5,6 +5,7 @@
 
 #include "config/backup_file.h"
 #include "config/codepage.h"
+#include "config/file_io.h"
 #include "config/names.h"
 
 TEST(Names, SlotsKeysAndFunctionsIgnoreCase) {
@@ -119,3 +120,39 @@ TEST_F(BackupFileTest, SlotsAndKeysMayComeInAnyOrderButNotTwice) {
   EXPECT_FALSE(ReadBackupText(json.dump(), 2, read, error));
   EXPECT_EQ(error, "slot one/3 appears twice");
 }
+
+namespace {
+
+// The values of a file are counted to the cap exactly: 16,384 are read on (this array is then
+// no backup), 16,385 are refused before the document is built. The array counts as a value.
+TEST(BackupFileCapTest, ValuesAreCappedAtExactly16384) {
+  for (size_t values : {size_t{16384}, size_t{16385}}) {
+    SCOPED_TRACE(values);
+    std::string text = "[0";
+    for (size_t i = 2; i < values; ++i) text += ",0";
+    text += "]";
+    Backup read;
+    std::string error;
+    EXPECT_FALSE(ReadBackupText(text, 2, read, error));
+    const bool capped = error.find("holds more than 16384 values") != std::string::npos;
+    EXPECT_EQ(capped, values > 16384) << error;
+  }
+}
+
+// A file whose size reads as 0, as every /proc file's does, is read one byte past the cap: one
+// larger than the cap is refused, not taken cut short.
+TEST(BoundedReadTest, AFileWhoseSizeReadsAsZeroIsReadPastTheCap) {
+  std::string whole;
+  ASSERT_EQ(ReadBoundedFile("/proc/self/status", whole, 64 * 1024), ReadStatus::Ok);
+  ASSERT_GT(whole.size(), 100u);
+  std::string bytes = "left";
+  EXPECT_EQ(ReadBoundedFile("/proc/self/status", bytes, whole.size() / 2), ReadStatus::TooLarge);
+  EXPECT_EQ(bytes, "");
+  std::string exact;
+  EXPECT_EQ(ReadBoundedFile("/proc/self/cmdline", exact, 64 * 1024), ReadStatus::Ok);
+  const size_t length = exact.size();
+  EXPECT_EQ(ReadBoundedFile("/proc/self/cmdline", exact, length), ReadStatus::Ok) << "exactly the cap is taken";
+  EXPECT_EQ(ReadBoundedFile("/proc/self/cmdline", exact, length - 1), ReadStatus::TooLarge);
+}
+
+}  // namespace

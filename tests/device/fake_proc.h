@@ -24,10 +24,10 @@ class FakeProc {
   // read, as for another user's process. Its folder is made anew, as the kernel makes a new
   // process's, even when the pid was used before.
   void Start(int pid, uint64_t start_ticks, const std::string& comm, const std::string& exe,
-             const std::vector<std::string>& args, unsigned uid = kOwner) const {
+             const std::vector<std::string>& args, unsigned uid = kOwner, int parent = 1) const {
     const std::filesystem::path fresh = root_ / ("new-" + std::to_string(pid));
     std::filesystem::create_directories(fresh);
-    Write(fresh, pid, start_ticks, comm, exe, args, uid);
+    Write(fresh, pid, start_ticks, comm, exe, args, uid, parent);
     End(pid);
     std::filesystem::rename(fresh, root_ / std::to_string(pid));
   }
@@ -36,18 +36,18 @@ class FakeProc {
             const std::vector<std::string>& args, unsigned uid = kOwner) const {
     const std::filesystem::path folder = root_ / std::to_string(pid);
     std::filesystem::remove(folder / "exe");
-    Write(folder, pid, start_ticks, comm, exe, args, uid);
+    Write(folder, pid, start_ticks, comm, exe, args, uid, 1);
   }
   void End(int pid) const { std::filesystem::remove_all(root_ / std::to_string(pid)); }
 
  private:
   static void Write(const std::filesystem::path& folder, int pid, uint64_t start_ticks, const std::string& comm,
-                    const std::string& exe, const std::vector<std::string>& args, unsigned uid) {
-    std::ofstream(folder / "stat") << pid << " (" << comm.substr(0, 15) << ") S 1 " << pid << " " << pid
+                    const std::string& exe, const std::vector<std::string>& args, unsigned uid, int parent) {
+    std::ofstream(folder / "stat") << pid << " (" << comm.substr(0, 15) << ") S " << parent << " " << pid << " " << pid
                                    << " 0 -1 4194304 120 0 0 0 3 1 0 0 20 0 1 0 " << start_ticks
                                    << " 8192000 400 18446744073709551615 1 1 0 0 0 0 0 0 0 0 0 0 17 1 0 0\n";
     std::ofstream(folder / "status") << "Name:\t" << comm.substr(0, 15) << "\nUmask:\t0022\nState:\tS (sleeping)\n"
-                                     << "Tgid:\t" << pid << "\nPid:\t" << pid << "\nPPid:\t1\nTracerPid:\t0\n"
+                                     << "Tgid:\t" << pid << "\nPid:\t" << pid << "\nPPid:\t" << parent << "\nTracerPid:\t0\n"
                                      << "Uid:\t" << uid << "\t" << uid << "\t" << uid << "\t" << uid
                                      << "\nGid:\t100\t100\t100\t100\n";
     std::ofstream cmdline(folder / "cmdline", std::ios::binary);

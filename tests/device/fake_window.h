@@ -1,4 +1,4 @@
-// A stand-in for the open window's socket: listens on an abstract name of its own, takes one
+// A stand-in for the open window's socket: listens on a socket file of its own, takes one
 // request line per connection and gives the answer set for it.
 #pragma once
 
@@ -20,10 +20,11 @@ class FakeWindow {
  public:
   explicit FakeWindow(std::string answer) : answer_(std::move(answer)) {
     static std::atomic<int> count{0};
-    name_ = "korvo-test-window-" + std::to_string(::getpid()) + "-" + std::to_string(count++);
+    name_ = "/tmp/korvo-test-window-" + std::to_string(::getpid()) + "-" + std::to_string(count++) + ".socket";
+    ::unlink(name_.c_str());
     fd_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     socklen_t length = 0;
-    const sockaddr_un address = AbstractAddress(name_, length);
+    const sockaddr_un address = SocketFileAddress(name_, length);
     if (::bind(fd_, reinterpret_cast<const sockaddr*>(&address), length) != 0 || ::listen(fd_, 4) != 0) return;
     thread_ = std::thread([this] { Serve(); });
   }
@@ -31,6 +32,7 @@ class FakeWindow {
     ::shutdown(fd_, SHUT_RDWR);
     if (thread_.joinable()) thread_.join();
     ::close(fd_);
+    ::unlink(name_.c_str());
   }
 
   const std::string& name() const { return name_; }

@@ -60,6 +60,34 @@ inline int ListenAbstractName(const std::string& name) {
   return -1;
 }
 
+inline int ListenSocketFile(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  socklen_t length;
+  const sockaddr_un address = SocketFileAddress(path, length);
+  if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0 && ::listen(fd, 8) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+inline int ConnectSocketFile(const std::string& path) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  socklen_t length;
+  const sockaddr_un address = SocketFileAddress(path, length);
+  if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), length) == 0) return fd;
+  ::close(fd);
+  return -1;
+}
+
+// Waits up to timeout_ms for the child to end; false when it still runs.
+inline bool ChildEndsWithin(pid_t child, int timeout_ms) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
+  while (!ChildEnded(child)) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    ::usleep(10000);
+  }
+  return true;
+}
+
 inline int AcceptWithin(int fd, int timeout_ms) {
   pollfd waiting{fd, POLLIN, 0};
   if (::poll(&waiting, 1, timeout_ms) != 1) return -1;

@@ -54,6 +54,9 @@ TEST_F(ProcessScanTest, OnlyTheOwnersProcessMatchesByItsWholeNameNeverByAnArgume
   proc->Start(7, 1, "abcdefghijklmnopqrstuvwxyz", "/usr/local/bin/abcdefghijklmnopqrstuvwxyz",
               {"abcdefghijklmnopqrstuvwxyz"});
   proc->Start(8, 1, "fightcade-qt-15", "/opt/fc/fightcade-qt-15", {"./fightcade"});  // 15 bytes, confirmed
+  proc->Start(9, 1, "launcher", "/opt/game/fightgame (deleted)", {"launcher"});    // only the executable tells
+  proc->Start(10, 1, "cp", "/usr/bin/cp", {"cp /mnt/D/backup/SF6.exe"});  // a title set by the program: no path
+  proc->Start(11, 1, "Game.exe", "/usr/bin/wine64-preloader", {"C:\\Program Files\\Game\\Game.exe"});
   const std::vector<ProcessInfo> processes = Scan();
   auto answering = [&](std::string_view name) {
     std::vector<int> pids;
@@ -69,15 +72,18 @@ TEST_F(ProcessScanTest, OnlyTheOwnersProcessMatchesByItsWholeNameNeverByAnArgume
   } cases[] = {
       {"TEKKEN8", {1}},                     // comm
       {"tekken8-bin", {1}},                 // an executable replaced on disk since it started
-      {"sf6.exe", {2}},                     // the owner's Wine game; not the neighbour's, nor arguments
+      {"sf6.exe", {2}},                     // the owner's Wine game; not the neighbour's, an argument, nor a title
       {"StreetFighter6.exe", {3}},          // longer than comm holds: argv[0] confirms it
       {"abcdefghijklmno", {}},              // comm cut short from a longer name
       {"abcdefghijklmnopqrstuvwxyz", {7}},  // the whole name, from the executable
       {"fightcade-qt-15", {8}},
-      {"wine64-preloader", {2, 3}},
+      {"wine64-preloader", {2, 3, 11}},
       {"tekken", {}},  // whole names only
       {"games", {}},
       {"python3", {5}},
+      {"fightgame", {9}},  // " (deleted)" is no part of the executable's name
+      {"fightgame (deleted)", {}},
+      {"Game.exe", {11}},  // blanks after the first separator: still a path
   };
   for (const auto& c : cases) EXPECT_EQ(answering(c.name), c.pids) << c.name;
 }
@@ -120,6 +126,36 @@ TEST_F(ProcessScanTest, APidUsedAgainIsANewProcessAtTheNextScan) {
   // ... and as a neighbour's process.
   proc->Start(7, 300, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"}, FakeProc::kNeighbour);
   EXPECT_TRUE(scanner.Scan().empty());
+}
+
+// Without an uptime file a process is young for its first scans. A pid used again by another
+// process is young again: a Wine rename right after it started is seen at once.
+TEST_F(ProcessScanTest, APidUsedAgainWithoutAnUptimeFileIsYoungAgain) {
+  ProcessScanner scanner(proc->root().string(), FakeProc::kOwner);
+  proc->Start(7, 100, "bash", "/usr/bin/wine64-preloader", {"bash"});
+  for (int i = 0; i <= ProcessScanner::kFreshScans + ProcessScanner::kExecCheckScans; ++i) scanner.Scan();
+  proc->Start(7, 200, "wine64-preloade", "/usr/bin/wine64-preloader", {"wine64-preloader"});
+  ASSERT_EQ(scanner.Scan().size(), 1u);
+  proc->Exec(7, 200, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6\\SF6.exe"});  // renamed, same executable
+  const std::vector<ProcessInfo>& now = scanner.Scan();
+  ASSERT_EQ(now.size(), 1u);
+  EXPECT_EQ(now[0].comm, "SF6.exe");
+  EXPECT_EQ(now[0].start_ticks, 200u);
+}
+
+TEST_F(ProcessScanTest, ParentsStartTimesAndDescendants) {
+  proc->Start(500, 100, "korvo-tavrel-cl", "/usr/bin/korvo-tavrel-cli", {"korvo-tavrel-cli"});
+  proc->Start(501, 110, "sh", "/usr/bin/sh", {"sh"}, FakeProc::kOwner, 500);
+  proc->Start(502, 120, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6.exe"}, FakeProc::kOwner, 501);
+  proc->Start(503, 130, "SF6.exe", "/usr/bin/wine64-preloader", {"C:\\SF6.exe"});
+  const std::vector<ProcessInfo> processes = Scan();
+  EXPECT_TRUE(DescendsFrom(processes, 502, 500));
+  EXPECT_TRUE(DescendsFrom(processes, 500, 500));
+  EXPECT_FALSE(DescendsFrom(processes, 503, 500));
+  EXPECT_FALSE(DescendsFrom(processes, 500, 502));
+  EXPECT_EQ(ProcessStartTicks(proc->root().string(), 502), 120u);
+  EXPECT_EQ(ProcessStartTicks(proc->root().string(), 504), std::nullopt);
+  EXPECT_EQ(ProcessStartTicks(proc->root().string(), 0), std::nullopt);
 }
 
 TEST_F(ProcessScanTest, TheGameStartedLastIsInForce) {

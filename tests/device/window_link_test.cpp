@@ -2,6 +2,7 @@
 #include "device/window_link.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "fake_window.h"
 #include "neighbour.h"
@@ -94,15 +95,18 @@ TEST(WindowLinkTest, APeerOfAnotherUserIsRefusedBothWays) {
   ::close(own);
   ::close(own_peer);
   ::close(listener);
-  while (!ChildEnded(neighbour)) ::usleep(10000);
+  ASSERT_TRUE(ChildEndsWithin(neighbour, 5000));
   EXPECT_EQ(ChildStatus(neighbour), 0);
 
-  // The neighbour listens; this user's request never reaches it.
+  // The neighbour listens on a socket file of its own; this user's request never reaches it.
+  const std::string open_folder = "/tmp/korvo-test-peer-" + std::to_string(::getpid());
+  ASSERT_EQ(::mkdir(open_folder.c_str(), 0777), 0);
+  ASSERT_EQ(::chmod(open_folder.c_str(), 01777), 0);
+  const std::string squatted = open_folder + "/window.socket";
   int ready[2];
   ASSERT_EQ(::pipe(ready), 0);
-  const std::string squatted = name + "-squat";
   const pid_t squatter = RunAsNobody([&squatted, &ready] {
-    const int fd = ListenAbstractName(squatted);
+    const int fd = ListenSocketFile(squatted);
     if (fd < 0) return 3;
     (void)!::write(ready[1], "x", 1);
     const int from = AcceptWithin(fd, 3000);
@@ -111,10 +115,48 @@ TEST(WindowLinkTest, APeerOfAnotherUserIsRefusedBothWays) {
   char c;
   ASSERT_EQ(::read(ready[0], &c, 1), 1);
   EXPECT_EQ(AskWindow(squatted, {WindowRequestKind::Select, 10, ""}, 2000).status, WindowReply::NoWindow);
-  while (!ChildEnded(squatter)) ::usleep(10000);
-  EXPECT_EQ(ChildStatus(squatter), 0) << "1: a byte reached the neighbour";
+  ASSERT_TRUE(ChildEndsWithin(squatter, 8000));
+  EXPECT_EQ(ChildStatus(squatter), 0) << "1: a byte reached the neighbour; 2: nobody connected";
   ::close(ready[0]);
   ::close(ready[1]);
+  ::unlink(squatted.c_str());
+  ::rmdir(open_folder.c_str());
+}
+
+// The private folder is made 0700, and a folder another user made first, one open to others or
+// a link is refused with a sentence that names it.
+TEST(WindowLinkTest, ThePrivateFolderIsOnlyTheUsers) {
+  const std::string base = "/tmp/korvo-test-private-" + std::to_string(::getpid());
+  ASSERT_EQ(::mkdir(base.c_str(), 0700), 0);
+  const PrivateFolder made = OpenPrivateFolder(base.c_str());
+  EXPECT_EQ(made.path, base + "/korvo-arcade");
+  EXPECT_EQ(made.error, "");
+  struct stat info {};
+  ASSERT_EQ(::stat(made.path.c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0700u);
+  EXPECT_EQ(OpenPrivateFolder(base.c_str()).path, made.path) << "used again as it is";
+
+  ASSERT_EQ(::chmod(made.path.c_str(), 0755), 0);
+  EXPECT_EQ(OpenPrivateFolder(base.c_str()).error,
+            "others may open the folder " + made.path + " (mode 755, not 700); it is not used.");
+  ASSERT_EQ(::rmdir(made.path.c_str()), 0);
+  const std::string elsewhere = base + "/elsewhere";
+  ASSERT_EQ(::mkdir(elsewhere.c_str(), 0700), 0);
+  ASSERT_EQ(::symlink(elsewhere.c_str(), made.path.c_str()), 0);
+  EXPECT_EQ(OpenPrivateFolder(base.c_str()).error, "the folder " + made.path + " is a link; it is not used.");
+  ASSERT_EQ(::unlink(made.path.c_str()), 0);
+  if (::getuid() == 0) {
+    ASSERT_EQ(::mkdir(made.path.c_str(), 0700), 0);
+    ASSERT_EQ(::chown(made.path.c_str(), 65534, 65534), 0);  // a neighbour's, made first
+    EXPECT_EQ(OpenPrivateFolder(base.c_str()).error,
+              "the folder " + made.path + " belongs to another user; it is not used.");
+    ::rmdir(made.path.c_str());
+  }
+  // Without XDG_RUNTIME_DIR: a folder of its own in /tmp.
+  const PrivateFolder in_tmp = OpenPrivateFolder(nullptr);
+  EXPECT_EQ(in_tmp.path, "/tmp/korvo-arcade-" + std::to_string(::getuid())) << in_tmp.error;
+  ::rmdir(elsewhere.c_str());
+  ::rmdir(base.c_str());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QImage>
 #include <QTest>
 #include <QTranslator>
@@ -389,25 +390,29 @@ TEST_F(HotplugTest, UnplugAndReplugReloadsEverything) {
 // --- single instance ---
 
 TEST(SingleInstanceTest, SecondInstanceHandsItsTokenToTheFirst) {
-  const QString base = QString("KorvoTest_%1_%2").arg(QCoreApplication::applicationPid()).arg(quintptr(&base));
+  QTemporaryDir runtime;
+  ASSERT_TRUE(runtime.isValid());
+  const std::string folder = runtime.path().toStdString();
   const QByteArray saved_token = qgetenv("XDG_ACTIVATION_TOKEN");
 
-  SingleInstance first(base);
+  SingleInstance first(folder, kWindowInstanceName);
+  EXPECT_FALSE(first.NotifyRunning("none")) << "no instance runs yet";
   ASSERT_TRUE(first.Listen());
   QWidget window;
   window.showMinimized();
   first.SetWindow(&window);
   QSignalSpy spy(&first, &SingleInstance::activated);
 
-  SingleInstance second(base);
+  SingleInstance second(folder, kWindowInstanceName);
   EXPECT_EQ(second.name(), first.name());
+  EXPECT_EQ(second.name(), folder + "/window.socket");
   EXPECT_TRUE(second.NotifyRunning("token-42"));
   ASSERT_TRUE(spy.wait(2000));
   EXPECT_EQ(spy.at(0).at(0).toByteArray(), "token-42");
   EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-42");
   EXPECT_FALSE(window.isMinimized());
 
-  SingleInstance other(base + "_other");
+  SingleInstance other(folder, kDemoWindowInstanceName);
   EXPECT_FALSE(other.NotifyRunning("x"));
 
   if (saved_token.isNull()) qunsetenv("XDG_ACTIVATION_TOKEN");

@@ -6,11 +6,15 @@
 #include <QCoreApplication>
 #include <chrono>
 
+// The condition is evaluated once per turn and its last value decides: it is never evaluated
+// again after the wait (a condition that reads from a socket would take another byte).
 #define ASSERT_WITHIN(ms, condition)                                                        \
   do {                                                                                      \
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms); \
-    while (!(condition) && std::chrono::steady_clock::now() < deadline) {                   \
+    bool held_within = false;                                                               \
+    while (!(held_within = static_cast<bool>(condition)) &&                                 \
+           std::chrono::steady_clock::now() < deadline) {                                   \
       QCoreApplication::processEvents(QEventLoop::AllEvents, 20);                           \
     }                                                                                       \
-    ASSERT_TRUE(condition) << "not within " << (ms) << " ms";                               \
+    ASSERT_TRUE(held_within) << "not within " << (ms) << " ms";                             \
   } while (false)

@@ -6,6 +6,8 @@
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
+#include <fcntl.h>
 
 #include <atomic>
 #include <chrono>
@@ -23,6 +25,8 @@
 #include "ui/kit.h"
 #include "ui/name_dialog.h"
 #include "tests/device/neighbour.h"
+#include "tests/device/sleeper.h"
+#include "device/game_record.h"
 #include "assert_within.h"
 #include "window_fixture.h"
 
@@ -54,8 +58,19 @@ class GameSwitchTest : public WindowFixture {
   int ShownSlot() { return SlotNumber(form->model().console_type, form->model().profile_index); }
   // Runs the held request's tick and whatever it arms.
   void SettleHeld() {
-    Tick(probe().held_switch_timer());
+    EXPECT_TRUE(Tick(probe().held_switch_timer())) << "no request was held";
     Settle();
+  }
+  // Runs the tick that follows the record of running games, and whatever it arms.
+  void SettleRecord() {
+    EXPECT_TRUE(Tick(probe().game_record_timer())) << "the window does not follow the record";
+    Settle();
+  }
+  void AddToRecord(const Sleeper& game, int slot, const char* name) {
+    ASSERT_TRUE(game.start);
+    GameRecordLock record(game_record, "/proc");
+    ASSERT_TRUE(record.Add({game.pid, *game.start, slot, kAddedByRun, {}, name}));
+    ASSERT_TRUE(record.Save());
   }
   // A request from an asker of its own; the answers land in the returned record.
   std::shared_ptr<Answers> Ask(const WindowRequest& request) {
@@ -210,19 +225,77 @@ TEST_F(GameSwitchTest, AHeldRequestWhoseAskerLeftIsDroppedAndAnEndWithdrawsItsGa
 }
 
 
-// The window's socket under a name of this test's own, so parallel runs do not meet.
+// The asker closed its connection while its request was held, and the window has not read that
+// yet: back on the main screen, the request is dropped, not carried out.
+TEST_F(GameSwitchTest, AHeldRequestWhoseAskerHasGoneIsNeverCarriedOut) {
+  StartOnUsersChoice();
+  Click("Main_Image_Remap");
+  Settle();
+  auto asks = std::make_shared<bool>(true);
+  auto answers = std::make_shared<Answers>();
+  form->TakeSwitchRequest({WindowRequestKind::Select, 10, {}}, {next_asker++,
+                                                              [answers](const std::string& line, bool last) {
+                                                                answers->lines.push_back(line);
+                                                                answers->closed = last;
+                                                                return true;
+                                                              },
+                                                              [asks] { return *asks; }});
+  ASSERT_EQ(answers->last(), "held until the window is back on its main screen");
+  *asks = false;
+  Click("Remap_Image_Home");
+  Settle();
+  SettleHeld();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_EQ(answers->lines.size(), 1u) << "nothing more sent to an asker that has gone";
+}
+
+// A game started before the window: once the window is on its main screen the board gets the
+// game's slot, and the user's choice back when the game has gone, though nobody told its end.
+TEST_F(GameSwitchTest, AWindowOpenedDuringAGameFollowsTheRecord) {
+  game_record = folder.path().toStdString() + "/games";
+  Sleeper game;
+  AddToRecord(game, kSf6Slot, "SF6.exe");
+  StartOnUsersChoice();
+  SettleRecord();
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(ShownSlot(), kSf6Slot);
+  EXPECT_EQ(Caption(), "og/2 while SF6.exe runs");
+  EXPECT_EQ(ChosenSlot(SettingsPath().toStdString()), kUsersSlot);  // never the user's choice
+  game.End();
+  SettleRecord();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_EQ(Caption(), "");
+}
+
+// The window's socket and lock in a private folder of this test's own, so parallel runs do not meet.
 class WindowSocketTest : public GameSwitchTest {
  protected:
-  void Listen() {
+  // With `record`, the window and the command line follow a record of running games there.
+  void Listen(bool record = false) {
+    private_folder = folder.path().toStdString() + "/run-" + std::to_string(serial++);
+    ASSERT_EQ(::mkdir(private_folder.c_str(), 0700), 0);
+    if (record) game_record = private_folder + "/" + kGameRecordFileName;
     StartOnUsersChoice();
-    instance = std::make_unique<SingleInstance>(
-        QString::fromStdString("korvo-test-instance-" + std::to_string(::getpid()) + "-" + std::to_string(serial++)));
+    instance = std::make_unique<SingleInstance>(private_folder, kWindowInstanceName);
+    ASSERT_FALSE(instance->NotifyRunning("token")) << "the first instance takes the lock";
     ASSERT_TRUE(instance->Listen());
     instance->SetRequestHandler([this](const WindowRequest& request, WindowAsker asker) {
       form->TakeSwitchRequest(request, std::move(asker));
     });
     instance->SetAskerGoneHandler([this](int asker) { form->DropSwitchRequest(asker); });
-    socket = instance->name().toStdString();
+    socket = instance->name();
+  }
+  // What the window sent on the connection so far, without waiting; true once it closed.
+  static bool ReadSoFar(int fd, std::string& got) {
+    char chunk[256];
+    for (;;) {
+      const ssize_t n = ::recv(fd, chunk, sizeof chunk, MSG_DONTWAIT);
+      if (n > 0) {
+        got.append(chunk, static_cast<size_t>(n));
+        continue;
+      }
+      return n == 0;
+    }
   }
   // A raw connection of this user to the window, which sends `bytes`.
   int Connect(const std::string& bytes) {
@@ -246,6 +319,7 @@ class WindowSocketTest : public GameSwitchTest {
       context.out = &out_stream;
       context.err = &err_stream;
       context.window_socket = socket;
+      context.game_record = game_record;
       args.insert(args.begin(), "korvo-tavrel-cli");
       code = RunCli(static_cast<int>(args.size()), args.data(), context);
       done = true;
@@ -263,6 +337,7 @@ class WindowSocketTest : public GameSwitchTest {
   }
 
   std::unique_ptr<SingleInstance> instance;
+  std::string private_folder;
   std::string socket;
   static inline int serial = 0;
 };
@@ -326,15 +401,16 @@ TEST_F(WindowSocketTest, ARequestWhoseAskerLeftBeforeItWasReadIsNeverCarriedOut)
   const int kept = Connect("select og/4\n");
   ASSERT_GE(kept, 0);
   std::string answer;
-  char c = 0;
-  ASSERT_WITHIN(3000, ::recv(kept, &c, 1, MSG_DONTWAIT) == 1);
+  ASSERT_WITHIN(3000, ReadSoFar(kept, answer));
+  EXPECT_EQ(answer, "done\n");
   ::close(kept);
   Settle();
   EXPECT_EQ(board.active_slot, 11) << "only the request still asked for";
 }
 
-// A line of kMaxWindowLineBytes is taken, one byte more is refused, a connection past the cap is
-// closed, and a peer that sends no whole line is dropped after kLineDeadlineMs.
+// A line of kMaxWindowLineBytes is taken, one byte more is refused, a connection past the cap
+// waits unread until another closes, and a peer that sends no whole line is dropped after
+// kLineDeadlineMs.
 TEST_F(WindowSocketTest, LongLinesConnectionsPastTheCapAndSilentPeersAreDropped) {
   Listen();
   const std::string head = "game og/2 ";
@@ -342,31 +418,42 @@ TEST_F(WindowSocketTest, LongLinesConnectionsPastTheCapAndSilentPeersAreDropped)
     SCOPED_TRACE(length);
     const int fd = Connect(head + std::string(length - head.size(), 'x') + "\n");
     ASSERT_GE(fd, 0);
-    char c = 0;
-    ssize_t got = -1;
-    ASSERT_WITHIN(3000, (got = ::recv(fd, &c, 1, MSG_DONTWAIT)) >= 0);
-    EXPECT_EQ(got, length == kMaxWindowLineBytes ? 1 : 0) << "answered, or closed without a byte";
+    std::string got;
+    ASSERT_WITHIN(3000, ReadSoFar(fd, got));
+    EXPECT_EQ(got, length == kMaxWindowLineBytes ? "done\n" : "") << "answered, or closed without a byte";
     ::close(fd);
     Settle();
   }
   EXPECT_EQ(board.active_slot, kSf6Slot);
 
-  // No more than kMaxConnections at once: one more is closed at once, the others wait for their line.
+  // No more than kMaxConnections at once: one more is not read until one of them closes.
   std::vector<int> waiting;
   for (size_t i = 0; i < SingleInstance::kMaxConnections; ++i) waiting.push_back(Connect("sel"));
   ASSERT_WITHIN(1000, instance->connection_count() == SingleInstance::kMaxConnections);
   const int one_more = Connect("select og/1\n");
-  char refused = 0;
-  ASSERT_WITHIN(1000, ::recv(one_more, &refused, 1, MSG_DONTWAIT) == 0);
+  ASSERT_GE(one_more, 0);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+  while (std::chrono::steady_clock::now() < until) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   EXPECT_EQ(instance->connection_count(), SingleInstance::kMaxConnections);
+  std::string early;
+  EXPECT_FALSE(ReadSoFar(one_more, early));
+  EXPECT_EQ(early, "") << "served past the cap";
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  ::close(waiting.back());
+  waiting.pop_back();
+  std::string answer;
+  ASSERT_WITHIN(3000, ReadSoFar(one_more, answer));
+  EXPECT_EQ(answer, "done\n");
+  EXPECT_EQ(board.active_slot, 8);
   ::close(one_more);
   for (int fd : waiting) ::close(fd);
   ASSERT_WITHIN(1000, instance->connection_count() == 0);
 
   const int silent = Connect("select og/");
   const auto started = std::chrono::steady_clock::now();
-  char c = 0;
-  ASSERT_WITHIN(SingleInstance::kLineDeadlineMs + 1000, ::recv(silent, &c, 1, MSG_DONTWAIT) == 0);
+  std::string got;
+  ASSERT_WITHIN(SingleInstance::kLineDeadlineMs + 1000, ReadSoFar(silent, got));
+  EXPECT_EQ(got, "");
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(SingleInstance::kLineDeadlineMs - 100));
   ::close(silent);
 }
@@ -391,7 +478,7 @@ TEST_F(WindowSocketTest, RunningOutOfFileDescriptorsLeavesTheListenerOpen) {
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
   for (int fd : clients) {
     socklen_t length;
-    const sockaddr_un address = AbstractAddress(socket, length);
+    const sockaddr_un address = SocketFileAddress(socket, length);
     EXPECT_EQ(::connect(fd, reinterpret_cast<const sockaddr*>(&address), length), 0);
   }
   const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
@@ -420,63 +507,84 @@ TEST_F(GameSwitchTest, AGameNamedWithMarkupIsShownAsText) {
   EXPECT_FALSE(tip.contains("<font size=7>")) << qPrintable(tip);
 }
 
-// As root, a child that became `nobody` is a neighbour: its 1,100 connections are closed
-// without a byte, the window still listens and takes this user's select after; a name it holds
-// first gets no byte from a starting copy, which starts and takes the name once it is free.
-TEST_F(WindowSocketTest, ANeighbourNeitherGetsInNorLocksOut) {
-  if (::getuid() != 0) GTEST_SKIP() << "needs root to become another user";
+// As root, a child that became `nobody` is a neighbour: it cannot even reach the window's socket
+// or its lock. Idle connections of the user's own programs up to the cap never make a second
+// start open a second window: the lock says one runs.
+TEST_F(WindowSocketTest, ANeighbourCannotReachTheDoorAndAFloodNeverOpensASecondWindow) {
   Listen();
-  const std::string name = socket;
-  const pid_t neighbour = RunAsNobody([&name] {
-    rlimit files{};
-    ::getrlimit(RLIMIT_NOFILE, &files);
-    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 1200);
-    ::setrlimit(RLIMIT_NOFILE, &files);
-    std::vector<int> fds;
-    for (int i = 0; i < 1100; ++i) {
-      const int fd = ConnectAbstractName(name);
-      if (fd < 0) return 3;
-      (void)!::send(fd, "select og/3\n", 12, MSG_NOSIGNAL);
-      fds.push_back(fd);
-    }
-    return ReadsNothingUntilClosed(fds, 15000);
-  });
-  ASSERT_WITHIN(20000, ChildEnded(neighbour));
-  EXPECT_EQ(ChildStatus(neighbour), 0) << "1 a byte reached the neighbour; 2 a connection stayed open";
-  EXPECT_TRUE(instance->listening());
-  EXPECT_EQ(instance->connection_count(), 0u);
+  if (::getuid() == 0) {
+    const std::string path = socket;
+    const std::string lock = WindowLockPath(private_folder);
+    const pid_t neighbour = RunAsNobody([&path, &lock] {
+      if (::getuid() == 0) return 4;
+      const int fd = ConnectSocketFile(path);
+      if (fd >= 0) return 1;
+      const int opened = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+      if (opened >= 0) return 2;
+      return errno == EACCES ? 0 : 3;
+    });
+    ASSERT_WITHIN(5000, ChildEnded(neighbour));
+    EXPECT_EQ(ChildStatus(neighbour), 0) << "1: the neighbour connected; 2: it opened the lock";
+  }
+  std::vector<int> idle;
+  for (size_t i = 0; i < SingleInstance::kMaxConnections; ++i) idle.push_back(Connect(""));
+  ASSERT_WITHIN(1000, instance->connection_count() == SingleInstance::kMaxConnections);
+  SingleInstance second(private_folder, kWindowInstanceName);
+  EXPECT_TRUE(second.NotifyRunning("token")) << "a second window would open";
+  EXPECT_FALSE(second.holds_lock());
+  // The idle connections are dropped after their deadline, and select gets through.
   std::string out, err;
   EXPECT_EQ(RunCommandLine({"select", "og/4"}, out, err), 0) << err;
   EXPECT_EQ(board.active_slot, 11);
-  instance.reset();
+  for (int fd : idle) ::close(fd);
+}
 
-  // The neighbour holds the name first.
-  const QString base = QString::fromStdString("korvo-test-squat-" + std::to_string(::getpid()));
-  const std::string squatted = (base + "-" + QString::number(::getuid())).toStdString();
-  int ready[2];
-  int release[2];  // the squatter holds the name until the starting copy tried to listen
-  ASSERT_EQ(::pipe(ready), 0);
-  ASSERT_EQ(::pipe(release), 0);
-  const pid_t squatter = RunAsNobody([&squatted, &ready, &release] {
-    const int fd = ListenAbstractName(squatted);
-    if (fd < 0) return 3;
-    (void)!::write(ready[1], "x", 1);
-    const int peer = AcceptWithin(fd, 3000);
-    const int status = peer < 0 ? 0 : ReadsNothingUntilClosed({peer}, 3000);  // no peer: nobody sent anything
-    pollfd released{release[0], POLLIN, 0};
-    ::poll(&released, 1, 5000);
-    return status;
+// A game ends while the user edits, and run has long gone when the user is back on the main
+// screen: the board returns to the user's choice then.
+TEST_F(WindowSocketTest, AGameThatEndsDuringAnEditLeavesNoSlotBehind) {
+  Listen(true);
+  std::string out, err;
+  bool editing = false;
+  const int code = RunCommandLine({"run", "og/2", "--", "sleep", "1.5"}, out, err, 0, [&] {
+    if (editing || board.active_slot != kSf6Slot || Page() != 2 || form->JobUnderWay()) return;
+    Click("Main_Image_Remap");
+    editing = true;
   });
-  char c;
-  ASSERT_EQ(::read(ready[0], &c, 1), 1);
-  SingleInstance starting(base);
-  EXPECT_FALSE(starting.NotifyRunning("token")) << "a listener of another user is no window";
-  EXPECT_FALSE(starting.Listen());
-  (void)!::write(release[1], "x", 1);
-  ASSERT_WITHIN(5000, ChildEnded(squatter));
-  EXPECT_EQ(ChildStatus(squatter), 0) << "the starting copy sent the neighbour a byte";
-  ASSERT_WITHIN(SingleInstance::kBindRetryMs + 2000, starting.listening());
-  for (int fd : {ready[0], ready[1], release[0], release[1]}) ::close(fd);
+  EXPECT_EQ(code, 0) << err;
+  ASSERT_TRUE(editing) << "the game's slot was never made active";
+  EXPECT_EQ(Page(), 3);
+  EXPECT_EQ(board.active_slot, kSf6Slot) << "the edit is not disturbed";
+  Click("Remap_Image_Home");
+  Settle();
+  ASSERT_EQ(Page(), 2);
+  SettleRecord();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_EQ(Caption(), "");
+  EXPECT_EQ(ChosenSlot(SettingsPath().toStdString()), kUsersSlot);
+}
+
+// Game B starts while game A runs; when A ends, B keeps the board; when B has gone, the board is
+// back on the user's choice.
+TEST_F(WindowSocketTest, TwoGamesAtOnceKeepTheSlotOfTheOneStartedLast) {
+  Listen(true);
+  Sleeper later;
+  std::string out, err;
+  bool added = false;
+  const int code = RunCommandLine({"run", "og/2", "--", "sleep", "1.5"}, out, err, 0, [&] {
+    if (added || board.active_slot != kSf6Slot || form->JobUnderWay()) return;
+    AddToRecord(later, 10, "tekken8");
+    added = true;
+    EXPECT_TRUE(Tick(probe().game_record_timer()));
+  });
+  EXPECT_EQ(code, 0) << err;
+  ASSERT_TRUE(added);
+  Settle();
+  EXPECT_EQ(board.active_slot, 10) << "B still runs";
+  EXPECT_EQ(Caption(), "og/3 while tekken8 runs");
+  later.End();
+  SettleRecord();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_EQ(Caption(), "");
 }
 
 }  // namespace

@@ -114,7 +114,8 @@ TEST_F(HotplugFlowTest, RemovalOnTheLayoutScreenStopsItsUpdatesAndReplugReloads)
   EXPECT_FALSE(form->BoardHeld());
   const size_t sent = board.requests.size();
   board.held_keys = 0;
-  Tick(probe().layout_live_poll());  // the poll finds no board: nothing sent, nothing redrawn
+  // A tick already due when the board went: it finds no board, sends nothing and redraws nothing.
+  ASSERT_TRUE(probe().RunTick(probe().layout_live_poll()));
   EXPECT_EQ(board.requests.size(), sent);
   EXPECT_EQ(up->pictureName, "PNG_BUTTON_DUP_MARK");
 
@@ -138,7 +139,7 @@ TEST_F(HotplugFlowTest, SecondBoardOfTheKindHidesTheRemovalOfTheHeldOne) {
   EXPECT_EQ(Page(), 2);
   EXPECT_EQ(MainWindowProbe(*form).board_link(), held);
   const size_t board_sent = board.requests.size(), spare_sent = spare.requests.size();
-  Tick(probe().main_live_poll());  // the poll fails at its send and reaches neither board
+  ASSERT_TRUE(Tick(probe().main_live_poll()));  // the poll fails at its send and reaches neither board
   EXPECT_EQ(board.requests.size(), board_sent);
   EXPECT_EQ(spare.requests.size(), spare_sent);
 

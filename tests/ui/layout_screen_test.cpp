@@ -451,9 +451,9 @@ TEST_F(LayoutTest, HeldKeyLightsItsMappedPictureExceptWhileDragging) {
 
   Press(CentreOf(1));  // a drag starts from unlit pictures and keeps them so
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_A");
-  Tick(probe().layout_live_poll());
+  ASSERT_TRUE(Tick(probe().layout_live_poll()));
   Move({300, 330});
-  Tick(probe().layout_live_poll());
+  ASSERT_TRUE(Tick(probe().layout_live_poll()));
   EXPECT_EQ(Key(0)->pictureName, "PNG_BUTTON_A");
   Release({300, 330});
 

@@ -81,6 +81,7 @@ void WindowFixture::Start(int ui_language) {
   env.start_directory = QDir::currentPath();
   env.lock_board = lock_board;
   env.udev_rule_folders = udev_rule_folders;
+  env.game_record_path = game_record;
   env.hotplug = hotplug;
   form = std::make_unique<MainWindow>(env);
   board.on_hotplug = [this](const HotplugEvent& e) { form->OnHotplug(e); };

@@ -135,5 +135,6 @@ class WindowFixture : public ::testing::Test {
   bool lock_board = false;  // the window takes no board lock unless set
   std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
   HotplugSource* hotplug = nullptr;  // the window's source of device arrival and removal: none by default
+  std::string game_record;  // the record of running games the window follows: none by default
   std::unique_ptr<MainWindow> form;
 };
