@@ -13,7 +13,7 @@
 struct GameRule {
   std::string name;  // as written; matched without regard to letter case
   int slot = 0;
-  std::string profile;  // the library profile put onto the slot first; empty when none
+  std::string profile{};  // the library profile put onto the slot first; empty when none
   bool operator==(const GameRule&) const = default;
 };
 

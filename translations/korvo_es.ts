@@ -1438,6 +1438,21 @@ consola</translation>
         <translation type="unfinished">&quot;%1&quot; ya tiene una regla.</translation>
     </message>
     <message>
+        <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">se esperaba &quot;nombre del proceso = ranura&quot; o &quot;nombre del proceso = ranura profile NOMBRE&quot;.</translation>
+    </message>
+    <message>
+        <source>the profile&apos;s name cannot be used: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el nombre del perfil no se puede usar: %1.</translation>
+    </message>
+    <message>
+        <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">el perfil de la biblioteca de perfiles que se pone antes en SLOT (solo lo que difiere)</translation>
+    </message>
+    <message>
         <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

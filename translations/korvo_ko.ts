@@ -1437,6 +1437,21 @@ Console</source>
         <translation type="unfinished">&quot;%1&quot;에는 이미 규칙이 있습니다.</translation>
     </message>
     <message>
+        <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;프로세스 이름 = 슬롯&quot; 또는 &quot;프로세스 이름 = 슬롯 profile 이름&quot; 형식이어야 합니다.</translation>
+    </message>
+    <message>
+        <source>the profile&apos;s name cannot be used: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 이름을 사용할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">먼저 SLOT에 넣을 프로필 라이브러리의 프로필(다른 부분만)</translation>
+    </message>
+    <message>
         <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

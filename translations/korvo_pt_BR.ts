@@ -1438,6 +1438,21 @@ console</translation>
         <translation type="unfinished">&quot;%1&quot; já tem uma regra.</translation>
     </message>
     <message>
+        <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">esperava-se &quot;nome do processo = slot&quot; ou &quot;nome do processo = slot profile NOME&quot;.</translation>
+    </message>
+    <message>
+        <source>the profile&apos;s name cannot be used: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o nome do perfil não pode ser usado: %1.</translation>
+    </message>
+    <message>
+        <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">o perfil da biblioteca de perfis posto antes em SLOT (só o que difere)</translation>
+    </message>
+    <message>
         <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

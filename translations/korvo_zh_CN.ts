@@ -1437,6 +1437,21 @@ Console</source>
         <translation type="unfinished">“%1”已有规则。</translation>
     </message>
     <message>
+        <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">应为“进程名称 = 槽位”或“进程名称 = 槽位 profile 名称”。</translation>
+    </message>
+    <message>
+        <source>the profile&apos;s name cannot be used: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法使用该配置文件名称：%1。</translation>
+    </message>
+    <message>
+        <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">先写入 SLOT 的配置文件库中的配置文件（仅写入不同部分）</translation>
+    </message>
+    <message>
         <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>

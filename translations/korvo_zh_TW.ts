@@ -1330,6 +1330,21 @@ Console</source>
         <translation type="unfinished">「%1」已有規則。</translation>
     </message>
     <message>
+        <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">應為「程序名稱 = 槽位」或「程序名稱 = 槽位 profile 名稱」。</translation>
+    </message>
+    <message>
+        <source>the profile&apos;s name cannot be used: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法使用此設定檔名稱：%1。</translation>
+    </message>
+    <message>
+        <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">先寫入 SLOT 的設定檔庫中的設定檔（僅寫入不同部分）</translation>
+    </message>
+    <message>
         <location filename="../config/backup_file.cpp" line="+199"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
