@@ -68,7 +68,7 @@ class Autoswitch {
     const std::optional<GameEntry> in_force = GameInForce(Record(Seen(scanner_.Scan())));
     std::optional<WindowRequest> now = wanted_;
     if (in_force) {
-      now = WindowRequest{WindowRequestKind::Game, in_force->slot, in_force->game};
+      now = WindowRequest{WindowRequestKind::Game, in_force->slot, in_force->game, in_force->profile};
     } else if (wanted_ && wanted_->kind == WindowRequestKind::Game) {
       now = WindowRequest{WindowRequestKind::End, -1, wanted_->game};
     }
@@ -136,7 +136,7 @@ class Autoswitch {
                                      [&process](const GameRule& r) { return ProcessAnswersTo(process, r.name); });
       if (rule == rules_.end()) continue;
       if (std::any_of(runs.begin(), runs.end(), [&](int run) { return DescendsFrom(processes, process.pid, run); })) continue;
-      seen.push_back({process.pid, process.start_ticks, rule->slot, kAddedByAutoswitch, {}, rule->name});
+      seen.push_back({process.pid, process.start_ticks, rule->slot, kAddedByAutoswitch, rule->profile, rule->name});
     }
     // In start order, as the record keeps them (of two in one tick, the higher pid later).
     std::sort(seen.begin(), seen.end(), [](const GameEntry& a, const GameEntry& b) {

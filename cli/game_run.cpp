@@ -33,6 +33,7 @@
 namespace {
 
 struct RunOptions {
+  std::string profile;  // --profile: the library profile put onto the slot first
   std::string slot;
   std::string back;
   std::vector<std::string> command;
@@ -303,6 +304,7 @@ struct GameSwitch {
   int slot = 0;
   int back = -1;  // --back, or -1: the user's choice
   std::string game;
+  std::string profile;  // --profile, or empty
   int users_slot = 0;  // the user's choice as it was when the game started, for the board itself
   SwitchOutcome start;
   GameEntry entry;     // this game in the record: run's own process stands for it
@@ -333,6 +335,7 @@ std::optional<GameSwitch> PlanSwitch(Cli& cli, const RunOptions& options) {
     plan.back = *back;
   }
   plan.game = GameName(options.command);
+  plan.profile = options.profile;
   return plan;
 }
 
@@ -340,11 +343,12 @@ std::optional<GameSwitch> PlanSwitch(Cli& cli, const RunOptions& options) {
 SwitchOutcome StartInRecord(Cli& cli, GameSwitch& plan) {
   const std::string& path = GameRecordPath(cli);
   const std::optional<uint64_t> started = ProcessStartTicks(cli.context().proc_root, ::getpid());
-  if (path.empty() || !started) return SwitchSlot(cli, {WindowRequestKind::Game, plan.slot, plan.game}, plan.users_slot);
-  plan.entry = {::getpid(), *started, plan.slot, kAddedByRun, {}, plan.game};
+  const WindowRequest alone{WindowRequestKind::Game, plan.slot, plan.game, plan.profile};
+  if (path.empty() || !started) return SwitchSlot(cli, alone, plan.users_slot);
+  plan.entry = {::getpid(), *started, plan.slot, kAddedByRun, plan.profile, plan.game};
   GameRecordLock record(path, cli.context().proc_root);
   plan.recorded = record.Add(plan.entry) && record.Save();
-  if (!plan.recorded) return SwitchSlot(cli, {WindowRequestKind::Game, plan.slot, plan.game}, plan.users_slot);
+  if (!plan.recorded) return SwitchSlot(cli, alone, plan.users_slot);
   return ApplyGameRule(cli, record.entries(), plan.game, plan.back, plan.users_slot);
 }
 
@@ -436,6 +440,10 @@ void AddRun(CLI::App& app, Cli& cli) {
   run->add_option("SLOT", options->slot,
                   cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the slot active while the command runs")))
       ->required();
+  run->add_option("--profile", options->profile,
+                  cli.Text(QT_TRANSLATE_NOOP("korvo-tavrel-cli",
+                                             "the profile library's profile put onto SLOT first (only what differs)")))
+      ->type_name("NAME");
   run->add_option("--back", options->back,
                   cli.Text(QT_TRANSLATE_NOOP(
                       "korvo-tavrel-cli",
@@ -459,6 +467,10 @@ void AddRun(CLI::App& app, Cli& cli) {
       "$XDG_RUNTIME_DIR/korvo-arcade (or /tmp/korvo-arcade-UID, mode 0700, only the user's). The board\n"
       "shows the slot of the game started last that still runs; when a game ends while another runs,\n"
       "the other's slot stays; with none, the chosen profile.\n"
+      "With --profile NAME, the profile library's NAME is put onto SLOT before it becomes active (only\n"
+      "what differs is written; what SLOT held that the library lacks is kept in the library first). The\n"
+      "record keeps the profile with the game: when a game ends and an earlier one's slot is in force\n"
+      "again, that game's profile is put back onto its slot if another was loaded there since.\n"
       "The profile chosen in the window is the one in setting.ini in the folder the open window was\n"
       "started in, or in $XDG_CONFIG_HOME/korvo-arcade (~/.config/korvo-arcade) when none runs; without\n"
       "setting.ini, the slot last chosen with select or --back. The game's slot never becomes that\n"
@@ -468,6 +480,7 @@ void AddRun(CLI::App& app, Cli& cli) {
       "Examples:\n"
       "  korvo-tavrel-cli run og/2 -- %command%          (Steam: the game's launch options)\n"
       "  korvo-tavrel-cli run one/1 -- wine SF6.exe\n"
+      "  korvo-tavrel-cli run --profile \"SF6 ranked\" og/2 -- %command%\n"
       "  korvo-tavrel-cli run 360/1 --back og/1 -- ./tekken8");
   run->callback([&cli, options] { cli.action = [&cli, options] { return RunGame(cli, *options); }; });
 }

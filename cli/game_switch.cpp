@@ -1,16 +1,20 @@
 #include "cli/game_switch.h"
 
 #include "cli/edit_slot.h"
+#include "cli/library.h"
 #include "cli/messages.h"
 #include "cli/users_choice.h"
 #include "config/user_folder.h"
 
 namespace {
 
-SwitchOutcome SwitchOnBoard(Cli& cli, int slot) {
+// Makes `slot` active; with `profile`, the library profile is put onto the slot first (only the
+// pages that differ), and when that fails the slot is not made active.
+SwitchOutcome SwitchOnBoard(Cli& cli, int slot, const std::string& profile) {
   std::string why;
   cli.failure_sink = &why;
   bool made = cli.OpenBoard();
+  if (made && !profile.empty()) made = LoadLibraryProfile(cli, profile, slot) == CliResult::Done;
   if (made) {
     Tavrel_Key_Data model;
     SelectSlotOf(model, slot);
@@ -54,7 +58,9 @@ const std::string& GameRecordPath(const Cli& cli) {
 SwitchOutcome ApplyGameRule(Cli& cli, const std::vector<GameEntry>& entries, const std::string& ended, int back,
                             int users_slot) {
   const std::optional<GameEntry> in_force = GameInForce(entries);
-  if (in_force) return SwitchSlot(cli, {WindowRequestKind::Game, in_force->slot, in_force->game}, users_slot);
+  if (in_force) {
+    return SwitchSlot(cli, {WindowRequestKind::Game, in_force->slot, in_force->game, in_force->profile}, users_slot);
+  }
   return SwitchSlot(cli, {WindowRequestKind::End, back, ended}, users_slot);
 }
 
@@ -91,7 +97,8 @@ SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot)
     }
   }
   const int slot = request.slot >= 0 ? request.slot : users_slot;
-  const SwitchOutcome outcome = SwitchOnBoard(cli, slot);
+  const SwitchOutcome outcome =
+      SwitchOnBoard(cli, slot, request.kind == WindowRequestKind::Game ? request.profile : std::string());
   if (outcome.status == SwitchOutcome::Made && request.kind != WindowRequestKind::Game) RememberChoice(cli, slot);
   return outcome;
 }

@@ -24,7 +24,9 @@ inline constexpr int kWindowAnswerMs = 30000;
 inline constexpr int kSelectHeldMs = 10000;
 
 // Carries out the request. On the board itself an End request with no slot of its own returns to
-// `users_slot`. A game's request the window holds stays in cli.held_request; select waits for its
+// `users_slot`, and a Game request's library profile is put onto its slot first (only what
+// differs; what the slot held that the library lacks is kept in the library); the open window
+// does that itself. A game's request the window holds stays in cli.held_request; select waits for its
 // own, and withdraws it after kSelectHeldMs.
 SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot);
 

@@ -6,10 +6,13 @@
 
 #include "config/file_io.h"
 #include "config/names.h"
+#include "config/profile_library.h"
 
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
+// The word between the slot and a library profile's name.
+constexpr std::string_view kProfileWord = "profile";
 
 std::string_view Trimmed(std::string_view text) {
   const size_t first = text.find_first_not_of(kBlanks);
@@ -33,16 +36,30 @@ std::string ParseRuleLine(std::string_view line, std::unordered_set<std::string>
     return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "expected \"process name = slot\"."));
   }
   const std::string_view name = Trimmed(line.substr(0, equals));
-  const std::string_view slot_text = Trimmed(line.substr(equals + 1));
+  std::string_view slot_text = Trimmed(line.substr(equals + 1));
   if (name.empty()) {
     return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the process name is missing before \"=\"."));
+  }
+  std::string_view profile;
+  if (const size_t blank = slot_text.find_first_of(kBlanks); blank != std::string_view::npos) {
+    std::string_view rest = Trimmed(slot_text.substr(blank));
+    slot_text = slot_text.substr(0, blank);
+    if (rest.substr(0, kProfileWord.size()) != kProfileWord ||
+        (rest.size() > kProfileWord.size() && kBlanks.find(rest[kProfileWord.size()]) == std::string_view::npos)) {
+      return Say(translate,
+                 QT_TRANSLATE_NOOP("korvo-tavrel-cli", "expected \"process name = slot\" or \"process name = slot profile NAME\"."));
+    }
+    profile = Trimmed(rest.substr(kProfileWord.size()));
+    if (std::string fault = LibraryNameFault(std::string(profile), translate); !fault.empty()) {
+      return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the profile's name cannot be used: %1."), {fault});
+    }
   }
   const std::optional<int> slot = ParseSlot(slot_text);
   if (!slot) return NotASlot(translate, slot_text);
   if (!names.insert(Folded(name)).second) {
     return Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" already has a rule."), {name});
   }
-  rule = {std::string(name), *slot};
+  rule = {std::string(name), *slot, std::string(profile)};
   return {};
 }
 

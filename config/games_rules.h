@@ -1,5 +1,7 @@
-// games.conf: the profile each game gets while it runs. One rule a line, "process name = slot";
-// a line whose first character other than blanks is '#' is a comment, blank lines are skipped.
+// games.conf: the profile each game gets while it runs. One rule a line, "process name = slot",
+// or "process name = slot profile NAME" to put the profile library's NAME onto the slot first
+// (everything after "profile " is the name, blanks inside it included); a line whose first
+// character other than blanks is '#' is a comment, blank lines are skipped.
 #pragma once
 
 #include <string>
@@ -11,6 +13,8 @@
 struct GameRule {
   std::string name;  // as written; matched without regard to letter case
   int slot = 0;
+  std::string profile{};  // the library profile put onto the slot first; empty when none
+  bool operator==(const GameRule&) const = default;
 };
 
 struct GameRules {

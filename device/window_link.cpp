@@ -137,6 +137,10 @@ std::string FormatWindowRequest(const WindowRequest& request) {
     line += ' ';
     line += OneLine(request.game, kMaxGameNameBytes);
   }
+  if (request.kind == WindowRequestKind::Game && !request.profile.empty()) {
+    line += '\t';
+    line += OneLine(request.profile, kMaxProfileNameBytes);
+  }
   return line;
 }
 
@@ -158,6 +162,12 @@ std::optional<WindowRequest> ParseWindowRequest(std::string_view line) {
   }
   if (request.kind == WindowRequestKind::Select) return line.empty() ? std::optional(request) : std::nullopt;
   if (line.empty()) return std::nullopt;
+  if (const size_t tab = line.find('\t'); tab != std::string_view::npos) {
+    if (request.kind != WindowRequestKind::Game || tab + 1 == line.size()) return std::nullopt;
+    request.profile = OneLine(line.substr(tab + 1), kMaxProfileNameBytes);
+    line = line.substr(0, tab);
+    if (line.empty()) return std::nullopt;
+  }
   request.game = OneLine(line, kMaxGameNameBytes);
   return request;
 }

@@ -2,6 +2,8 @@
 // it runs. One line from the asker:
 //   select SLOT          the user's choice, as a click on the profile would make it
 //   game SLOT NAME       the game NAME in force holds SLOT; not the user's choice
+//   game SLOT NAME<TAB>PROFILE
+//                        the same, with the profile library's PROFILE put onto SLOT first
 //   end SLOT NAME        the game NAME ended and none runs; back to SLOT, or with "-" to the user's choice
 // A window that follows the record of running games (device/game_record.h) takes game and end as
 // word that the record changed, and applies the record's rule; one without a record keeps the
@@ -51,12 +53,16 @@ struct WindowRequest {
   WindowRequestKind kind = WindowRequestKind::Select;
   int slot = -1;     // for End: -1 means the user's choice
   std::string game;  // Game and End: the game's name
+  std::string profile{};  // Game: the library profile put onto the slot first; empty when none
   bool operator==(const WindowRequest&) const = default;
 };
 
 // The longest line either side sends or takes, without its end. A longer line is refused.
-inline constexpr size_t kMaxWindowLineBytes = 300;
+inline constexpr size_t kMaxWindowLineBytes = 400;
 inline constexpr size_t kMaxGameNameBytes = 200;
+inline constexpr size_t kMaxProfileNameBytes = 32 * 4;  // a library name: 32 characters of UTF-8
+static_assert(sizeof "game 360/4 " - 1 + kMaxGameNameBytes + 1 + kMaxProfileNameBytes <= kMaxWindowLineBytes,
+              "a game's line with its profile fits");
 
 // The line without its end; a game name is cut to kMaxGameNameBytes and control characters in it
 // become blanks, so it stays one line.

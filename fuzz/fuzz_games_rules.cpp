@@ -12,6 +12,7 @@
 #include "config/file_io.h"
 #include "config/games_rules.h"
 #include "config/key_data.h"
+#include "config/profile_library.h"
 #include "fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,6 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       FUZZ_CHECK(rule.name.back() != ' ' && rule.name.back() != '\t' && rule.name.back() != '\r');
       FUZZ_CHECK(rule.name.find('\n') == std::string::npos && rule.name.find('=') == std::string::npos);
       FUZZ_CHECK(rule.slot >= 0 && rule.slot < kSlotCount);
+      FUZZ_CHECK(rule.profile.empty() || LibraryNameFault(rule.profile).empty());
+      FUZZ_CHECK(rule.profile.find('\n') == std::string::npos);
       std::string folded = rule.name;
       std::transform(folded.begin(), folded.end(), folded.begin(), [](unsigned char c) { return std::tolower(c); });
       FUZZ_CHECK(names.insert(folded).second);
@@ -41,6 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static MemFile file;
   const GameRules read = ReadGameRules(file.Put(data, size));
   FUZZ_CHECK(read.error == parsed.error && read.error_line == parsed.error_line);
-  FUZZ_CHECK(read.rules.size() == parsed.rules.size());
+  FUZZ_CHECK(read.rules == parsed.rules);
   return 0;
 }

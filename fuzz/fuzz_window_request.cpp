@@ -1,6 +1,7 @@
 // The one-line requests the window takes from its socket, and the answers the command line takes
 // back: a line longer than kMaxWindowLineBytes is refused, a request that parses is written
-// back as one line that parses to the same request, and an answer stays one bounded line.
+// back as one line that parses to the same request (a game's profile after its one tab), and an
+// answer stays one bounded line.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -29,9 +30,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   if (request) {
     FUZZ_CHECK(request->game.size() <= kMaxGameNameBytes);
     FUZZ_CHECK(OneLine(request->game));
+    FUZZ_CHECK(request->profile.size() <= kMaxProfileNameBytes);
+    FUZZ_CHECK(OneLine(request->profile));
+    FUZZ_CHECK(request->profile.empty() || request->kind == WindowRequestKind::Game);
     const std::string written = FormatWindowRequest(*request);
     FUZZ_CHECK(written.size() <= kMaxWindowLineBytes);
-    FUZZ_CHECK(OneLine(written));
+    const size_t tab = written.find('\t');
+    FUZZ_CHECK((tab == std::string::npos) == request->profile.empty());
+    FUZZ_CHECK(OneLine(written.substr(0, tab)));
+    FUZZ_CHECK(tab == std::string::npos || OneLine(written.substr(tab + 1)));
     FUZZ_CHECK(ParseWindowRequest(written) == request);
   }
 

@@ -45,6 +45,14 @@ Compruebe la conexión y vuelva a guardar.</translation>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">La placa no aceptó la copia al perfil %2 de %1.
+Compruebe la conexión y vuelva a copiar.</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -98,6 +106,12 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
             <source>Restore the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Restaurar toda la placa…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Copy without turbo…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Copiar sin turbo…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -198,6 +212,36 @@ Archivo de configuración: %2
             <translation type="unfinished">, </translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Copiar %1 con el turbo desactivado en todos los botones, para torneos. Copiar en:</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, "%3".</source>
+            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">¿Copiar %1 en %2 con el turbo desactivado en todos los botones?
+Sustituye al perfil que hay allí, "%3".</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Copied %1 to %2 with turbo off</source>
+            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 copiado en %2 con el turbo desactivado</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1: %2</source>
+            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1: %2</translation>
+        </message>
+        <message>
             <location line="+2" />
             <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -292,13 +336,6 @@ Series X|S</translation>
             <translation type="unfinished">desactivado</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
-            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Botón %1: envía %2, turbo activado a %3 pulsaciones por segundo</translation>
-        </message>
-        <message>
             <location filename="../ui/name_dialog.cpp" line="-16" />
             <source>Edit config name</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -311,29 +348,6 @@ Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Un nombre de perfil de la placa no puede contener estos caracteres: %1
 Cambie el nombre y vuelva a confirmar.</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>This interface language writes profile names in code page %1, which has no %2.
-Change the name, or start the tool in a language that writes them: %3.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Este idioma de la interfaz escribe los nombres de perfil en la página de códigos %1, que no tiene %2.
-Cambie el nombre o inicie la herramienta en un idioma que los escriba: %3.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
-Change the name, then confirm again.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Este idioma de la interfaz escribe los nombres de perfil en la página de códigos %1, que no tiene %2, ni tampoco la de ningún otro idioma.
-Cambie el nombre y vuelva a confirmar.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>%1 of at most %2 characters</source>
-            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 de %2 caracteres como máximo</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -607,6 +621,25 @@ consola</translation>
             <translation type="unfinished">Sin leer</translation>
         </message>
         <message>
+            <location line="+24" />
+            <source>Turbo on: not allowed in tournaments</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Turbo activado: no se permite en torneos</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Un botón de este perfil tiene el turbo activado. Los torneos prohíben el turbo (disparo rápido): desactívelo en la pantalla de turbo o use "Copiar sin turbo…" en el menú de la placa antes de jugar en uno.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>%1, %2</source>
+            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1, %2</translation>
+        </message>
+        <message>
             <location line="+233" />
             <source>Profile %1: %2</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -632,20 +665,6 @@ consola</translation>
         </message>
         <message>
             <location line="+2" />
-            <source>This file is too large to be a profile file, which is 109 bytes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Este archivo es demasiado grande para ser un archivo de perfil, que ocupa 109 bytes.</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>This is a backup of the whole board, not a profile file.
-To write it to the board, choose “%1” in the menu (right click).</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Es una copia de seguridad de toda la placa, no un archivo de perfil.
-Para escribirla en la placa, elija «%1» en el menú (clic derecho).</translation>
-        </message>
-        <message>
-            <location line="+2" />
             <source>This is not a Korvo profile file.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Este no es un archivo de perfil de Korvo.</translation>
@@ -655,22 +674,6 @@ Para escribirla en la placa, elija «%1» en el menú (clic derecho).</translati
             <source>The profile file holds a key function this board does not know.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">El archivo de perfil contiene una función de botón que esta placa no conoce.</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Import the profile “%1” from %2?
-It replaces %3, “%4”, on the board.</source>
-            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">¿Importar el perfil «%1» de %2?
-Reemplaza %3, «%4», en la placa.</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Imported “%1” into %2</source>
-            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">«%1» importado en %2</translation>
         </message>
         <message>
             <location filename="../ui/remap_screen.cpp" line="-10" />
@@ -819,66 +822,63 @@ Reemplaza %3, «%4», en la placa.</translation>
         </message>
         <message>
             <location line="+3" />
-            <source>The board did not take the copy to profile %2 of %1.
-Check the connection, then copy again.</source>
+            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">La placa no aceptó la copia al perfil %2 de %1.
-Compruebe la conexión y vuelva a copiar.</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Copy without turbo…</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Copiar sin turbo…</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
-            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Copiar %1 con el turbo desactivado en todos los botones, para torneos. Copiar en:</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Copy %1 to %2 with turbo off on every key?
-This replaces the profile there, "%3".</source>
-            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">¿Copiar %1 en %2 con el turbo desactivado en todos los botones?
-Sustituye al perfil que hay allí, "%3".</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copied %1 to %2 with turbo off</source>
-            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 copiado en %2 con el turbo desactivado</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>%1: %2</source>
-            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1: %2</translation>
-        </message>
-        <message>
-            <location line="+24" />
-            <source>Turbo on: not allowed in tournaments</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Turbo activado: no se permite en torneos</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Un botón de este perfil tiene el turbo activado. Los torneos prohíben el turbo (disparo rápido): desactívelo en la pantalla de turbo o use "Copiar sin turbo…" en el menú de la placa antes de jugar en uno.</translation>
+            <translation type="unfinished">Botón %1: envía %2, turbo activado a %3 pulsaciones por segundo</translation>
         </message>
         <message>
             <location line="+5" />
-            <source>%1, %2</source>
-            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1, %2</translation>
+            <translation type="unfinished">Este idioma de la interfaz escribe los nombres de perfil en la página de códigos %1, que no tiene %2.
+Cambie el nombre o inicie la herramienta en un idioma que los escriba: %3.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
+Change the name, then confirm again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Este idioma de la interfaz escribe los nombres de perfil en la página de códigos %1, que no tiene %2, ni tampoco la de ningún otro idioma.
+Cambie el nombre y vuelva a confirmar.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>%1 of at most %2 characters</source>
+            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 de %2 caracteres como máximo</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This file is too large to be a profile file, which is 109 bytes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Este archivo es demasiado grande para ser un archivo de perfil, que ocupa 109 bytes.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Es una copia de seguridad de toda la placa, no un archivo de perfil.
+Para escribirla en la placa, elija «%1» en el menú (clic derecho).</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">¿Importar el perfil «%1» de %2?
+Reemplaza %3, «%4», en la placa.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Imported “%1” into %2</source>
+            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">«%1» importado en %2</translation>
         </message>
     </context>
     <context>
@@ -974,24 +974,6 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <translation type="unfinished">"%1" no es una orden; ¿quiso decir "%2"? Las órdenes son %3 (vea --help).</translation>
         </message>
         <message>
-            <location line="+11" />
-            <source>%1 is missing; %2 shows what the command takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">falta %1; %2 muestra lo que admite la orden.</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>the command does not take %1; %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">la orden no admite %1; %2 muestra lo que admite.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>the command line is not right (%1); %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">la línea de órdenes no es correcta (%1); %2 muestra lo que admite.</translation>
-        </message>
-        <message>
             <location line="+10" />
             <source>Print this help message and exit</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1056,12 +1038,6 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">no se encontró ninguna placa Korvo (0c12:0bf7); conéctela y vuelva a intentarlo.</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>With --demo, the command runs on a simulated board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Con --demo, la orden se ejecuta en una placa simulada.</translation>
         </message>
         <message>
             <location line="+2" />
@@ -1209,12 +1185,6 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <translation type="unfinished">activa la ranura de un juego mientras se ejecuta (games.conf)</translation>
         </message>
         <message>
-            <location filename="../cli/backup.cpp" line="+29" />
-            <source>cannot write the backup file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">no se puede escribir el archivo de copia de seguridad %1: %2.</translation>
-        </message>
-        <message>
             <location line="+12" />
             <source>write all twelve slots into one JSON file</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1346,6 +1316,12 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <translation type="unfinished">la ranura escrita</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">desactivar el turbo en todos los botones de la copia (para torneos; vea "check")</translation>
+        </message>
+        <message>
             <location line="+9" />
             <source>make a slot the board's active slot</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1382,12 +1358,6 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <translation type="unfinished">una tecla tiene un código de función mayor que 23</translation>
         </message>
         <message>
-            <location line="+12" />
-            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 es una copia de seguridad de toda la placa, no un archivo de perfil, así que no se escribió nada; "korvo-tavrel-cli restore FILE" escribe una copia de seguridad en la placa.</translation>
-        </message>
-        <message>
             <location line="+7" />
             <source>cannot read the profile file %1.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1398,18 +1368,6 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <source>%1 is not a profile file, nothing was written: %2.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 no es un archivo de perfil; no se escribió nada: %2.</translation>
-        </message>
-        <message>
-            <location line="+21" />
-            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">un archivo de perfil es binario, así que no se escribe en un terminal; indique un nombre de archivo o envíe la salida a un archivo o a un programa ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</translation>
-        </message>
-        <message>
-            <location line="+10" />
-            <source>cannot write the profile file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">no se puede escribir el archivo de perfil %1: %2.</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1526,6 +1484,21 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <source>"%1" already has a rule.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">"%1" ya tiene una regla.</translation>
+        </message>
+        <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">se esperaba "nombre del proceso = ranura" o "nombre del proceso = ranura profile NOMBRE".</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">el nombre del perfil no se puede usar: %1.</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">el perfil de la biblioteca de perfiles que se pone antes en SLOT (solo lo que difiere)</translation>
         </message>
         <message>
             <location filename="../config/backup_file.cpp" line="+200" />
@@ -1803,12 +1776,6 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <translation type="unfinished">hasta que la ventana vuelva a su pantalla principal</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">desactivar el turbo en todos los botones de la copia (para torneos; vea "check")</translation>
-        </message>
-        <message>
             <location filename="../cli/check.cpp" line="+32" />
             <source>ready: no key has turbo on</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2075,6 +2042,54 @@ Sustituye al perfil que hay allí, "%3".</translation>
             <source>%1 The configuration window is not asked, and running games are not recorded.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 No se consulta a la ventana de configuración y no se registran los juegos en ejecución.</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>%1 is missing; %2 shows what the command takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">falta %1; %2 muestra lo que admite la orden.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>the command does not take %1; %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">la orden no admite %1; %2 muestra lo que admite.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>the command line is not right (%1); %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">la línea de órdenes no es correcta (%1); %2 muestra lo que admite.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>With --demo, the command runs on a simulated board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Con --demo, la orden se ejecuta en una placa simulada.</translation>
+        </message>
+        <message>
+            <location filename="../cli/backup.cpp" line="+29" />
+            <source>cannot write the backup file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">no se puede escribir el archivo de copia de seguridad %1: %2.</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 es una copia de seguridad de toda la placa, no un archivo de perfil, así que no se escribió nada; "korvo-tavrel-cli restore FILE" escribe una copia de seguridad en la placa.</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">un archivo de perfil es binario, así que no se escribe en un terminal; indique un nombre de archivo o envíe la salida a un archivo o a un programa ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>cannot write the profile file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">no se puede escribir el archivo de perfil %1: %2.</translation>
         </message>
     </context>
 </TS>

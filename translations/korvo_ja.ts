@@ -45,6 +45,14 @@ Check the connection, then save again.</source>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">デバイスは %1 のプロファイル %2 へのコピーを受け付けませんでした。
+接続を確認してから、もう一度コピーしてください。</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -98,6 +106,12 @@ Your choice stays in effect until the tool is closed.</source>
             <source>Restore the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">デバイス全体を復元…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Copy without turbo…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">連射なしでコピー…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -198,6 +212,36 @@ Settings file: %2
             <translation type="unfinished">、</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 を、すべてのボタンの連射をオフにしてコピーします（大会用）。コピー先：</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, "%3".</source>
+            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 を %2 に、すべてのボタンの連射をオフにしてコピーしますか？
+コピー先のプロファイル「%3」は置き換えられます。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Copied %1 to %2 with turbo off</source>
+            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 を連射オフで %2 にコピーしました</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1: %2</source>
+            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1：%2</translation>
+        </message>
+        <message>
             <location line="+2" />
             <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -292,13 +336,6 @@ Series X|S</translation>
             <translation type="unfinished">オフ</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
-            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">ボタン %1：%2 を送信、連射オン、毎秒 %3 回</translation>
-        </message>
-        <message>
             <location filename="../ui/name_dialog.cpp" line="-16" />
             <source>Edit config name</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -311,29 +348,6 @@ Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">デバイスのプロファイル名には次の文字を使えません：%1
 名前を変更してから、もう一度確定してください。</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>This interface language writes profile names in code page %1, which has no %2.
-Change the name, or start the tool in a language that writes them: %3.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">このインターフェース言語はプロファイル名をコードページ %1 で書き込みますが、%2 はありません。
-名前を変更するか、これらの文字を書き込める言語でツールを起動してください：%3。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
-Change the name, then confirm again.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">このインターフェース言語はプロファイル名をコードページ %1 で書き込みますが、%2 はなく、他の言語のコードページにもありません。
-名前を変更してから、もう一度確定してください。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>%1 of at most %2 characters</source>
-            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 文字（最大 %2 文字）</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -606,6 +620,25 @@ Console</source>
             <translation type="unfinished">未読込</translation>
         </message>
         <message>
+            <location line="+24" />
+            <source>Turbo on: not allowed in tournaments</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">連射オン：大会では使用できません</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">このプロファイルには連射がオンのボタンがあります。大会では連射が禁止されています。参加する前に連射設定画面でオフにするか、デバイスメニューの「連射なしでコピー…」を使ってください。</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>%1, %2</source>
+            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1、%2</translation>
+        </message>
+        <message>
             <location line="+233" />
             <source>Profile %1: %2</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -631,20 +664,6 @@ Console</source>
         </message>
         <message>
             <location line="+2" />
-            <source>This file is too large to be a profile file, which is 109 bytes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">ファイルが大きすぎるため、プロファイルファイル（109 バイト）ではありません。</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>This is a backup of the whole board, not a profile file.
-To write it to the board, choose “%1” in the menu (right click).</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">これはデバイス全体のバックアップで、プロファイルファイルではありません。
-デバイスに書き込むには、メニュー（右クリック）の「%1」を選んでください。</translation>
-        </message>
-        <message>
-            <location line="+2" />
             <source>This is not a Korvo profile file.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">これは Korvo のプロファイルファイルではありません。</translation>
@@ -654,22 +673,6 @@ To write it to the board, choose “%1” in the menu (right click).</source>
             <source>The profile file holds a key function this board does not know.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">プロファイルファイルに、このデバイスが認識できないボタン機能が含まれています。</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Import the profile “%1” from %2?
-It replaces %3, “%4”, on the board.</source>
-            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%2 からプロファイル「%1」を読み込みますか？
-デバイスの %3「%4」が置き換えられます。</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Imported “%1” into %2</source>
-            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">「%1」を %2 に読み込みました</translation>
         </message>
         <message>
             <location filename="../ui/remap_screen.cpp" line="-10" />
@@ -818,66 +821,63 @@ It replaces %3, “%4”, on the board.</source>
         </message>
         <message>
             <location line="+3" />
-            <source>The board did not take the copy to profile %2 of %1.
-Check the connection, then copy again.</source>
+            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">デバイスは %1 のプロファイル %2 へのコピーを受け付けませんでした。
-接続を確認してから、もう一度コピーしてください。</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Copy without turbo…</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">連射なしでコピー…</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
-            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 を、すべてのボタンの連射をオフにしてコピーします（大会用）。コピー先：</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Copy %1 to %2 with turbo off on every key?
-This replaces the profile there, "%3".</source>
-            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 を %2 に、すべてのボタンの連射をオフにしてコピーしますか？
-コピー先のプロファイル「%3」は置き換えられます。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copied %1 to %2 with turbo off</source>
-            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 を連射オフで %2 にコピーしました</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>%1: %2</source>
-            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1：%2</translation>
-        </message>
-        <message>
-            <location line="+24" />
-            <source>Turbo on: not allowed in tournaments</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">連射オン：大会では使用できません</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">このプロファイルには連射がオンのボタンがあります。大会では連射が禁止されています。参加する前に連射設定画面でオフにするか、デバイスメニューの「連射なしでコピー…」を使ってください。</translation>
+            <translation type="unfinished">ボタン %1：%2 を送信、連射オン、毎秒 %3 回</translation>
         </message>
         <message>
             <location line="+5" />
-            <source>%1, %2</source>
-            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1、%2</translation>
+            <translation type="unfinished">このインターフェース言語はプロファイル名をコードページ %1 で書き込みますが、%2 はありません。
+名前を変更するか、これらの文字を書き込める言語でツールを起動してください：%3。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
+Change the name, then confirm again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">このインターフェース言語はプロファイル名をコードページ %1 で書き込みますが、%2 はなく、他の言語のコードページにもありません。
+名前を変更してから、もう一度確定してください。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>%1 of at most %2 characters</source>
+            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 文字（最大 %2 文字）</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This file is too large to be a profile file, which is 109 bytes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">ファイルが大きすぎるため、プロファイルファイル（109 バイト）ではありません。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">これはデバイス全体のバックアップで、プロファイルファイルではありません。
+デバイスに書き込むには、メニュー（右クリック）の「%1」を選んでください。</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%2 からプロファイル「%1」を読み込みますか？
+デバイスの %3「%4」が置き換えられます。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Imported “%1” into %2</source>
+            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">「%1」を %2 に読み込みました</translation>
         </message>
     </context>
     <context>
@@ -973,24 +973,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">「%1」はコマンドではありません。「%2」のことですか？コマンドは %3 です（--help を参照）。</translation>
         </message>
         <message>
-            <location line="+11" />
-            <source>%1 is missing; %2 shows what the command takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 がありません。コマンドが受け取るものは %2 で確認できます。</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>the command does not take %1; %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">このコマンドは %1 を受け取りません。受け取るものは %2 で確認できます。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>the command line is not right (%1); %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">コマンドラインが正しくありません（%1）。受け取るものは %2 で確認できます。</translation>
-        </message>
-        <message>
             <location line="+10" />
             <source>Print this help message and exit</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1055,12 +1037,6 @@ This replaces the profile there, "%3".</source>
             <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Korvo デバイス（0c12:0bf7）が見つかりません。接続してからもう一度お試しください。</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>With --demo, the command runs on a simulated board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">--demo を付けると、コマンドはシミュレートされたデバイスで実行されます。</translation>
         </message>
         <message>
             <location line="+2" />
@@ -1208,12 +1184,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">ゲームの実行中、そのゲームのスロットを有効にする（games.conf）</translation>
         </message>
         <message>
-            <location filename="../cli/backup.cpp" line="+29" />
-            <source>cannot write the backup file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">バックアップファイル %1 を書き込めません：%2。</translation>
-        </message>
-        <message>
             <location line="+12" />
             <source>write all twelve slots into one JSON file</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1345,6 +1315,12 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">書き込み先のスロット</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">コピーのすべてのボタンの連射をオフにする（大会用。"check" を参照）</translation>
+        </message>
+        <message>
             <location line="+9" />
             <source>make a slot the board's active slot</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1381,12 +1357,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">機能コードが 23 を超えるボタンがあります</translation>
         </message>
         <message>
-            <location line="+12" />
-            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 はデバイス全体のバックアップで、プロファイルファイルではないため、何も書き込まれていません。バックアップをデバイスに書き込むには「korvo-tavrel-cli restore FILE」を使います。</translation>
-        </message>
-        <message>
             <location line="+7" />
             <source>cannot read the profile file %1.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1397,18 +1367,6 @@ This replaces the profile there, "%3".</source>
             <source>%1 is not a profile file, nothing was written: %2.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 はプロファイルファイルではないため、何も書き込まれていません：%2。</translation>
-        </message>
-        <message>
-            <location line="+21" />
-            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">プロファイルファイルはバイナリのため、端末には書き出しません。ファイル名を指定するか、出力をファイルかプログラムに渡してください（「&gt; street.bin」、「| korvo-tavrel-cli import 360/1 -」）。</translation>
-        </message>
-        <message>
-            <location line="+10" />
-            <source>cannot write the profile file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">プロファイルファイル %1 を書き込めません：%2。</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1525,6 +1483,21 @@ This replaces the profile there, "%3".</source>
             <source>"%1" already has a rule.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">「%1」にはすでにルールがあります。</translation>
+        </message>
+        <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">「プロセス名 = スロット」または「プロセス名 = スロット profile 名前」の形式で書いてください。</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルの名前が使えません: %1。</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">先に SLOT へ書き込むプロファイルライブラリのプロファイル（異なる部分のみ）</translation>
         </message>
         <message>
             <location filename="../config/backup_file.cpp" line="+200" />
@@ -1802,12 +1775,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">ウィンドウがメイン画面に戻るまで</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">コピーのすべてのボタンの連射をオフにする（大会用。"check" を参照）</translation>
-        </message>
-        <message>
             <location filename="../cli/check.cpp" line="+32" />
             <source>ready: no key has turbo on</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2074,6 +2041,54 @@ This replaces the profile there, "%3".</source>
             <source>%1 The configuration window is not asked, and running games are not recorded.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 設定ウィンドウには問い合わせず、実行中のゲームも記録しません。</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>%1 is missing; %2 shows what the command takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 がありません。コマンドが受け取るものは %2 で確認できます。</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>the command does not take %1; %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">このコマンドは %1 を受け取りません。受け取るものは %2 で確認できます。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>the command line is not right (%1); %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">コマンドラインが正しくありません（%1）。受け取るものは %2 で確認できます。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>With --demo, the command runs on a simulated board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">--demo を付けると、コマンドはシミュレートされたデバイスで実行されます。</translation>
+        </message>
+        <message>
+            <location filename="../cli/backup.cpp" line="+29" />
+            <source>cannot write the backup file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">バックアップファイル %1 を書き込めません：%2。</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 はデバイス全体のバックアップで、プロファイルファイルではないため、何も書き込まれていません。バックアップをデバイスに書き込むには「korvo-tavrel-cli restore FILE」を使います。</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルファイルはバイナリのため、端末には書き出しません。ファイル名を指定するか、出力をファイルかプログラムに渡してください（「&gt; street.bin」、「| korvo-tavrel-cli import 360/1 -」）。</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>cannot write the profile file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルファイル %1 を書き込めません：%2。</translation>
         </message>
     </context>
 </TS>

@@ -45,6 +45,14 @@ Check the connection, then save again.</source>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">장치가 %1의 프로필 %2(으)로의 복사를 받아들이지 않았습니다.
+연결을 확인한 뒤 다시 복사하십시오.</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -98,6 +106,12 @@ Your choice stays in effect until the tool is closed.</source>
             <source>Restore the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">장치 전체 복원…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Copy without turbo…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">연사 없이 복사…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -198,6 +212,36 @@ Settings file: %2
             <translation type="unfinished">, </translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1을(를) 모든 버튼의 연사를 끈 채로 복사합니다(대회용). 복사할 곳:</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, "%3".</source>
+            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1을(를) 모든 버튼의 연사를 끄고 %2(으)로 복사하시겠습니까?
+그곳의 프로필 "%3"이(가) 바뀝니다.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Copied %1 to %2 with turbo off</source>
+            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1을(를) 연사를 끄고 %2(으)로 복사했습니다</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1: %2</source>
+            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1: %2</translation>
+        </message>
+        <message>
             <location line="+2" />
             <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -292,13 +336,6 @@ Series X|S</translation>
             <translation type="unfinished">꺼짐</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
-            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">버튼 %1: %2 전송, 연사 켜짐, 초당 %3회</translation>
-        </message>
-        <message>
             <location filename="../ui/name_dialog.cpp" line="-16" />
             <source>Edit config name</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -311,29 +348,6 @@ Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">장치의 프로필 이름에는 다음 문자를 쓸 수 없습니다: %1
 이름을 바꾼 뒤 다시 확인하십시오.</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>This interface language writes profile names in code page %1, which has no %2.
-Change the name, or start the tool in a language that writes them: %3.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">이 인터페이스 언어는 프로필 이름을 코드 페이지 %1(으)로 기록하며, 여기에는 %2이(가) 없습니다.
-이름을 바꾸거나, 이 문자를 기록할 수 있는 언어로 도구를 시작하십시오: %3.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
-Change the name, then confirm again.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">이 인터페이스 언어는 프로필 이름을 코드 페이지 %1(으)로 기록하며, 여기에도 다른 언어의 코드 페이지에도 %2이(가) 없습니다.
-이름을 바꾼 뒤 다시 확인하십시오.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>%1 of at most %2 characters</source>
-            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1자 / 최대 %2자</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -606,6 +620,25 @@ Console</source>
             <translation type="unfinished">불러오지 못함</translation>
         </message>
         <message>
+            <location line="+24" />
+            <source>Turbo on: not allowed in tournaments</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">연사 켜짐: 대회에서 허용되지 않음</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이 프로필에는 연사가 켜진 버튼이 있습니다. 대회에서는 연사가 금지됩니다. 참가하기 전에 연사 설정 화면에서 끄거나 장치 메뉴의 "연사 없이 복사…"를 사용하십시오.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>%1, %2</source>
+            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1, %2</translation>
+        </message>
+        <message>
             <location line="+233" />
             <source>Profile %1: %2</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -631,20 +664,6 @@ Console</source>
         </message>
         <message>
             <location line="+2" />
-            <source>This file is too large to be a profile file, which is 109 bytes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">파일이 너무 커서 프로필 파일(109바이트)이 아닙니다.</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>This is a backup of the whole board, not a profile file.
-To write it to the board, choose “%1” in the menu (right click).</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">장치 전체의 백업이며 프로필 파일이 아닙니다.
-장치에 기록하려면 메뉴(오른쪽 클릭)에서 “%1”을(를) 선택하십시오.</translation>
-        </message>
-        <message>
-            <location line="+2" />
             <source>This is not a Korvo profile file.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Korvo 프로필 파일이 아닙니다.</translation>
@@ -654,22 +673,6 @@ To write it to the board, choose “%1” in the menu (right click).</source>
             <source>The profile file holds a key function this board does not know.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">프로필 파일에 이 장치가 알지 못하는 버튼 기능이 있습니다.</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Import the profile “%1” from %2?
-It replaces %3, “%4”, on the board.</source>
-            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%2에서 프로필 “%1”을(를) 가져올까요?
-장치의 %3 “%4”을(를) 대체합니다.</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Imported “%1” into %2</source>
-            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">“%1”을(를) %2에 가져왔습니다</translation>
         </message>
         <message>
             <location filename="../ui/remap_screen.cpp" line="-10" />
@@ -818,66 +821,63 @@ It replaces %3, “%4”, on the board.</source>
         </message>
         <message>
             <location line="+3" />
-            <source>The board did not take the copy to profile %2 of %1.
-Check the connection, then copy again.</source>
+            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">장치가 %1의 프로필 %2(으)로의 복사를 받아들이지 않았습니다.
-연결을 확인한 뒤 다시 복사하십시오.</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Copy without turbo…</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">연사 없이 복사…</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
-            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1을(를) 모든 버튼의 연사를 끈 채로 복사합니다(대회용). 복사할 곳:</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Copy %1 to %2 with turbo off on every key?
-This replaces the profile there, "%3".</source>
-            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1을(를) 모든 버튼의 연사를 끄고 %2(으)로 복사하시겠습니까?
-그곳의 프로필 "%3"이(가) 바뀝니다.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copied %1 to %2 with turbo off</source>
-            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1을(를) 연사를 끄고 %2(으)로 복사했습니다</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>%1: %2</source>
-            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1: %2</translation>
-        </message>
-        <message>
-            <location line="+24" />
-            <source>Turbo on: not allowed in tournaments</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">연사 켜짐: 대회에서 허용되지 않음</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">이 프로필에는 연사가 켜진 버튼이 있습니다. 대회에서는 연사가 금지됩니다. 참가하기 전에 연사 설정 화면에서 끄거나 장치 메뉴의 "연사 없이 복사…"를 사용하십시오.</translation>
+            <translation type="unfinished">버튼 %1: %2 전송, 연사 켜짐, 초당 %3회</translation>
         </message>
         <message>
             <location line="+5" />
-            <source>%1, %2</source>
-            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1, %2</translation>
+            <translation type="unfinished">이 인터페이스 언어는 프로필 이름을 코드 페이지 %1(으)로 기록하며, 여기에는 %2이(가) 없습니다.
+이름을 바꾸거나, 이 문자를 기록할 수 있는 언어로 도구를 시작하십시오: %3.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
+Change the name, then confirm again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이 인터페이스 언어는 프로필 이름을 코드 페이지 %1(으)로 기록하며, 여기에도 다른 언어의 코드 페이지에도 %2이(가) 없습니다.
+이름을 바꾼 뒤 다시 확인하십시오.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>%1 of at most %2 characters</source>
+            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1자 / 최대 %2자</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This file is too large to be a profile file, which is 109 bytes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">파일이 너무 커서 프로필 파일(109바이트)이 아닙니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">장치 전체의 백업이며 프로필 파일이 아닙니다.
+장치에 기록하려면 메뉴(오른쪽 클릭)에서 “%1”을(를) 선택하십시오.</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%2에서 프로필 “%1”을(를) 가져올까요?
+장치의 %3 “%4”을(를) 대체합니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Imported “%1” into %2</source>
+            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">“%1”을(를) %2에 가져왔습니다</translation>
         </message>
     </context>
     <context>
@@ -973,24 +973,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">"%1"은(는) 명령이 아닙니다. "%2"을(를) 뜻하셨나요? 명령은 %3입니다(--help 참조).</translation>
         </message>
         <message>
-            <location line="+11" />
-            <source>%1 is missing; %2 shows what the command takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1이(가) 없습니다. 명령이 받는 내용은 %2에서 볼 수 있습니다.</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>the command does not take %1; %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">이 명령은 %1을(를) 받지 않습니다. 받는 내용은 %2에서 볼 수 있습니다.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>the command line is not right (%1); %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">명령줄이 올바르지 않습니다(%1). 받는 내용은 %2에서 볼 수 있습니다.</translation>
-        </message>
-        <message>
             <location line="+10" />
             <source>Print this help message and exit</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1055,12 +1037,6 @@ This replaces the profile there, "%3".</source>
             <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Korvo 장치(0c12:0bf7)를 찾을 수 없습니다. 장치를 연결한 뒤 다시 시도하십시오.</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>With --demo, the command runs on a simulated board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">--demo를 붙이면 명령이 모의 장치에서 실행됩니다.</translation>
         </message>
         <message>
             <location line="+2" />
@@ -1208,12 +1184,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">게임이 실행되는 동안 그 게임의 슬롯을 활성화(games.conf)</translation>
         </message>
         <message>
-            <location filename="../cli/backup.cpp" line="+29" />
-            <source>cannot write the backup file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">백업 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
-        </message>
-        <message>
             <location line="+12" />
             <source>write all twelve slots into one JSON file</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1345,6 +1315,12 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">기록할 슬롯</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">복사본의 모든 버튼의 연사를 끔(대회용, "check" 참조)</translation>
+        </message>
+        <message>
             <location line="+9" />
             <source>make a slot the board's active slot</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1381,12 +1357,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">기능 코드가 23보다 큰 키가 있습니다</translation>
         </message>
         <message>
-            <location line="+12" />
-            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1은(는) 장치 전체의 백업이며 프로필 파일이 아니므로 아무것도 기록되지 않았습니다. 백업을 장치에 기록하려면 "korvo-tavrel-cli restore FILE"을 사용하십시오.</translation>
-        </message>
-        <message>
             <location line="+7" />
             <source>cannot read the profile file %1.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1397,18 +1367,6 @@ This replaces the profile there, "%3".</source>
             <source>%1 is not a profile file, nothing was written: %2.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1은(는) 프로필 파일이 아니므로 아무것도 기록되지 않았습니다: %2.</translation>
-        </message>
-        <message>
-            <location line="+21" />
-            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">프로필 파일은 바이너리이므로 터미널에 쓰지 않습니다. 파일 이름을 지정하거나 출력을 파일이나 프로그램으로 보내십시오("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</translation>
-        </message>
-        <message>
-            <location line="+10" />
-            <source>cannot write the profile file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">프로필 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1525,6 +1483,21 @@ This replaces the profile there, "%3".</source>
             <source>"%1" already has a rule.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">"%1"에는 이미 규칙이 있습니다.</translation>
+        </message>
+        <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">"프로세스 이름 = 슬롯" 또는 "프로세스 이름 = 슬롯 profile 이름" 형식이어야 합니다.</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 이름을 사용할 수 없습니다: %1.</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">먼저 SLOT에 넣을 프로필 라이브러리의 프로필(다른 부분만)</translation>
         </message>
         <message>
             <location filename="../config/backup_file.cpp" line="+200" />
@@ -1802,12 +1775,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">창이 메인 화면으로 돌아올 때까지</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">복사본의 모든 버튼의 연사를 끔(대회용, "check" 참조)</translation>
-        </message>
-        <message>
             <location filename="../cli/check.cpp" line="+32" />
             <source>ready: no key has turbo on</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2074,6 +2041,54 @@ This replaces the profile there, "%3".</source>
             <source>%1 The configuration window is not asked, and running games are not recorded.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 설정 창에 묻지 않으며, 실행 중인 게임도 기록하지 않습니다.</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>%1 is missing; %2 shows what the command takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1이(가) 없습니다. 명령이 받는 내용은 %2에서 볼 수 있습니다.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>the command does not take %1; %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이 명령은 %1을(를) 받지 않습니다. 받는 내용은 %2에서 볼 수 있습니다.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>the command line is not right (%1); %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">명령줄이 올바르지 않습니다(%1). 받는 내용은 %2에서 볼 수 있습니다.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>With --demo, the command runs on a simulated board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">--demo를 붙이면 명령이 모의 장치에서 실행됩니다.</translation>
+        </message>
+        <message>
+            <location filename="../cli/backup.cpp" line="+29" />
+            <source>cannot write the backup file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">백업 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1은(는) 장치 전체의 백업이며 프로필 파일이 아니므로 아무것도 기록되지 않았습니다. 백업을 장치에 기록하려면 "korvo-tavrel-cli restore FILE"을 사용하십시오.</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 파일은 바이너리이므로 터미널에 쓰지 않습니다. 파일 이름을 지정하거나 출력을 파일이나 프로그램으로 보내십시오("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>cannot write the profile file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
         </message>
     </context>
 </TS>

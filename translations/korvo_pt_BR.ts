@@ -45,6 +45,14 @@ Verifique a conexão e salve novamente.</translation>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">A placa não aceitou a cópia para o perfil %2 de %1.
+Verifique a conexão e copie novamente.</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -98,6 +106,12 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
             <source>Restore the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Restaurar a placa inteira…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Copy without turbo…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Copiar sem turbo…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -198,6 +212,36 @@ Arquivo de configurações: %2
             <translation type="unfinished">, </translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Copiar %1 com o turbo desligado em todos os botões, para torneios. Copiar para:</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, "%3".</source>
+            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Copiar %1 para %2 com o turbo desligado em todos os botões?
+Isso substitui o perfil que está lá, "%3".</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Copied %1 to %2 with turbo off</source>
+            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 copiado para %2 com o turbo desligado</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1: %2</source>
+            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1: %2</translation>
+        </message>
+        <message>
             <location line="+2" />
             <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -292,13 +336,6 @@ Series X|S</translation>
             <translation type="unfinished">desligado</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
-            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Botão %1: envia %2, turbo ligado a %3 toques por segundo</translation>
-        </message>
-        <message>
             <location filename="../ui/name_dialog.cpp" line="-16" />
             <source>Edit config name</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -311,29 +348,6 @@ Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Um nome de perfil na placa não pode conter estes caracteres: %1
 Altere o nome e confirme novamente.</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>This interface language writes profile names in code page %1, which has no %2.
-Change the name, or start the tool in a language that writes them: %3.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Este idioma da interface grava os nomes de perfil na página de código %1, que não tem %2.
-Altere o nome ou inicie a ferramenta em um idioma que os grave: %3.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
-Change the name, then confirm again.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Este idioma da interface grava os nomes de perfil na página de código %1, que não tem %2, nem a de nenhum outro idioma.
-Altere o nome e confirme novamente.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>%1 of at most %2 characters</source>
-            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 de no máximo %2 caracteres</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -607,6 +621,25 @@ console</translation>
             <translation type="unfinished">Não lido</translation>
         </message>
         <message>
+            <location line="+24" />
+            <source>Turbo on: not allowed in tournaments</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Turbo ligado: não permitido em torneios</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Um botão deste perfil está com o turbo ligado. Torneios proíbem o turbo (disparo rápido): desligue-o na tela de turbo ou use "Copiar sem turbo…" no menu da placa antes de jogar em um.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>%1, %2</source>
+            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1, %2</translation>
+        </message>
+        <message>
             <location line="+233" />
             <source>Profile %1: %2</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -632,20 +665,6 @@ console</translation>
         </message>
         <message>
             <location line="+2" />
-            <source>This file is too large to be a profile file, which is 109 bytes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Este arquivo é grande demais para ser um arquivo de perfil, que tem 109 bytes.</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>This is a backup of the whole board, not a profile file.
-To write it to the board, choose “%1” in the menu (right click).</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Este é um backup da placa inteira, não um arquivo de perfil.
-Para gravá-lo na placa, escolha “%1” no menu (clique com o botão direito).</translation>
-        </message>
-        <message>
-            <location line="+2" />
             <source>This is not a Korvo profile file.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Este não é um arquivo de perfil Korvo.</translation>
@@ -655,22 +674,6 @@ Para gravá-lo na placa, escolha “%1” no menu (clique com o botão direito).
             <source>The profile file holds a key function this board does not know.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">O arquivo de perfil contém uma função de botão que esta placa não conhece.</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Import the profile “%1” from %2?
-It replaces %3, “%4”, on the board.</source>
-            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Importar o perfil “%1” de %2?
-Ele substitui %3, “%4”, na placa.</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Imported “%1” into %2</source>
-            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">“%1” importado em %2</translation>
         </message>
         <message>
             <location filename="../ui/remap_screen.cpp" line="-10" />
@@ -819,66 +822,63 @@ Ele substitui %3, “%4”, na placa.</translation>
         </message>
         <message>
             <location line="+3" />
-            <source>The board did not take the copy to profile %2 of %1.
-Check the connection, then copy again.</source>
+            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">A placa não aceitou a cópia para o perfil %2 de %1.
-Verifique a conexão e copie novamente.</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Copy without turbo…</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Copiar sem turbo…</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
-            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Copiar %1 com o turbo desligado em todos os botões, para torneios. Copiar para:</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Copy %1 to %2 with turbo off on every key?
-This replaces the profile there, "%3".</source>
-            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Copiar %1 para %2 com o turbo desligado em todos os botões?
-Isso substitui o perfil que está lá, "%3".</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copied %1 to %2 with turbo off</source>
-            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 copiado para %2 com o turbo desligado</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>%1: %2</source>
-            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1: %2</translation>
-        </message>
-        <message>
-            <location line="+24" />
-            <source>Turbo on: not allowed in tournaments</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Turbo ligado: não permitido em torneios</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Um botão deste perfil está com o turbo ligado. Torneios proíbem o turbo (disparo rápido): desligue-o na tela de turbo ou use "Copiar sem turbo…" no menu da placa antes de jogar em um.</translation>
+            <translation type="unfinished">Botão %1: envia %2, turbo ligado a %3 toques por segundo</translation>
         </message>
         <message>
             <location line="+5" />
-            <source>%1, %2</source>
-            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1, %2</translation>
+            <translation type="unfinished">Este idioma da interface grava os nomes de perfil na página de código %1, que não tem %2.
+Altere o nome ou inicie a ferramenta em um idioma que os grave: %3.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
+Change the name, then confirm again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Este idioma da interface grava os nomes de perfil na página de código %1, que não tem %2, nem a de nenhum outro idioma.
+Altere o nome e confirme novamente.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>%1 of at most %2 characters</source>
+            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 de no máximo %2 caracteres</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This file is too large to be a profile file, which is 109 bytes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Este arquivo é grande demais para ser um arquivo de perfil, que tem 109 bytes.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Este é um backup da placa inteira, não um arquivo de perfil.
+Para gravá-lo na placa, escolha “%1” no menu (clique com o botão direito).</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Importar o perfil “%1” de %2?
+Ele substitui %3, “%4”, na placa.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Imported “%1” into %2</source>
+            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">“%1” importado em %2</translation>
         </message>
     </context>
     <context>
@@ -974,24 +974,6 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <translation type="unfinished">"%1" não é um comando; você quis dizer "%2"? Os comandos são %3 (veja --help).</translation>
         </message>
         <message>
-            <location line="+11" />
-            <source>%1 is missing; %2 shows what the command takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">falta %1; %2 mostra o que o comando aceita.</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>the command does not take %1; %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">o comando não aceita %1; %2 mostra o que ele aceita.</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>the command line is not right (%1); %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">a linha de comando não está correta (%1); %2 mostra o que ela aceita.</translation>
-        </message>
-        <message>
             <location line="+10" />
             <source>Print this help message and exit</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1056,12 +1038,6 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">nenhuma placa Korvo (0c12:0bf7) foi encontrada; conecte-a e tente novamente.</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>With --demo, the command runs on a simulated board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">Com --demo, o comando é executado em uma placa simulada.</translation>
         </message>
         <message>
             <location line="+2" />
@@ -1209,12 +1185,6 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <translation type="unfinished">ativa o slot de um jogo enquanto ele roda (games.conf)</translation>
         </message>
         <message>
-            <location filename="../cli/backup.cpp" line="+29" />
-            <source>cannot write the backup file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">não é possível gravar o arquivo de backup %1: %2.</translation>
-        </message>
-        <message>
             <location line="+12" />
             <source>write all twelve slots into one JSON file</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1346,6 +1316,12 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <translation type="unfinished">o slot gravado</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">desligar o turbo em todos os botões da cópia (para torneios; veja "check")</translation>
+        </message>
+        <message>
             <location line="+9" />
             <source>make a slot the board's active slot</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1382,12 +1358,6 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <translation type="unfinished">uma tecla tem um código de função maior que 23</translation>
         </message>
         <message>
-            <location line="+12" />
-            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 é um backup da placa inteira, não um arquivo de perfil, então nada foi gravado; "korvo-tavrel-cli restore FILE" grava um backup na placa.</translation>
-        </message>
-        <message>
             <location line="+7" />
             <source>cannot read the profile file %1.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1398,18 +1368,6 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <source>%1 is not a profile file, nothing was written: %2.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 não é um arquivo de perfil; nada foi gravado: %2.</translation>
-        </message>
-        <message>
-            <location line="+21" />
-            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">um arquivo de perfil é binário, então não é gravado em um terminal; informe um nome de arquivo ou envie a saída para um arquivo ou programa ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</translation>
-        </message>
-        <message>
-            <location line="+10" />
-            <source>cannot write the profile file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">não é possível gravar o arquivo de perfil %1: %2.</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1526,6 +1484,21 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <source>"%1" already has a rule.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">"%1" já tem uma regra.</translation>
+        </message>
+        <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">esperava-se "nome do processo = slot" ou "nome do processo = slot profile NOME".</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">o nome do perfil não pode ser usado: %1.</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">o perfil da biblioteca de perfis posto antes em SLOT (só o que difere)</translation>
         </message>
         <message>
             <location filename="../config/backup_file.cpp" line="+200" />
@@ -1803,12 +1776,6 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <translation type="unfinished">até a janela voltar à tela principal</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">desligar o turbo em todos os botões da cópia (para torneios; veja "check")</translation>
-        </message>
-        <message>
             <location filename="../cli/check.cpp" line="+32" />
             <source>ready: no key has turbo on</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2075,6 +2042,54 @@ Isso substitui o perfil que está lá, "%3".</translation>
             <source>%1 The configuration window is not asked, and running games are not recorded.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 A janela de configuração não é consultada, e os jogos em execução não são registrados.</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>%1 is missing; %2 shows what the command takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">falta %1; %2 mostra o que o comando aceita.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>the command does not take %1; %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">o comando não aceita %1; %2 mostra o que ele aceita.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>the command line is not right (%1); %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">a linha de comando não está correta (%1); %2 mostra o que ela aceita.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>With --demo, the command runs on a simulated board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Com --demo, o comando é executado em uma placa simulada.</translation>
+        </message>
+        <message>
+            <location filename="../cli/backup.cpp" line="+29" />
+            <source>cannot write the backup file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">não é possível gravar o arquivo de backup %1: %2.</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 é um backup da placa inteira, não um arquivo de perfil, então nada foi gravado; "korvo-tavrel-cli restore FILE" grava um backup na placa.</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">um arquivo de perfil é binário, então não é gravado em um terminal; informe um nome de arquivo ou envie a saída para um arquivo ou programa ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>cannot write the profile file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">não é possível gravar o arquivo de perfil %1: %2.</translation>
         </message>
     </context>
 </TS>

@@ -45,6 +45,14 @@ Check the connection, then save again.</source>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the copy to profile %2 of %1.
+Check the connection, then copy again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">设备没有接受复制到 %1 的配置 %2。
+请检查连接，然后再复制一次。</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -98,6 +106,12 @@ Your choice stays in effect until the tool is closed.</source>
             <source>Restore the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">还原整个设备…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Copy without turbo…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">复制（关闭连发）…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -198,6 +212,36 @@ Settings file: %2
             <translation type="unfinished">、</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
+            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">将 %1 复制并关闭所有按键的连发（用于比赛）。复制到：</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Copy %1 to %2 with turbo off on every key?
+This replaces the profile there, "%3".</source>
+            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">将 %1 复制到 %2 并关闭所有按键的连发？
+这会替换该处的配置“%3”。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Copied %1 to %2 with turbo off</source>
+            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">已将 %1 复制到 %2，连发已关闭</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1: %2</source>
+            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1：%2</translation>
+        </message>
+        <message>
             <location line="+2" />
             <source>The restore was cut short when the board was unplugged.
 Written: %1
@@ -292,13 +336,6 @@ Series X|S</translation>
             <translation type="unfinished">关闭</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
-            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">按键 %1：发送 %2，连发开启，每秒 %3 次</translation>
-        </message>
-        <message>
             <location filename="../ui/name_dialog.cpp" line="-16" />
             <source>Edit config name</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -311,29 +348,6 @@ Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">设备上的配置名称不能包含这些字符：%1
 请修改名称，然后再确认一次。</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>This interface language writes profile names in code page %1, which has no %2.
-Change the name, or start the tool in a language that writes them: %3.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">此界面语言以代码页 %1 写入配置名称，其中没有 %2。
-请修改名称，或以能写入这些字符的语言启动本工具：%3。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
-Change the name, then confirm again.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">此界面语言以代码页 %1 写入配置名称，其中没有 %2，其他语言的代码页也没有。
-请修改名称，然后再确认一次。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>%1 of at most %2 characters</source>
-            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 个字符，最多 %2 个</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -606,6 +620,25 @@ Console</source>
             <translation type="unfinished">未读取</translation>
         </message>
         <message>
+            <location line="+24" />
+            <source>Turbo on: not allowed in tournaments</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">连发开启：比赛中不允许</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">此配置有按键开启了连发。比赛禁止连发：参赛前请在连发界面关闭，或使用设备菜单中的“复制（关闭连发）…”。</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>%1, %2</source>
+            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1，%2</translation>
+        </message>
+        <message>
             <location line="+233" />
             <source>Profile %1: %2</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -631,20 +664,6 @@ Console</source>
         </message>
         <message>
             <location line="+2" />
-            <source>This file is too large to be a profile file, which is 109 bytes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">文件太大，不是配置文件（配置文件为 109 字节）。</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>This is a backup of the whole board, not a profile file.
-To write it to the board, choose “%1” in the menu (right click).</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">这是整个设备的备份，不是配置文件。
-要将它写入设备，请在菜单（右键单击）中选择“%1”。</translation>
-        </message>
-        <message>
-            <location line="+2" />
             <source>This is not a Korvo profile file.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">这不是 Korvo 配置文件。</translation>
@@ -654,22 +673,6 @@ To write it to the board, choose “%1” in the menu (right click).</source>
             <source>The profile file holds a key function this board does not know.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">配置文件含有此设备无法识别的按键功能。</translation>
-        </message>
-        <message>
-            <location line="+6" />
-            <source>Import the profile “%1” from %2?
-It replaces %3, “%4”, on the board.</source>
-            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">要从 %2 导入配置“%1”吗？
-它会替换设备上的 %3“%4”。</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Imported “%1” into %2</source>
-            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">已将“%1”导入 %2</translation>
         </message>
         <message>
             <location filename="../ui/remap_screen.cpp" line="-10" />
@@ -818,66 +821,63 @@ It replaces %3, “%4”, on the board.</source>
         </message>
         <message>
             <location line="+3" />
-            <source>The board did not take the copy to profile %2 of %1.
-Check the connection, then copy again.</source>
+            <source>Key %1: sends %2, turbo on at %3 hits a second</source>
+            <extracomment>A key's name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">设备没有接受复制到 %1 的配置 %2。
-请检查连接，然后再复制一次。</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>Copy without turbo…</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">复制（关闭连发）…</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copy %1 with turbo off on every key, for tournaments. Copy it to:</source>
-            <extracomment>The list of a copy without turbo: %1 the profile shown, which is copied.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">将 %1 复制并关闭所有按键的连发（用于比赛）。复制到：</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Copy %1 to %2 with turbo off on every key?
-This replaces the profile there, "%3".</source>
-            <extracomment>%1 the profile copied, %2 the profile written, %3 that profile's name, which the copy replaces.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">将 %1 复制到 %2 并关闭所有按键的连发？
-这会替换该处的配置“%3”。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>Copied %1 to %2 with turbo off</source>
-            <extracomment>A note after a copy without turbo: %1 the profile copied, %2 the profile written.</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">已将 %1 复制到 %2，连发已关闭</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>%1: %2</source>
-            <extracomment>A profile with its name, in lists: "Xbox 360 profile 2: Tekken".</extracomment>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1：%2</translation>
-        </message>
-        <message>
-            <location line="+24" />
-            <source>Turbo on: not allowed in tournaments</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">连发开启：比赛中不允许</translation>
-        </message>
-        <message>
-            <location line="+2" />
-            <source>Turbo is on for a key of this profile. Tournaments ban turbo (rapid fire): switch it off on the turbo screen, or use "Copy without turbo…" in the board menu, before you play in one.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">此配置有按键开启了连发。比赛禁止连发：参赛前请在连发界面关闭，或使用设备菜单中的“复制（关闭连发）…”。</translation>
+            <translation type="unfinished">按键 %1：发送 %2，连发开启，每秒 %3 次</translation>
         </message>
         <message>
             <location line="+5" />
-            <source>%1, %2</source>
-            <extracomment>A profile's accessible name with its turbo mark: "Profile 1: Street, Turbo on: not allowed in tournaments".</extracomment>
+            <source>This interface language writes profile names in code page %1, which has no %2.
+Change the name, or start the tool in a language that writes them: %3.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1，%2</translation>
+            <translation type="unfinished">此界面语言以代码页 %1 写入配置名称，其中没有 %2。
+请修改名称，或以能写入这些字符的语言启动本工具：%3。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>This interface language writes profile names in code page %1, which has no %2, nor does any other language's.
+Change the name, then confirm again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">此界面语言以代码页 %1 写入配置名称，其中没有 %2，其他语言的代码页也没有。
+请修改名称，然后再确认一次。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>%1 of at most %2 characters</source>
+            <extracomment>What a reader hears of the name field's limit: %1 the characters typed, %2 the most it takes.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 个字符，最多 %2 个</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This file is too large to be a profile file, which is 109 bytes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">文件太大，不是配置文件（配置文件为 109 字节）。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This is a backup of the whole board, not a profile file.
+To write it to the board, choose “%1” in the menu (right click).</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">这是整个设备的备份，不是配置文件。
+要将它写入设备，请在菜单（右键单击）中选择“%1”。</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Import the profile “%1” from %2?
+It replaces %3, “%4”, on the board.</source>
+            <extracomment>Before an import: %1 the file's profile name, %2 the file, %3 the profile it replaces ("Xbox 360 profile 2"), %4 that profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">要从 %2 导入配置“%1”吗？
+它会替换设备上的 %3“%4”。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Imported “%1” into %2</source>
+            <extracomment>After an import: %1 the profile name written, %2 the profile ("Xbox 360 profile 2").</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">已将“%1”导入 %2</translation>
         </message>
     </context>
     <context>
@@ -973,24 +973,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">“%1”不是命令；您是指“%2”吗？命令有 %3（请参阅 --help）。</translation>
         </message>
         <message>
-            <location line="+11" />
-            <source>%1 is missing; %2 shows what the command takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">缺少 %1；%2 会说明此命令需要的内容。</translation>
-        </message>
-        <message>
-            <location line="+5" />
-            <source>the command does not take %1; %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">此命令不接受 %1；%2 会说明它需要的内容。</translation>
-        </message>
-        <message>
-            <location line="+3" />
-            <source>the command line is not right (%1); %2 shows what it takes.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">命令行不正确（%1）；%2 会说明它需要的内容。</translation>
-        </message>
-        <message>
             <location line="+10" />
             <source>Print this help message and exit</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1055,12 +1037,6 @@ This replaces the profile there, "%3".</source>
             <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">找不到 Korvo 设备（0c12:0bf7）；请插上设备后再试一次。</translation>
-        </message>
-        <message>
-            <location line="+1" />
-            <source>With --demo, the command runs on a simulated board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">加上 --demo，命令会在模拟设备上运行。</translation>
         </message>
         <message>
             <location line="+2" />
@@ -1208,12 +1184,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">游戏运行期间使用该游戏的配置（games.conf）</translation>
         </message>
         <message>
-            <location filename="../cli/backup.cpp" line="+29" />
-            <source>cannot write the backup file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">无法写入备份文件 %1：%2。</translation>
-        </message>
-        <message>
             <location line="+12" />
             <source>write all twelve slots into one JSON file</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1345,6 +1315,12 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">被写入的配置</translation>
         </message>
         <message>
+            <location line="+3" />
+            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">关闭副本所有按键的连发（用于比赛；参见 "check"）</translation>
+        </message>
+        <message>
             <location line="+9" />
             <source>make a slot the board's active slot</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1381,12 +1357,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">有按键的功能代码大于 23</translation>
         </message>
         <message>
-            <location line="+12" />
-            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">%1 是整个设备的备份，不是配置文件，因此没有写入任何内容；“korvo-tavrel-cli restore FILE”可将备份写入设备。</translation>
-        </message>
-        <message>
             <location line="+7" />
             <source>cannot read the profile file %1.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1397,18 +1367,6 @@ This replaces the profile there, "%3".</source>
             <source>%1 is not a profile file, nothing was written: %2.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 不是配置文件，没有写入任何内容：%2。</translation>
-        </message>
-        <message>
-            <location line="+21" />
-            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">配置文件是二进制数据，因此不会写到终端；请指定文件名，或将输出重定向到文件或程序（“&gt; street.bin”、“| korvo-tavrel-cli import 360/1 -”）。</translation>
-        </message>
-        <message>
-            <location line="+10" />
-            <source>cannot write the profile file %1: %2.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">无法写入配置文件 %1：%2。</translation>
         </message>
         <message>
             <location line="+30" />
@@ -1525,6 +1483,21 @@ This replaces the profile there, "%3".</source>
             <source>"%1" already has a rule.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">“%1”已有规则。</translation>
+        </message>
+        <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">应为“进程名称 = 槽位”或“进程名称 = 槽位 profile 名称”。</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">无法使用该配置文件名称：%1。</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">先写入 SLOT 的配置文件库中的配置文件（仅写入不同部分）</translation>
         </message>
         <message>
             <location filename="../config/backup_file.cpp" line="+200" />
@@ -1802,12 +1775,6 @@ This replaces the profile there, "%3".</source>
             <translation type="unfinished">窗口回到主界面</translation>
         </message>
         <message>
-            <location line="+3" />
-            <source>switch turbo off on every key of the copy (for tournaments; see "check")</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">关闭副本所有按键的连发（用于比赛；参见 "check"）</translation>
-        </message>
-        <message>
             <location filename="../cli/check.cpp" line="+32" />
             <source>ready: no key has turbo on</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2074,6 +2041,54 @@ This replaces the profile there, "%3".</source>
             <source>%1 The configuration window is not asked, and running games are not recorded.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 不会询问配置窗口，也不会记录运行中的游戏。</translation>
+        </message>
+        <message>
+            <location line="+11" />
+            <source>%1 is missing; %2 shows what the command takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">缺少 %1；%2 会说明此命令需要的内容。</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>the command does not take %1; %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">此命令不接受 %1；%2 会说明它需要的内容。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>the command line is not right (%1); %2 shows what it takes.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">命令行不正确（%1）；%2 会说明它需要的内容。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>With --demo, the command runs on a simulated board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">加上 --demo，命令会在模拟设备上运行。</translation>
+        </message>
+        <message>
+            <location filename="../cli/backup.cpp" line="+29" />
+            <source>cannot write the backup file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">无法写入备份文件 %1：%2。</translation>
+        </message>
+        <message>
+            <location line="+12" />
+            <source>%1 is a backup of the whole board, not a profile file, so nothing was written; "korvo-tavrel-cli restore FILE" writes a backup to the board.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 是整个设备的备份，不是配置文件，因此没有写入任何内容；“korvo-tavrel-cli restore FILE”可将备份写入设备。</translation>
+        </message>
+        <message>
+            <location line="+21" />
+            <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program ("&gt; street.bin", "| korvo-tavrel-cli import 360/1 -").</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置文件是二进制数据，因此不会写到终端；请指定文件名，或将输出重定向到文件或程序（“&gt; street.bin”、“| korvo-tavrel-cli import 360/1 -”）。</translation>
+        </message>
+        <message>
+            <location line="+10" />
+            <source>cannot write the profile file %1: %2.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">无法写入配置文件 %1：%2。</translation>
         </message>
     </context>
 </TS>

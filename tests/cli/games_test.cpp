@@ -83,6 +83,7 @@ class GamesTest : public TempFolderTest {
     context.window_socket = window_socket;
     context.proc_root = proc_root.empty() ? proc->root().string() : proc_root;
     context.game_record = game_record;
+    context.library_folder = PathOf("library");
     context.process_owner = FakeProc::kOwner;
     context.make_hotplug = [this] { return std::make_unique<FakeHotplug>(events); };
     int tick = 0;
@@ -99,6 +100,13 @@ class GamesTest : public TempFolderTest {
     }
     return slots;
   }
+
+  // Configuration writes (key pages and names) the board received since request `from`.
+  int WritesSince(size_t from) const {
+    return static_cast<int>(std::count_if(board.requests.begin() + static_cast<long>(from), board.requests.end(),
+                                          [](const Frame& f) { return f[1] == ConfigCommand && f[2] == kDirWrite; }));
+  }
+  bool SlotsEqual(int a, int b) const { return board.records[a] == board.records[b] && board.names[a] == board.names[b]; }
 
   SimulatedBoard board;
   std::unique_ptr<Transport> transport = board.MakeTransport();
@@ -273,6 +281,78 @@ TEST_F(GamesTest, TwoGamesAtOnceKeepTheOneStartedLast) {
   EXPECT_EQ(Cli({"run", "one/1", "--", "true"}).code, 0);
   EXPECT_EQ(board.active_slot, kUsersSlot);
   EXPECT_TRUE(ReadGameRecord(game_record, "/proc").empty());
+}
+
+// Two games with library profiles of their own share og/2: each gets its profile onto the slot,
+// and when the later one ends the earlier one's comes back; what the slot held at first is kept in
+// the library, and a profile the slot already holds is not written again.
+TEST_F(GamesTest, RunPutsAGamesLibraryProfileBackWhenTwoGamesShareASlot) {
+  constexpr int kP = 8, kQ = 10;  // og/1 and og/3 hold the library's P and Q as saved
+  game_record = PathOf("games");
+  proc_root = "/proc";
+  board.SetName(kP, "P");
+  board.SetKey(kP, 14, 10, true, 50);
+  board.SetName(kQ, "Q");
+  board.SetKey(kQ, 5, 6, false, 20);
+  board.SetName(kSf6Slot, "Mine");
+  board.SetKey(kSf6Slot, 3, 4, false, 20);  // the user's own, in no library
+  ASSERT_EQ(Cli({"library", "save", "P", "og/1"}).code, 0);
+  ASSERT_EQ(Cli({"library", "save", "Q", "og/3"}).code, 0);
+
+  // Game A alone: P goes onto og/2, whose own profile is kept first.
+  const CliRun alone = Cli({"run", "--profile", "P", "og/2", "--", "true"});
+  ASSERT_EQ(alone.code, 0) << alone.err;
+  EXPECT_NE(alone.out.find("Kept what og/2 held in the library as \"Mine\""), std::string::npos) << alone.out;
+  EXPECT_TRUE(SlotsEqual(kP, kSf6Slot));
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+
+  // A runs (its run's entry, with P), B starts with Q on og/2 and ends: Q while B runs, P again after.
+  Sleeper a;
+  ASSERT_TRUE(a.start);
+  {
+    GameRecordLock record(game_record, "/proc");
+    record.Add({a.pid, *a.start, kSf6Slot, kAddedByRun, "P", "A"});
+    ASSERT_TRUE(record.Save());
+  }
+  const size_t from = board.requests.size();
+  const CliRun b = Cli({"run", "--profile", "Q", "og/2", "--", "true"});
+  ASSERT_EQ(b.code, 0) << b.err;
+  EXPECT_EQ(b.err, "");
+  const size_t q_loaded = b.out.find("Loaded \"Q\" into og/2 (");
+  const size_t p_back = b.out.find("Loaded \"P\" into og/2 (");
+  ASSERT_NE(q_loaded, std::string::npos) << b.out;
+  ASSERT_NE(p_back, std::string::npos) << b.out;
+  EXPECT_LT(q_loaded, p_back);
+  EXPECT_EQ(b.out.find("Kept"), std::string::npos) << "P and Q are both in the library";
+  EXPECT_GE(WritesSince(from), 2);
+  EXPECT_TRUE(SlotsEqual(kP, kSf6Slot));
+  EXPECT_EQ(board.active_slot, kSf6Slot) << "A still runs";
+  const std::vector<GameEntry> record = ReadGameRecord(game_record, "/proc");
+  ASSERT_EQ(record.size(), 1u);
+  EXPECT_EQ(record[0].profile, "P");
+
+  // A game without a profile on og/2 ends while A runs: og/2 already holds P, nothing is written.
+  const size_t plain_from = board.requests.size();
+  const CliRun plain = Cli({"run", "og/2", "--", "true"});
+  ASSERT_EQ(plain.code, 0) << plain.err;
+  EXPECT_NE(plain.out.find("og/2 already holds \"P\"; nothing was written."), std::string::npos) << plain.out;
+  EXPECT_EQ(WritesSince(plain_from), 0);
+
+  // A ends: the next rule gives the user's choice back.
+  a.End();
+  EXPECT_EQ(Cli({"run", "one/1", "--", "true"}).code, 0);
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_TRUE(ReadGameRecord(game_record, "/proc").empty());
+}
+
+// A profile the library does not have: the game still runs, without the switch, and says why.
+TEST_F(GamesTest, RunWithAProfileTheLibraryLacksRunsTheGameWithoutTheSwitch) {
+  const size_t from = board.requests.size();
+  const CliRun run = Cli({"run", "--profile", "Nope", "og/2", "--", "sh", "-c", "exit 4"});
+  EXPECT_EQ(run.code, 4);
+  EXPECT_EQ(run.err.rfind("korvo-tavrel-cli: the game runs without og/2: ", 0), 0u) << run.err;
+  EXPECT_EQ(WritesSince(from), 0);
+  EXPECT_EQ(SwitchesSince(from), (std::vector<int>{kUsersSlot}));
 }
 
 // A game that run started is run's: autoswitch, with a rule for it, leaves its slot alone.

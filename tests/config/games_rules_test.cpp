@@ -29,6 +29,29 @@ TEST(GamesRulesTest, ReadsRulesAndSkipsCommentsAndBlankLines) {
   EXPECT_TRUE(ParseGameRules("").ok());
 }
 
+// A rule may name a library profile put onto its slot first: everything after "profile " is the
+// name; a rule without one reads as before.
+TEST(GamesRulesTest, ARuleMayNameALibraryProfile) {
+  struct Case {
+    const char* line;
+    GameRule rule;
+  };
+  const Case cases[] = {
+      {"SF6.exe = og/2", {"SF6.exe", 9, ""}},
+      {"SF6.exe = og/2 profile SF6 ranked", {"SF6.exe", 9, "SF6 ranked"}},
+      {"SF6.exe=og/2\tprofile\t  SF6  ranked  \r", {"SF6.exe", 9, "SF6  ranked"}},
+      {"Street Fighter 6.exe = 12 profile profile", {"Street Fighter 6.exe", 11, "profile"}},
+      {"shmup = one/1 profile \xE3\x82\xB7\xE3\x83\xA5\xE3\x83\xBC \xE9\x80\xA3\xE5\xB0\x84", {"shmup", 0, "\xE3\x82\xB7\xE3\x83\xA5\xE3\x83\xBC \xE9\x80\xA3\xE5\xB0\x84"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const GameRules read = ParseGameRules(c.line);
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.rules.size(), 1u);
+    EXPECT_EQ(read.rules[0], c.rule);
+  }
+}
+
 TEST(GamesRulesTest, AFaultyFileIsRefusedWithItsLineNumber) {
   struct Case {
     const char* text;
@@ -42,6 +65,12 @@ TEST(GamesRulesTest, AFaultyFileIsRefusedWithItsLineNumber) {
       {"a = 1\n\n = og/1", 3, "the process name is missing"},
       {"tekken8 = one/1\nTEKKEN8 = og/1", 2, "\"TEKKEN8\" already has a rule"},
       {"SF6.exe =", 1, "\"\" is not a slot"},
+      {"SF6.exe = og/2 SF6 ranked", 1, "expected \"process name = slot\" or \"process name = slot profile NAME\"."},
+      {"SF6.exe = og/2 profiles SF6", 1, "or \"process name = slot profile NAME\"."},
+      {"SF6.exe = og/2 profile", 1, "the profile's name cannot be used: the name is empty."},
+      {"SF6.exe = og/2 profile 123456789012345678901234567890123", 1, "the name is 33 characters long"},
+      {"SF6.exe = og/2 profile \xFF", 1, "the name is not UTF-8 text"},
+      {"SF6.exe = og/5 profile SF6", 1, "\"og/5\" is not a slot"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);

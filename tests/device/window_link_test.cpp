@@ -15,11 +15,22 @@ TEST(WindowLinkTest, RequestsSurviveTheirLineAndBadLinesAreRefused) {
       {{WindowRequestKind::Game, 9, "Street Fighter 6.exe"}, "game og/2 Street Fighter 6.exe"},
       {{WindowRequestKind::End, -1, "SF6.exe"}, "end - SF6.exe"},
       {{WindowRequestKind::End, 4, "tekken8"}, "end 360/1 tekken8"},
+      {{WindowRequestKind::Game, 9, "SF6.exe", "SF6 ranked"}, "game og/2 SF6.exe\tSF6 ranked"},
+      {{WindowRequestKind::Game, 7, std::string(kMaxGameNameBytes, 'g'), std::string(kMaxProfileNameBytes, 'p')},
+       nullptr},
   };
   for (const auto& [request, line] : requests) {
-    SCOPED_TRACE(line);
-    EXPECT_EQ(FormatWindowRequest(request), line);
-    EXPECT_EQ(ParseWindowRequest(line), request);
+    const std::string formatted = FormatWindowRequest(request);
+    SCOPED_TRACE(formatted);
+    if (line != nullptr) {
+      EXPECT_EQ(formatted, line);
+    }
+    EXPECT_EQ(ParseWindowRequest(formatted), request);
+  }
+  // Only a game's line carries a profile, and a tab names one.
+  for (const char* bad : {"end og/1 SF6.exe\tSF6", "game og/1 SF6.exe\t"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ParseWindowRequest(bad));
   }
   // A name with a line end stays one line.
   EXPECT_EQ(FormatWindowRequest({WindowRequestKind::Game, 0, "a\nselect og/1"}), "game one/1 a select og/1");
