@@ -2091,5 +2091,10 @@ Reemplaza %3, «%4», en la placa.</translation>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">no se puede escribir el archivo de perfil %1: %2.</translation>
         </message>
-    </context>
+        <message>
+        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">la ventana de configuración está abierta, así que el perfil «%1» de la biblioteca no se pone en %2; cierre la ventana para que run lo ponga.</translation>
+    </message>
+</context>
 </TS>

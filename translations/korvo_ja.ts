@@ -2090,5 +2090,10 @@ It replaces %3, “%4”, on the board.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">プロファイルファイル %1 を書き込めません：%2。</translation>
         </message>
-    </context>
+        <message>
+        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設定ウィンドウが開いているため、プロファイルライブラリの「%1」は %2 に書き込まれません。run に書き込ませるにはウィンドウを閉じてください。</translation>
+    </message>
+</context>
 </TS>

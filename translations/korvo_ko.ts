@@ -2090,5 +2090,10 @@ It replaces %3, “%4”, on the board.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">프로필 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
         </message>
-    </context>
+        <message>
+        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">설정 창이 열려 있어 프로필 라이브러리의 &quot;%1&quot;을(를) %2에 쓰지 않습니다. run이 쓰게 하려면 창을 닫으세요.</translation>
+    </message>
+</context>
 </TS>

@@ -2091,5 +2091,10 @@ Ele substitui %3, “%4”, na placa.</translation>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">não é possível gravar o arquivo de perfil %1: %2.</translation>
         </message>
-    </context>
+        <message>
+        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a janela de configuração está aberta, então o perfil &quot;%1&quot; da biblioteca não é colocado em %2; feche a janela para que o run o coloque.</translation>
+    </message>
+</context>
 </TS>

@@ -2090,5 +2090,10 @@ It replaces %3, “%4”, on the board.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">无法写入配置文件 %1：%2。</translation>
         </message>
-    </context>
+        <message>
+        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置窗口已打开，因此不会把配置文件库中的“%1”写入 %2；请关闭窗口，让 run 写入。</translation>
+    </message>
+</context>
 </TS>

@@ -1983,5 +1983,10 @@ It replaces %3, “%4”, on the board.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">無法寫入配置檔 %1：%2。</translation>
         </message>
-    </context>
+        <message>
+        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設定視窗已開啟，因此不會把設定檔庫中的「%1」寫入 %2；請關閉視窗，讓 run 寫入。</translation>
+    </message>
+</context>
 </TS>
