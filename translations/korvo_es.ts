@@ -53,6 +53,14 @@ Compruebe la conexión y vuelva a copiar.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La placa no aceptó el perfil de la biblioteca en el perfil %2 de %1.
+Compruebe la conexión y vuelva a cargarlo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -84,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 Su elección sigue vigente hasta que se cierre la herramienta.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+22"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -96,7 +104,13 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
         <translation type="unfinished">Copia de seguridad de la placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+36"/>
+        <location line="+1"/>
+        <source>Profiles (*.bin *.json)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfiles (*.bin *.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Copia de seguridad de toda la placa…</translation>
@@ -115,6 +129,12 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Profile library…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Biblioteca de perfiles…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Acerca de</translation>
@@ -127,6 +147,7 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">No se pudo abrir el archivo: %1.</translation>
@@ -169,6 +190,7 @@ Compruebe la conexión y vuelva a restaurar.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ninguno</translation>
@@ -342,12 +364,270 @@ Series X|S</translation>
         <translation type="unfinished">Editar nombre</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/library_dialog.cpp" line="-9"/>
+        <source>Profile library</source>
+        <extracomment>The dialog&apos;s title, and the board menu&apos;s entry that opens it.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Biblioteca de perfiles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current profile: %1</source>
+        <extracomment>%1 the profile shown on the main screen, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil actual: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept in %1</source>
+        <extracomment>%1 the library&apos;s folder.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Guardada en %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles in the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfiles de la biblioteca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Nombre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo keys</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Botones con turbo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Guardado</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot be used: %1</source>
+        <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se puede usar: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No profiles yet. &quot;Save the current profile as…&quot; keeps the profile shown on the main screen.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Aún no hay perfiles. &quot;Guardar el perfil actual como…&quot; guarda el perfil que muestra la pantalla principal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the first %1 files were read; the folder holds more.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Solo se leyeron los primeros %1 archivos; la carpeta contiene más.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La biblioteca de perfiles no tiene carpeta: no están definidos ni XDG_DATA_HOME ni HOME.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library %1 could not be written: %2.</source>
+        <extracomment>%1 the folder, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se pudo escribir en la biblioteca de perfiles %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save %1 into the library as:</source>
+        <extracomment>%1 the profile shown, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Guardar %1 en la biblioteca como:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New name for &quot;%1&quot;:</source>
+        <extracomment>%1 the library profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Nuevo nombre para &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This name cannot be used: %1.</source>
+        <extracomment>%1 why, &quot;the name is empty&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este nombre no se puede usar: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Un nombre de perfil de la placa no puede contener estos caracteres: %1
 Cambie el nombre y vuelva a confirmar.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+        <extracomment>%1 the name&apos;s length in bytes, %2 the most a board name holds.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">El nombre ocupa %1 bytes en la placa, más de los %2 que admite un nombre.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The library already has a profile named &quot;%1&quot;.
+Replace it with %2?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La biblioteca ya tiene un perfil llamado &quot;%1&quot;.
+¿Reemplazarlo por %2?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already has a profile named &quot;%1&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">La biblioteca ya tiene un perfil llamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <extracomment>%1 the new name, %2 the old file, %3 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">El perfil se guardó como &quot;%1&quot;, pero no se pudo eliminar su archivo anterior %2: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load &quot;%1&quot; from the library into %2?
+This replaces the profile there, &quot;%3&quot;. When the library does not have that profile, it is saved into the library first.</source>
+        <extracomment>%1 the library profile, %2 the profile it goes to (&quot;Xbox 360 profile 2&quot;), %3 the name of the one it replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">¿Cargar &quot;%1&quot; de la biblioteca en %2?
+Esto reemplaza el perfil que hay allí, &quot;%3&quot;. Si la biblioteca no tiene ese perfil, primero se guarda en ella.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove &quot;%1&quot; from the library?
+Its file is deleted; the board keeps what it holds.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">¿Quitar &quot;%1&quot; de la biblioteca?
+Se borra su archivo; la placa conserva lo que tiene.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se pudo eliminar %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not imported: %2.</source>
+        <extracomment>%1 the file, %2 why, &quot;it is not a whole profile file&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se importó %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added to the library:
+%1</source>
+        <extracomment>%1 the names added, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Añadido a la biblioteca:
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In the library already:
+%1</source>
+        <extracomment>%1 the names the library had already, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Ya en la biblioteca:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The profile could not be saved to this file: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">No se pudo guardar el perfil en este archivo: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exported &quot;%1&quot; to %2.</source>
+        <extracomment>%1 the library profile, %2 the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Se exportó &quot;%1&quot; a %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loaded &quot;%1&quot; into %2.</source>
+        <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, &quot;Xbox 360 profile 2&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Se cargó &quot;%1&quot; en %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What %1 held is kept in the library as &quot;%2&quot;.</source>
+        <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Lo que tenía %1 se guardó en la biblioteca como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already holds &quot;%2&quot;; nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 ya tiene &quot;%2&quot;; no se escribió nada.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+        <extracomment>%1 the profile, %2 the library&apos;s folder, %3 why.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 tiene un perfil que la biblioteca no tiene y no se pudo guardar en la biblioteca %2 (%3), así que no se escribió nada en la placa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the current profile as…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Guardar el perfil actual como…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load into the current profile…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Cargar en el perfil actual…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Cambiar nombre…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Quitar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Importar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Exportar…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Cerrar</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -772,7 +1052,7 @@ consola</translation>
         <translation type="unfinished">Turbo más lento</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+22"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -896,7 +1176,7 @@ consola</translation>
         <translation type="unfinished">korvo-tavrel-cli: copia de seguridad, restauración, consulta y edición de los doce perfiles de una placa arcade Korvo (0c12:0bf7), y observación de sus teclas. La ventana de configuración y este programa nunca usan la placa a la vez.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se pudo escribir la salida%1; el resultado de la orden se ha perdido.</translation>
@@ -1144,6 +1424,7 @@ consola</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+345"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la placa aceptó el cambio en %1, pero al leerlo devuelve otra cosa.</translation>
@@ -1168,6 +1449,7 @@ consola</translation>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre contiene caracteres que un nombre de la placa no admite en la página de códigos %1: %2.</translation>
@@ -1180,6 +1462,7 @@ consola</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre tiene %1 bytes, más de %2.</translation>
@@ -1195,6 +1478,7 @@ consola</translation>
         <location line="+22"/>
         <location line="+17"/>
         <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1239,6 +1523,7 @@ consola</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre nuevo</translation>
@@ -1382,7 +1667,8 @@ consola</translation>
         <translation type="unfinished">escribe JSON (las entradas de ranura del archivo de copia de seguridad, las 24 teclas) en la salida estándar</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista también las teclas que ninguna pantalla muestra (KEY0, KEY3, KEY16..KEY23)</translation>
@@ -1438,7 +1724,7 @@ consola</translation>
         <translation type="unfinished">&quot;%1&quot; ya tiene una regla.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+199"/>
+        <location filename="../config/backup_file.cpp" line="+211"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo anida más de %1 niveles</translation>
@@ -1470,43 +1756,46 @@ consola</translation>
         <translation type="unfinished">el archivo no es JSON válido</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+296"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo supera %1</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-281"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1, tecla %2 (%3)</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+6"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ranura %1, una entrada de tecla</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+9"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es un número entero</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; no es texto</translation>
@@ -1543,12 +1832,14 @@ consola</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo tiene la versión %1, más nueva de la que lee esta herramienta (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo tiene la versión %1, que no existe</translation>
@@ -1626,7 +1917,7 @@ consola</translation>
         <translation type="unfinished">una entrada de tecla no es un objeto</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la tecla &quot;%1&quot; es desconocida</translation>
@@ -1652,7 +1943,7 @@ consola</translation>
         <translation type="unfinished">%1 no existe.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-274"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo contiene más de %1 valores, muchos más que una copia de seguridad</translation>
@@ -1676,7 +1967,8 @@ consola</translation>
         <translation type="unfinished">Escribiendo la ranura %1 de %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../cli/library.cpp" line="-116"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la entrada estándar</translation>
@@ -1760,201 +2052,243 @@ consola</translation>
         <translation type="unfinished">imprimir el resultado como JSON en la salida estándar</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no se usa: %2.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo no es un perfil de biblioteca: &quot;format&quot; no es &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre no es texto UTF-8</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre está vacío</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre solo tiene espacios</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre tiene %1 caracteres; un nombre de la placa admite como máximo %2</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede leer la biblioteca de perfiles %1: %2.</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no se usa: da el nombre &quot;%2&quot;, que ya da %3; cambie el nombre de uno de ellos o elimínelo.</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la biblioteca de perfiles no tiene carpeta: no están definidas XDG_DATA_HOME ni HOME.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la biblioteca de perfiles no tiene ningún perfil llamado &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; la lista.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la biblioteca de perfiles no tiene ningún perfil llamado &quot;%1&quot;; ¿quiso decir &quot;%2&quot;?</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede crear la biblioteca de perfiles %1: %2.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede escribir en la biblioteca de perfiles %1: %2.</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la biblioteca de perfiles ya tiene un perfil llamado &quot;%1&quot; (%2); elija otro nombre o añada --replace para reemplazarlo.</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">la biblioteca de perfiles ya tiene un perfil llamado &quot;%1&quot; (%2).</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el perfil se guardó como &quot;%1&quot;, pero no se pudo eliminar su archivo anterior %2: %3.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede eliminar %1: %2.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 tiene un perfil que la biblioteca no tiene y no se pudo guardar en la biblioteca de perfiles %2 (%3), así que no se escribió nada.</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 no se importa: %2.</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+84"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no es un archivo de perfil completo</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no es un archivo de perfil, un perfil de biblioteca ni una copia de seguridad</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">no se puede escribir %1: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">guarda perfiles con nombre en el equipo y los pone en la placa (lista si no se da ningún comando)</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre del perfil de la biblioteca (sin distinguir mayúsculas)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista la biblioteca: nombre, teclas con turbo, cuándo se guardó y los archivos dañados</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">muestra un perfil de la biblioteca como show muestra una ranura</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">imprime el JSON del archivo de la biblioteca en la salida estándar</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">guarda en la biblioteca el perfil de una ranura</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el nombre con que guardarlo</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">reemplaza un perfil de la biblioteca con ese nombre</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">pone un perfil de la biblioteca en una ranura, escribiendo solo lo que difiere</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">cambia el nombre de un perfil de la biblioteca</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">elimina un perfil de la biblioteca</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">añade a la biblioteca archivos de perfil (109 bytes), archivos de la biblioteca o copias de seguridad enteras (doce perfiles)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">los archivos; - para la entrada estándar</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">escribe un perfil de la biblioteca como archivo de perfil de 109 bytes, o JSON con --json</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">el archivo; - para la salida estándar</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">escribe el JSON del archivo de la biblioteca, para compartirlo con otro equipo</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+88"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">tecla %1 (%2)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">una entrada de tecla</translation>

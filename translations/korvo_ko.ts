@@ -53,6 +53,14 @@ Check the connection, then copy again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 %1의 프로필 %2에 라이브러리 프로필을 받지 않았습니다.
+연결을 확인한 뒤 다시 불러오세요.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -84,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 도구를 닫을 때까지 선택은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+22"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -96,7 +104,13 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">장치 전체 백업 (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+36"/>
+        <location line="+1"/>
+        <source>Profiles (*.bin *.json)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 (*.bin *.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치 전체 백업…</translation>
@@ -115,6 +129,12 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Profile library…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">정보</translation>
@@ -127,6 +147,7 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일을 열 수 없습니다: %1.</translation>
@@ -169,6 +190,7 @@ Check the connection, then restore again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">없음</translation>
@@ -342,12 +364,270 @@ Series X|S</translation>
         <translation type="unfinished">프로필 이름 편집</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/library_dialog.cpp" line="-9"/>
+        <source>Profile library</source>
+        <extracomment>The dialog&apos;s title, and the board menu&apos;s entry that opens it.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current profile: %1</source>
+        <extracomment>%1 the profile shown on the main screen, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">현재 프로필: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept in %1</source>
+        <extracomment>%1 the library&apos;s folder.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">저장 위치: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles in the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리의 프로필</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo keys</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">연사 버튼</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">저장 시각</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot be used: %1</source>
+        <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">사용할 수 없음: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No profiles yet. &quot;Save the current profile as…&quot; keeps the profile shown on the main screen.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">아직 프로필이 없습니다. &quot;현재 프로필을 다른 이름으로 저장…&quot;은 기본 화면에 표시된 프로필을 저장합니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the first %1 files were read; the folder holds more.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">처음 %1개 파일만 읽었습니다. 폴더에 더 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리 폴더가 없습니다: XDG_DATA_HOME과 HOME이 모두 설정되지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library %1 could not be written: %2.</source>
+        <extracomment>%1 the folder, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필 라이브러리 %1에 쓸 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save %1 into the library as:</source>
+        <extracomment>%1 the profile shown, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 라이브러리에 저장할 이름:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New name for &quot;%1&quot;:</source>
+        <extracomment>%1 the library profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;의 새 이름:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This name cannot be used: %1.</source>
+        <extracomment>%1 why, &quot;the name is empty&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 이름은 사용할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치의 프로필 이름에는 다음 문자를 쓸 수 없습니다: %1
 이름을 바꾼 뒤 다시 확인하십시오.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+        <extracomment>%1 the name&apos;s length in bytes, %2 the most a board name holds.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이 이름은 장치에서 %1바이트로, 장치 이름에 들어가는 %2바이트보다 깁니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The library already has a profile named &quot;%1&quot;.
+Replace it with %2?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리에 &quot;%1&quot; 프로필이 이미 있습니다.
+%2(으)로 바꾸시겠습니까?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already has a profile named &quot;%1&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리에 &quot;%1&quot; 프로필이 이미 있습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <extracomment>%1 the new name, %2 the old file, %3 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필을 &quot;%1&quot;(으)로 저장했지만 이전 파일 %2을(를) 삭제할 수 없습니다: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load &quot;%1&quot; from the library into %2?
+This replaces the profile there, &quot;%3&quot;. When the library does not have that profile, it is saved into the library first.</source>
+        <extracomment>%1 the library profile, %2 the profile it goes to (&quot;Xbox 360 profile 2&quot;), %3 the name of the one it replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리의 &quot;%1&quot;을(를) %2에 불러오시겠습니까?
+그곳의 프로필 &quot;%3&quot;이(가) 바뀝니다. 라이브러리에 그 프로필이 없으면 먼저 라이브러리에 저장합니다.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove &quot;%1&quot; from the library?
+Its file is deleted; the board keeps what it holds.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리에서 &quot;%1&quot;을(를) 삭제하시겠습니까?
+파일이 삭제됩니다. 장치의 내용은 그대로입니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 삭제할 수 없습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not imported: %2.</source>
+        <extracomment>%1 the file, %2 why, &quot;it is not a whole profile file&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1을(를) 가져오지 않았습니다: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added to the library:
+%1</source>
+        <extracomment>%1 the names added, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리에 추가됨:
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In the library already:
+%1</source>
+        <extracomment>%1 the names the library had already, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이미 라이브러리에 있음:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The profile could not be saved to this file: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">프로필을 이 파일에 저장할 수 없습니다: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exported &quot;%1&quot; to %2.</source>
+        <extracomment>%1 the library profile, %2 the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;을(를) %2(으)로 내보냈습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loaded &quot;%1&quot; into %2.</source>
+        <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, &quot;Xbox 360 profile 2&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot;을(를) %2에 불러왔습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What %1 held is kept in the library as &quot;%2&quot;.</source>
+        <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1에 있던 프로필은 &quot;%2&quot;(으)로 라이브러리에 저장했습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already holds &quot;%2&quot;; nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1에 이미 &quot;%2&quot;이(가) 있습니다. 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+        <extracomment>%1 the profile, %2 the library&apos;s folder, %3 why.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1의 프로필이 라이브러리에 없고 라이브러리 %2에 저장할 수 없어서(%3) 장치에 아무것도 쓰지 않았습니다.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the current profile as…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">현재 프로필을 다른 이름으로 저장…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load into the current profile…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">현재 프로필에 불러오기…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">이름 바꾸기…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">삭제…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">가져오기…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">내보내기…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">닫기</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -771,7 +1051,7 @@ Console</source>
         <translation type="unfinished">연사 속도를 내립니다</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+22"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -895,7 +1175,7 @@ Console</source>
         <translation type="unfinished">korvo-tavrel-cli: Korvo 아케이드 스틱(0c12:0bf7)의 프로필 12개를 백업, 복원, 표시, 편집하고 키 입력을 확인합니다. 설정 창과 이 프로그램은 장치를 동시에 사용하지 않습니다.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">출력을 쓸 수 없습니다%1. 명령의 결과가 사라졌습니다.</translation>
@@ -1143,6 +1423,7 @@ Console</source>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+345"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치가 %1에 대한 변경을 받아들였지만 다시 읽은 내용이 다릅니다.</translation>
@@ -1167,6 +1448,7 @@ Console</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름에 코드 페이지 %1의 장치 이름에 쓸 수 없는 문자가 있습니다: %2.</translation>
@@ -1179,6 +1461,7 @@ Console</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 %1바이트로 %2보다 깁니다.</translation>
@@ -1194,6 +1477,7 @@ Console</source>
         <location line="+22"/>
         <location line="+17"/>
         <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1238,6 +1522,7 @@ Console</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">새 이름</translation>
@@ -1381,7 +1666,8 @@ Console</source>
         <translation type="unfinished">JSON(백업 파일의 슬롯 항목, 키 24개 모두)을 표준 출력에 출력</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">어느 화면에도 나오지 않는 키도 나열(KEY0, KEY3, KEY16..KEY23)</translation>
@@ -1437,7 +1723,7 @@ Console</source>
         <translation type="unfinished">&quot;%1&quot;에는 이미 규칙이 있습니다.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+199"/>
+        <location filename="../config/backup_file.cpp" line="+211"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일의 중첩이 %1단계보다 깊습니다</translation>
@@ -1469,43 +1755,46 @@ Console</source>
         <translation type="unfinished">파일이 올바른 JSON이 아닙니다</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+296"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 %1보다 큽니다</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-281"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1, 키 %2(%3)</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+6"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1의 키 항목</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+9"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 정수가 아닙니다</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 텍스트가 아닙니다</translation>
@@ -1542,12 +1831,14 @@ Console</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일 버전이 %1(으)로, 이 도구가 읽을 수 있는 버전(%2)보다 새롭습니다</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일 버전이 %1인데, 그런 버전은 없습니다</translation>
@@ -1625,7 +1916,7 @@ Console</source>
         <translation type="unfinished">키 항목 중 객체가 아닌 것이 있습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 &quot;%1&quot;을(를) 알 수 없습니다</translation>
@@ -1651,7 +1942,7 @@ Console</source>
         <translation type="unfinished">%1이(가) 없습니다.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-274"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일에 값이 %1개보다 많습니다. 백업보다 훨씬 많습니다</translation>
@@ -1675,7 +1966,8 @@ Console</source>
         <translation type="unfinished">슬롯 %1/%2 쓰는 중</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../cli/library.cpp" line="-116"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">표준 입력</translation>
@@ -1759,201 +2051,243 @@ Console</source>
         <translation type="unfinished">결과를 JSON으로 표준 출력에 인쇄</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 사용되지 않습니다: %2.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 라이브러리 프로필이 아닙니다: &quot;format&quot;이 &quot;%1&quot;이(가) 아닙니다</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 UTF-8 텍스트가 아닙니다</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 비어 있습니다</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 공백뿐입니다</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 %1자입니다. 장치의 이름은 최대 %2자입니다</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 %1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 사용되지 않습니다: 이름 &quot;%2&quot;은(는) %3이(가) 이미 쓰고 있습니다. 둘 중 하나의 이름을 바꾸거나 삭제하십시오.</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 폴더가 없습니다: XDG_DATA_HOME도 HOME도 설정되어 있지 않습니다.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 &quot;%1&quot;이라는 프로필이 없습니다. &quot;korvo-tavrel-cli library&quot;로 목록을 볼 수 있습니다.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 &quot;%1&quot;이라는 프로필이 없습니다. &quot;%2&quot;을(를) 말씀하신 건가요?</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 %1을(를) 만들 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 %1에 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 이미 &quot;%1&quot;이라는 프로필(%2)이 있습니다. 다른 이름을 고르거나 --replace를 붙여 바꾸십시오.</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 이미 &quot;%1&quot;이라는 프로필(%2)이 있습니다.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필은 &quot;%1&quot;(으)로 저장되었지만 이전 파일 %2을(를) 삭제할 수 없습니다: %3.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 삭제할 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1에 라이브러리에 없는 프로필이 있는데 프로필 라이브러리 %2에 보관할 수 없으므로(%3) 아무것도 기록되지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 가져오지 않습니다: %2.</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+84"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">온전한 프로필 파일이 아닙니다</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일도, 라이브러리 프로필도, 백업도 아닙니다</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1에 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름 붙인 프로필을 컴퓨터에 보관하고 장치에 넣기(명령이 없으면 목록)</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필의 이름(대소문자 구분 없음)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 목록: 이름, 터보 키, 저장 시각, 쓸 수 없는 파일</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">show가 슬롯을 보여 주듯이 라이브러리 프로필을 보여 주기</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 파일의 JSON을 표준 출력에 출력</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯의 프로필을 라이브러리에 저장</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">저장할 이름</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">같은 이름의 라이브러리 프로필을 바꾸기</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필을 슬롯에 넣기(다른 부분만 기록)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필 이름 바꾸기</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리에서 프로필 삭제</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일(109바이트), 라이브러리 파일, 전체 백업(프로필 12개)을 라이브러리에 추가</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일. -는 표준 입력</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필을 109바이트 프로필 파일로 쓰기(--json이면 JSON)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일. -는 표준 출력</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">다른 컴퓨터와 공유할 수 있도록 라이브러리 파일의 JSON을 쓰기</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+88"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 %1(%2)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 항목</translation>

@@ -53,6 +53,14 @@ Verifique a conexão e copie novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A placa não aceitou o perfil da biblioteca no perfil %2 de %1.
+Verifique a conexão e carregue-o novamente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -84,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+22"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -96,7 +104,13 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
         <translation type="unfinished">Backup da placa (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+36"/>
+        <location line="+1"/>
+        <source>Profiles (*.bin *.json)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfis (*.bin *.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Fazer backup da placa inteira…</translation>
@@ -115,6 +129,12 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Profile library…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Biblioteca de perfis…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sobre</translation>
@@ -127,6 +147,7 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível abrir o arquivo: %1.</translation>
@@ -169,6 +190,7 @@ Verifique a conexão e restaure novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhum</translation>
@@ -342,12 +364,270 @@ Series X|S</translation>
         <translation type="unfinished">Editar nome</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/library_dialog.cpp" line="-9"/>
+        <source>Profile library</source>
+        <extracomment>The dialog&apos;s title, and the board menu&apos;s entry that opens it.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Biblioteca de perfis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current profile: %1</source>
+        <extracomment>%1 the profile shown on the main screen, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfil atual: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept in %1</source>
+        <extracomment>%1 the library&apos;s folder.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Guardada em %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles in the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Perfis da biblioteca</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Nome</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo keys</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Botões com turbo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Salvo em</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot be used: %1</source>
+        <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não pode ser usado: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No profiles yet. &quot;Save the current profile as…&quot; keeps the profile shown on the main screen.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Ainda não há perfis. &quot;Salvar o perfil atual como…&quot; guarda o perfil mostrado na tela principal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the first %1 files were read; the folder holds more.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Somente os primeiros %1 arquivos foram lidos; a pasta contém mais.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A biblioteca de perfis não tem pasta: nem XDG_DATA_HOME nem HOME estão definidos.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library %1 could not be written: %2.</source>
+        <extracomment>%1 the folder, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não foi possível gravar na biblioteca de perfis %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save %1 into the library as:</source>
+        <extracomment>%1 the profile shown, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Salvar %1 na biblioteca como:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New name for &quot;%1&quot;:</source>
+        <extracomment>%1 the library profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Novo nome para &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This name cannot be used: %1.</source>
+        <extracomment>%1 why, &quot;the name is empty&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Este nome não pode ser usado: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Um nome de perfil na placa não pode conter estes caracteres: %1
 Altere o nome e confirme novamente.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+        <extracomment>%1 the name&apos;s length in bytes, %2 the most a board name holds.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">O nome ocupa %1 bytes na placa, mais do que os %2 que um nome comporta.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The library already has a profile named &quot;%1&quot;.
+Replace it with %2?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A biblioteca já tem um perfil chamado &quot;%1&quot;.
+Substituí-lo por %2?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already has a profile named &quot;%1&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">A biblioteca já tem um perfil chamado &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <extracomment>%1 the new name, %2 the old file, %3 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">O perfil foi salvo como &quot;%1&quot;, mas o arquivo antigo %2 não pôde ser removido: %3.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load &quot;%1&quot; from the library into %2?
+This replaces the profile there, &quot;%3&quot;. When the library does not have that profile, it is saved into the library first.</source>
+        <extracomment>%1 the library profile, %2 the profile it goes to (&quot;Xbox 360 profile 2&quot;), %3 the name of the one it replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Carregar &quot;%1&quot; da biblioteca em %2?
+Isso substitui o perfil que está lá, &quot;%3&quot;. Se a biblioteca não tiver esse perfil, ele é salvo nela primeiro.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove &quot;%1&quot; from the library?
+Its file is deleted; the board keeps what it holds.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Remover &quot;%1&quot; da biblioteca?
+O arquivo é apagado; a placa mantém o que tem.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não foi possível remover %1: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not imported: %2.</source>
+        <extracomment>%1 the file, %2 why, &quot;it is not a whole profile file&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 não foi importado: %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added to the library:
+%1</source>
+        <extracomment>%1 the names added, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Adicionado à biblioteca:
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In the library already:
+%1</source>
+        <extracomment>%1 the names the library had already, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Já na biblioteca:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The profile could not be saved to this file: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Não foi possível salvar o perfil neste arquivo: %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exported &quot;%1&quot; to %2.</source>
+        <extracomment>%1 the library profile, %2 the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; exportado para %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loaded &quot;%1&quot; into %2.</source>
+        <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, &quot;Xbox 360 profile 2&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">&quot;%1&quot; carregado em %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What %1 held is kept in the library as &quot;%2&quot;.</source>
+        <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">O que %1 tinha foi guardado na biblioteca como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already holds &quot;%2&quot;; nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 já tem &quot;%2&quot;; nada foi gravado.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+        <extracomment>%1 the profile, %2 the library&apos;s folder, %3 why.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 tem um perfil que a biblioteca não tem e ele não pôde ser salvo na biblioteca %2 (%3), então nada foi gravado na placa.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the current profile as…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Salvar o perfil atual como…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load into the current profile…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Carregar no perfil atual…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Renomear…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Remover…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Importar…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Exportar…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">Fechar</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -772,7 +1052,7 @@ console</translation>
         <translation type="unfinished">Turbo mais lento</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+22"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -896,7 +1176,7 @@ console</translation>
         <translation type="unfinished">korvo-tavrel-cli: backup, restauração, exibição e edição dos doze perfis de uma placa arcade Korvo (0c12:0bf7), e observação das suas teclas. A janela de configuração e este programa nunca usam a placa ao mesmo tempo.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não foi possível gravar a saída%1; o resultado do comando foi perdido.</translation>
@@ -1144,6 +1424,7 @@ console</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+345"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a placa aceitou a alteração em %1, mas ao ler de volta mostra outra coisa.</translation>
@@ -1168,6 +1449,7 @@ console</translation>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome contém caracteres que um nome na placa não admite na página de código %1: %2.</translation>
@@ -1180,6 +1462,7 @@ console</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome tem %1 bytes, mais que %2.</translation>
@@ -1195,6 +1478,7 @@ console</translation>
         <location line="+22"/>
         <location line="+17"/>
         <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1239,6 +1523,7 @@ console</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o novo nome</translation>
@@ -1382,7 +1667,8 @@ console</translation>
         <translation type="unfinished">escreve JSON (as entradas de slot do arquivo de backup, as 24 teclas) na saída padrão</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista também as teclas que nenhuma tela mostra (KEY0, KEY3, KEY16..KEY23)</translation>
@@ -1438,7 +1724,7 @@ console</translation>
         <translation type="unfinished">&quot;%1&quot; já tem uma regra.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+199"/>
+        <location filename="../config/backup_file.cpp" line="+211"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo aninha mais de %1 níveis</translation>
@@ -1470,43 +1756,46 @@ console</translation>
         <translation type="unfinished">o arquivo não é um JSON válido</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+296"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo é maior que %1</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-281"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, tecla %2 (%3)</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+6"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, uma entrada de tecla</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+9"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um número inteiro</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é texto</translation>
@@ -1543,12 +1832,14 @@ console</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, mais nova do que esta ferramenta lê (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, que não existe</translation>
@@ -1626,7 +1917,7 @@ console</translation>
         <translation type="unfinished">uma entrada de tecla não é um objeto</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a tecla &quot;%1&quot; é desconhecida</translation>
@@ -1652,7 +1943,7 @@ console</translation>
         <translation type="unfinished">%1 não existe.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-274"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo contém mais de %1 valores, muito mais do que um backup</translation>
@@ -1676,7 +1967,8 @@ console</translation>
         <translation type="unfinished">Gravando o slot %1 de %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../cli/library.cpp" line="-116"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a entrada padrão</translation>
@@ -1760,201 +2052,243 @@ console</translation>
         <translation type="unfinished">imprimir o resultado como JSON na saída padrão</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é usado: %2.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um perfil de biblioteca: &quot;format&quot; não é &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome não é texto UTF-8</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome está vazio</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome só tem espaços</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome tem %1 caracteres; um nome da placa comporta no máximo %2</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível ler a biblioteca de perfis %1: %2.</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é usado: dá o nome &quot;%2&quot;, que %3 já dá; renomeie ou remova um deles.</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis não tem pasta: nem XDG_DATA_HOME nem HOME estão definidas.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis não tem nenhum perfil chamado &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; a lista.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis não tem nenhum perfil chamado &quot;%1&quot;; você quis dizer &quot;%2&quot;?</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível criar a biblioteca de perfis %1: %2.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível gravar na biblioteca de perfis %1: %2.</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis já tem um perfil chamado &quot;%1&quot; (%2); escolha outro nome ou acrescente --replace para substituí-lo.</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis já tem um perfil chamado &quot;%1&quot; (%2).</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o perfil foi salvo como &quot;%1&quot;, mas o arquivo antigo %2 não pôde ser removido: %3.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível remover %1: %2.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 tem um perfil que a biblioteca não tem e ele não pôde ser guardado na biblioteca de perfis %2 (%3), então nada foi gravado.</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é importado: %2.</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+84"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é um arquivo de perfil completo</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é um arquivo de perfil, um perfil de biblioteca nem um backup</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível gravar %1: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">guarda perfis com nome no computador e os coloca na placa (lista quando nenhum comando é dado)</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome do perfil da biblioteca (sem distinguir maiúsculas)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista a biblioteca: nome, teclas com turbo, quando foi salvo e os arquivos com defeito</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mostra um perfil da biblioteca como show mostra um slot</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">imprime o JSON do arquivo da biblioteca na saída padrão</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">salva na biblioteca o perfil de um slot</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome com que guardá-lo</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">substitui um perfil da biblioteca com esse nome</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">coloca um perfil da biblioteca em um slot, gravando só o que difere</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">renomeia um perfil da biblioteca</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">remove um perfil da biblioteca</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">adiciona à biblioteca arquivos de perfil (109 bytes), arquivos da biblioteca ou backups inteiros (doze perfis)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">os arquivos; - para a entrada padrão</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava um perfil da biblioteca como arquivo de perfil de 109 bytes, ou JSON com --json</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo; - para a saída padrão</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava o JSON do arquivo da biblioteca, para compartilhar com outro computador</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+88"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">tecla %1 (%2)</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">uma entrada de tecla</translation>

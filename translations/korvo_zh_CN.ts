@@ -53,6 +53,14 @@ Check the connection, then copy again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备没有接受写入 %1 的配置 %2 的配置库配置。
+请检查连接，然后再载入一次。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -84,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 在关闭本工具之前，您的选择仍然有效。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+22"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -96,7 +104,13 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">整个设备的备份 (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+36"/>
+        <location line="+1"/>
+        <source>Profiles (*.bin *.json)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置 (*.bin *.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">备份整个设备…</translation>
@@ -115,6 +129,12 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Profile library…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>About</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">关于</translation>
@@ -127,6 +147,7 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法打开文件：%1。</translation>
@@ -169,6 +190,7 @@ Check the connection, then restore again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无</translation>
@@ -342,12 +364,270 @@ Series X|S</translation>
         <translation type="unfinished">编辑配置名称</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/library_dialog.cpp" line="-9"/>
+        <source>Profile library</source>
+        <extracomment>The dialog&apos;s title, and the board menu&apos;s entry that opens it.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current profile: %1</source>
+        <extracomment>%1 the profile shown on the main screen, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">当前配置：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept in %1</source>
+        <extracomment>%1 the library&apos;s folder.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">存放于 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles in the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中的配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名称</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo keys</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">连发按键</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">保存时间</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot be used: %1</source>
+        <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法使用：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No profiles yet. &quot;Save the current profile as…&quot; keeps the profile shown on the main screen.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">尚无配置。“将当前配置另存为…”会保存主界面显示的配置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the first %1 files were read; the folder holds more.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">只读取了前 %1 个文件；文件夹中还有更多。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库没有文件夹：XDG_DATA_HOME 和 HOME 都未设置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library %1 could not be written: %2.</source>
+        <extracomment>%1 the folder, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法写入配置库 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save %1 into the library as:</source>
+        <extracomment>%1 the profile shown, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将 %1 存入配置库，名称为：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New name for &quot;%1&quot;:</source>
+        <extracomment>%1 the library profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">“%1”的新名称：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This name cannot be used: %1.</source>
+        <extracomment>%1 why, &quot;the name is empty&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法使用此名称：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设备上的配置名称不能包含这些字符：%1
 请修改名称，然后再确认一次。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+        <extracomment>%1 the name&apos;s length in bytes, %2 the most a board name holds.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">此名称在设备上占 %1 个字节，超过设备名称可容纳的 %2 个。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The library already has a profile named &quot;%1&quot;.
+Replace it with %2?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中已有名为“%1”的配置。
+要用 %2 替换它吗？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already has a profile named &quot;%1&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中已有名为“%1”的配置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <extracomment>%1 the new name, %2 the old file, %3 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置已保存为“%1”，但无法删除旧文件 %2：%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load &quot;%1&quot; from the library into %2?
+This replaces the profile there, &quot;%3&quot;. When the library does not have that profile, it is saved into the library first.</source>
+        <extracomment>%1 the library profile, %2 the profile it goes to (&quot;Xbox 360 profile 2&quot;), %3 the name of the one it replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">要将配置库中的“%1”载入到 %2 吗？
+这会替换那里的配置“%3”。如果配置库中没有该配置，会先将它存入配置库。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove &quot;%1&quot; from the library?
+Its file is deleted; the board keeps what it holds.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">要从配置库中移除“%1”吗？
+它的文件会被删除；设备上的内容不变。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法删除 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not imported: %2.</source>
+        <extracomment>%1 the file, %2 why, &quot;it is not a whole profile file&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未导入 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added to the library:
+%1</source>
+        <extracomment>%1 the names added, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已加入配置库：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In the library already:
+%1</source>
+        <extracomment>%1 the names the library had already, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中已有：
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The profile could not be saved to this file: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">无法将配置保存到此文件：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exported &quot;%1&quot; to %2.</source>
+        <extracomment>%1 the library profile, %2 the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已将“%1”导出到 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loaded &quot;%1&quot; into %2.</source>
+        <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, &quot;Xbox 360 profile 2&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已将“%1”载入到 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What %1 held is kept in the library as &quot;%2&quot;.</source>
+        <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 原来的配置已存入配置库，名称为“%2”。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already holds &quot;%2&quot;; nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 已是“%2”；未写入任何内容。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+        <extracomment>%1 the profile, %2 the library&apos;s folder, %3 why.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 的配置不在配置库中，且无法存入配置库 %2（%3），因此未写入设备。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the current profile as…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">将当前配置另存为…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load into the current profile…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">载入到当前配置…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">重命名…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">移除…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">导入…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">导出…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">关闭</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -771,7 +1051,7 @@ Console</source>
         <translation type="unfinished">减慢连发速度</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+22"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -895,7 +1175,7 @@ Console</source>
         <translation type="unfinished">korvo-tavrel-cli：备份、还原、显示和编辑 Korvo 摇杆（0c12:0bf7）的十二组配置，并观察其按键。设置窗口与本程序绝不会同时使用设备。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写出输出%1；命令的结果已丢失。</translation>
@@ -1143,6 +1423,7 @@ Console</source>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+345"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设备接受了对%1的更改，但读回的内容不同。</translation>
@@ -1167,6 +1448,7 @@ Console</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称包含设备名称在代码页 %1 中无法容纳的字符：%2。</translation>
@@ -1179,6 +1461,7 @@ Console</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称有 %1 个字节，超过 %2。</translation>
@@ -1194,6 +1477,7 @@ Console</source>
         <location line="+22"/>
         <location line="+17"/>
         <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1238,6 +1522,7 @@ Console</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">新名称</translation>
@@ -1381,7 +1666,8 @@ Console</source>
         <translation type="unfinished">在标准输出打印 JSON（备份文件的配置条目，全部 24 个按键）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">也列出没有界面显示的按键（KEY0、KEY3、KEY16..KEY23）</translation>
@@ -1437,7 +1723,7 @@ Console</source>
         <translation type="unfinished">“%1”已有规则。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+199"/>
+        <location filename="../config/backup_file.cpp" line="+211"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件的嵌套层级超过 %1 层</translation>
@@ -1469,43 +1755,46 @@ Console</source>
         <translation type="unfinished">文件不是有效的 JSON</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+296"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件大于 %1</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-281"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，按键 %2（%3）</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+6"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，某个按键条目</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+9"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">“%1”不是整数</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">“%1”不是文本</translation>
@@ -1542,12 +1831,14 @@ Console</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件版本为 %1，比本工具可读取的版本（%2）新</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件版本为 %1，此版本不存在</translation>
@@ -1625,7 +1916,7 @@ Console</source>
         <translation type="unfinished">某个按键条目不是对象</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未知的按键“%1”</translation>
@@ -1651,7 +1942,7 @@ Console</source>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-274"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件含有超过 %1 个值，远多于备份所含</translation>
@@ -1675,7 +1966,8 @@ Console</source>
         <translation type="unfinished">正在写入槽位 %1 / %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../cli/library.cpp" line="-116"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">标准输入</translation>
@@ -1759,201 +2051,243 @@ Console</source>
         <translation type="unfinished">在标准输出以 JSON 打印结果</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不会被使用：%2。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件不是配置库的配置：“format”不是“%1”</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称不是 UTF-8 文本</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称为空</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称只有空格</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称有 %1 个字符；设备上的名称最多 %2 个</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法读取配置库 %1：%2。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不会被使用：名称“%2”已由 %3 使用；请重命名或删除其中一个。</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库没有文件夹：XDG_DATA_HOME 和 HOME 都没有设置。</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中没有名为“%1”的配置；“korvo-tavrel-cli library”会列出配置库。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中没有名为“%1”的配置；您是指“%2”吗？</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法创建配置库 %1：%2。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写入配置库 %1：%2。</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中已有名为“%1”的配置（%2）；请选择其他名称，或加上 --replace 来替换它。</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中已有名为“%1”的配置（%2）。</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置已保存为“%1”，但无法删除旧文件 %2：%3。</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法删除 %1：%2。</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 中的配置不在配置库中，且无法保存到配置库 %2（%3），因此没有写入任何内容。</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不会被导入：%2。</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+84"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是完整的配置文件</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是配置文件、配置库的配置，也不是备份</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写入 %1：%2。</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">在电脑上保存具名的配置并写入设备（未指定命令时列出）</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中配置的名称（不区分大小写）</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">列出配置库：名称、连发按键、保存时间，以及无法使用的文件</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以 show 显示槽位的方式显示配置库中的配置</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置库文件的 JSON 输出到标准输出</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将槽位中的配置保存到配置库</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存时使用的名称</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">替换配置库中同名的配置</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置库中的配置写入槽位，只写入不同的部分</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">重命名配置库中的配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">从配置库删除配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置文件（109 字节）、配置库文件或整份备份（十二组配置）加入配置库</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件；- 表示标准输入</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置库中的配置写成 109 字节的配置文件，或以 --json 写成 JSON</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件；- 表示标准输出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">写出配置库文件的 JSON，以便与其他电脑分享</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+88"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键 %1（%2）</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某个按键条目</translation>

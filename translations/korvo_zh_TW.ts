@@ -48,6 +48,14 @@ Check the connection, then copy again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備沒有接受寫入 %1 的配置 %2 的配置庫配置。
+請檢查連接，然後再載入一次。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
         <translation>設備沒有接受新名稱。
@@ -75,7 +83,7 @@ Your choice stays in effect until the tool is closed.</source>
 在關閉本工具之前，您的選擇仍然有效。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+22"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translation>BIN (*.bin)</translation>
     </message>
@@ -85,7 +93,13 @@ Your choice stays in effect until the tool is closed.</source>
         <translation>整個設備的備份 (*.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+36"/>
+        <location line="+1"/>
+        <source>Profiles (*.bin *.json)</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置 (*.bin *.json)</translation>
+    </message>
+    <message>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translation>備份整個設備…</translation>
     </message>
@@ -102,6 +116,12 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <source>Profile library…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>About</source>
         <translation>關於</translation>
     </message>
@@ -112,6 +132,7 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translation>無法開啟檔案：%1。</translation>
     </message>
@@ -149,6 +170,7 @@ Check the connection, then restore again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translation>無</translation>
     </message>
@@ -301,11 +323,269 @@ Series X|S</translation>
         <translation>編輯配置名稱</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../ui/library_dialog.cpp" line="-9"/>
+        <source>Profile library</source>
+        <extracomment>The dialog&apos;s title, and the board menu&apos;s entry that opens it.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Current profile: %1</source>
+        <extracomment>%1 the profile shown on the main screen, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">目前的配置：%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Kept in %1</source>
+        <extracomment>%1 the library&apos;s folder.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">存放於 %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Profiles in the library</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中的配置</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">名稱</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Turbo keys</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">連發按鍵</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">儲存時間</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Cannot be used: %1</source>
+        <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法使用：%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No profiles yet. &quot;Save the current profile as…&quot; keeps the profile shown on the main screen.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">尚無配置。「將目前的配置另存為…」會保存主畫面顯示的配置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Only the first %1 files were read; the folder holds more.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">只讀取了前 %1 個檔案；資料夾中還有更多。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫沒有資料夾：XDG_DATA_HOME 和 HOME 都未設定。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile library %1 could not be written: %2.</source>
+        <extracomment>%1 the folder, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法寫入配置庫 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save %1 into the library as:</source>
+        <extracomment>%1 the profile shown, &quot;Xbox 360 profile 2: Tekken&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將 %1 存入配置庫，名稱為：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>New name for &quot;%1&quot;:</source>
+        <extracomment>%1 the library profile&apos;s name.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">「%1」的新名稱：</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>This name cannot be used: %1.</source>
+        <extracomment>%1 why, &quot;the name is empty&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法使用此名稱：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translation>設備上的配置名稱不能包含這些字元：%1
 請修改名稱，然後再確認一次。</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+        <extracomment>%1 the name&apos;s length in bytes, %2 the most a board name holds.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">此名稱在設備上佔 %1 個位元組，超過設備名稱可容納的 %2 個。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The library already has a profile named &quot;%1&quot;.
+Replace it with %2?</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中已有名為「%1」的配置。
+要以 %2 取代它嗎？</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The library already has a profile named &quot;%1&quot;.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中已有名為「%1」的配置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
+        <extracomment>%1 the new name, %2 the old file, %3 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置已儲存為「%1」，但無法刪除舊檔案 %2：%3。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Load &quot;%1&quot; from the library into %2?
+This replaces the profile there, &quot;%3&quot;. When the library does not have that profile, it is saved into the library first.</source>
+        <extracomment>%1 the library profile, %2 the profile it goes to (&quot;Xbox 360 profile 2&quot;), %3 the name of the one it replaces.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">要將配置庫中的「%1」載入到 %2 嗎？
+這會取代那裡的配置「%3」。如果配置庫中沒有該配置，會先將它存入配置庫。</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Remove &quot;%1&quot; from the library?
+Its file is deleted; the board keeps what it holds.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">要從配置庫中移除「%1」嗎？
+它的檔案會被刪除；設備上的內容不變。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 could not be removed: %2.</source>
+        <extracomment>%1 the file, %2 the system&apos;s reason.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法刪除 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 was not imported: %2.</source>
+        <extracomment>%1 the file, %2 why, &quot;it is not a whole profile file&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">未匯入 %1：%2。</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Added to the library:
+%1</source>
+        <extracomment>%1 the names added, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已加入配置庫：
+%1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>In the library already:
+%1</source>
+        <extracomment>%1 the names the library had already, one a line.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中已有：
+%1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The profile could not be saved to this file: %1.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">無法將配置儲存到此檔案：%1。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exported &quot;%1&quot; to %2.</source>
+        <extracomment>%1 the library profile, %2 the file.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已將「%1」匯出到 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Loaded &quot;%1&quot; into %2.</source>
+        <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, &quot;Xbox 360 profile 2&quot;.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">已將「%1」載入到 %2。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>What %1 held is kept in the library as &quot;%2&quot;.</source>
+        <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 原本的配置已存入配置庫，名稱為「%2」。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 already holds &quot;%2&quot;; nothing was written.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 已是「%2」；未寫入任何內容。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+        <extracomment>%1 the profile, %2 the library&apos;s folder, %3 why.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 的配置不在配置庫中，且無法存入配置庫 %2（%3），因此未寫入設備。</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Save the current profile as…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">將目前的配置另存為…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Load into the current profile…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">載入到目前的配置…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Rename…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">重新命名…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">移除…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Import…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">匯入…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export…</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">匯出…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Close</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">關閉</translation>
     </message>
     <message>
         <location filename="../ui/interlude_screen.cpp" line="+25"/>
@@ -671,7 +951,7 @@ Console</source>
         <translation>減慢連發速度</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+22"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translation>%1（%2 執行中）</translation>
@@ -788,7 +1068,7 @@ Console</source>
         <translation type="unfinished">korvo-tavrel-cli：備份、還原、顯示與編輯 Korvo 大搖台（0c12:0bf7）的十二組配置，並觀察其按鍵。設定視窗與本程式絕不會同時使用設備。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫出輸出%1；指令的結果已遺失。</translation>
@@ -1036,6 +1316,7 @@ Console</source>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+345"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設備接受了對%1的變更，但讀回的內容不同。</translation>
@@ -1060,6 +1341,7 @@ Console</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱包含設備名稱在字碼頁 %1 中無法容納的字元：%2。</translation>
@@ -1072,6 +1354,7 @@ Console</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱有 %1 個位元組，超過 %2。</translation>
@@ -1087,6 +1370,7 @@ Console</source>
         <location line="+22"/>
         <location line="+17"/>
         <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+91"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1131,6 +1415,7 @@ Console</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">新名稱</translation>
@@ -1274,7 +1559,8 @@ Console</source>
         <translation type="unfinished">在標準輸出印出 JSON（備份檔的配置項目，全部 24 個按鍵）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">也列出沒有畫面顯示的按鍵（KEY0、KEY3、KEY16..KEY23）</translation>
@@ -1330,7 +1616,7 @@ Console</source>
         <translation type="unfinished">「%1」已有規則。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+199"/>
+        <location filename="../config/backup_file.cpp" line="+211"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案的巢狀層級超過 %1 層</translation>
@@ -1362,43 +1648,46 @@ Console</source>
         <translation type="unfinished">檔案不是有效的 JSON</translation>
     </message>
     <message>
-        <location line="+264"/>
+        <location line="+296"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案大於 %1</translation>
     </message>
     <message>
-        <location line="-249"/>
+        <location line="-281"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，按鍵 %2（%3）</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+6"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，某個按鍵項目</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+9"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是整數</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是文字</translation>
@@ -1435,12 +1724,14 @@ Console</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案版本為 %1，比本工具可讀取的版本（%2）新</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案版本為 %1，此版本不存在</translation>
@@ -1518,7 +1809,7 @@ Console</source>
         <translation type="unfinished">某個按鍵項目不是物件</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未知的按鍵「%1」</translation>
@@ -1544,7 +1835,7 @@ Console</source>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-274"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案含有超過 %1 個值，遠多於備份所含</translation>
@@ -1568,7 +1859,8 @@ Console</source>
         <translation type="unfinished">正在寫入槽位 %1 / %2</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location filename="../cli/library.cpp" line="-116"/>
+        <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">標準輸入</translation>
@@ -1652,201 +1944,243 @@ Console</source>
         <translation type="unfinished">在標準輸出以 JSON 印出結果</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不會被使用：%2。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是配置庫的配置：「format」不是「%1」</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱不是 UTF-8 文字</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱是空的</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱只有空格</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱有 %1 個字元；設備上的名稱最多 %2 個</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法讀取配置庫 %1：%2。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不會被使用：名稱「%2」已由 %3 使用；請重新命名或刪除其中一個。</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫沒有資料夾：XDG_DATA_HOME 和 HOME 都沒有設定。</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中沒有名為「%1」的配置；「korvo-tavrel-cli library」會列出配置庫。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中沒有名為「%1」的配置；您是指「%2」嗎？</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法建立配置庫 %1：%2。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫入配置庫 %1：%2。</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中已有名為「%1」的配置（%2）；請選擇其他名稱，或加上 --replace 來取代它。</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中已有名為「%1」的配置（%2）。</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置已儲存為「%1」，但無法刪除舊檔案 %2：%3。</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法刪除 %1：%2。</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 中的配置不在配置庫中，且無法保存到配置庫 %2（%3），因此沒有寫入任何內容。</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不會被匯入：%2。</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+84"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是完整的配置檔</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是配置檔、配置庫的配置，也不是備份</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫入 %1：%2。</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">在電腦上保存具名的配置並寫入設備（未指定指令時列出）</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中配置的名稱（不分大小寫）</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">列出配置庫：名稱、連發按鍵、儲存時間，以及無法使用的檔案</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以 show 顯示槽位的方式顯示配置庫中的配置</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置庫檔案的 JSON 輸出到標準輸出</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將槽位中的配置儲存到配置庫</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">儲存時使用的名稱</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">取代配置庫中同名的配置</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置庫中的配置寫入槽位，只寫入不同的部分</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">重新命名配置庫中的配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">從配置庫刪除配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置檔（109 位元組）、配置庫檔案或整份備份（十二組配置）加入配置庫</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案；- 代表標準輸入</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置庫中的配置寫成 109 位元組的配置檔，或以 --json 寫成 JSON</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案；- 代表標準輸出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">寫出配置庫檔案的 JSON，以便與其他電腦分享</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+88"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按鍵 %1（%2）</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某個按鍵項目</translation>
