@@ -234,7 +234,7 @@ TEST_F(LibraryDialogTest, RenameKeepsTheNameRules) {
       {"   ", "This name cannot be used: the name is only spaces."},
       {"123456789012345678901234567890123", "This name cannot be used: the name is 33 characters long; a board name "
                                             "holds at most 32."},
-      {"鉄拳", "A profile name on the board cannot hold these characters: \"鉄\", \"拳\"\nChange the name, then confirm again."},
+      {"鉄拳", "A profile name on the board cannot hold these characters: \"鉄\" \"拳\"\nChange the name, then confirm again."},
       {"guilty", "The library already has a profile named \"Guilty\"."},
   };
   for (const auto& c : kRefused) {
@@ -243,7 +243,7 @@ TEST_F(LibraryDialogTest, RenameKeepsTheNameRules) {
     dialogs.text_answers.push_back(QString::fromUtf8(c.typed));
     Press(dialog, "Library_Rename");
     ASSERT_EQ(dialogs.messages.size(), 1) << c.typed;
-    EXPECT_EQ(dialogs.messages[0], QString::fromUtf8(c.told)) << c.typed;
+    EXPECT_EQ(dialogs.messages[0].toStdString(), c.told) << c.typed;
   }
   EXPECT_EQ(Names(), (std::vector<std::string>{"Guilty", "Tekken"}));
   dialogs.messages.clear();
@@ -255,7 +255,8 @@ TEST_F(LibraryDialogTest, RenameKeepsTheNameRules) {
   EXPECT_EQ(List(dialog)->currentItem()->text(0), "Tekken 8");
 }
 
-// Export to JSON and back: the library has it already; a foreign file is refused with its reason.
+// Exported to JSON and to the 109-byte file and imported back: the library has it already; a
+// file with a new name is added; a foreign file is refused with its reason.
 TEST_F(LibraryDialogTest, ExportAndImport) {
   StartOnMainScreen(0, 0);
   Add(FromSlot(2, "Tekken"));
@@ -282,8 +283,8 @@ TEST_F(LibraryDialogTest, ExportAndImport) {
   dialogs.open_answers.push_back(bin);
   Press(dialog, "Library_Import");
   ASSERT_EQ(dialogs.messages.size(), 2);
-  EXPECT_TRUE(dialogs.messages[1].startsWith("Added to the library:\nTekken")) << qPrintable(dialogs.messages[1]);
-  EXPECT_EQ(Names().size(), 2u);
+  EXPECT_EQ(dialogs.messages[1], "In the library already:\nTekken") << "the 109-byte file holds the same profile";
+  EXPECT_EQ(Names().size(), 1u);
 
   ASSERT_TRUE(ReplaceFileAtomically(QFile::encodeName(folder.filePath("other.json")).toStdString(), "{\"a\": 1}"));
   dialogs.open_answers.push_back(folder.filePath("other.json"));
@@ -291,7 +292,13 @@ TEST_F(LibraryDialogTest, ExportAndImport) {
   ASSERT_EQ(dialogs.messages.size(), 3);
   EXPECT_EQ(dialogs.messages[2], folder.filePath("other.json") +
                                      " was not imported: it is not a profile file, a library profile or a backup.");
-  EXPECT_EQ(Names().size(), 2u);
+  EXPECT_EQ(Names().size(), 1u);
+
+  ASSERT_TRUE(RemoveLibraryFile(library, "tekken.json"));
+  dialogs.open_answers.push_back(bin);
+  Press(dialog, "Library_Import");
+  EXPECT_EQ(dialogs.messages.back(), "Added to the library:\nTekken");
+  EXPECT_EQ(Names(), std::vector<std::string>{"Tekken"});
 }
 
 // The dialog in English and Japanese, for a look (build/screenshots/).
