@@ -16,7 +16,7 @@ struct FailureText {
 
 // Each text ends with what will work: choosing a profile reads it again when it was not read,
 // and a save, rename or import reads an unread profile before it writes.
-constexpr std::array<FailureText, 10> kFailureTexts = {{
+constexpr std::array<FailureText, 11> kFailureTexts = {{
     {Failure::ProfileNotRead,
      QT_TRANSLATE_NOOP("Korvo",
                        "Profile %2 of %1 could not be read from the board.\n"
@@ -42,6 +42,9 @@ constexpr std::array<FailureText, 10> kFailureTexts = {{
     {Failure::CopyNotTaken,
      QT_TRANSLATE_NOOP("Korvo",
                        "The board did not take the copy to profile %2 of %1.\nCheck the connection, then copy again.")},
+    {Failure::LoadNotTaken,
+     QT_TRANSLATE_NOOP("Korvo",
+                       "The board did not take the library profile on profile %2 of %1.\nCheck the connection, then load it again.")},
     {Failure::NameNotTaken,
      QT_TRANSLATE_NOOP("Korvo",
                        "The board did not take the new name.\nCheck the connection, then choose the profile and rename it again.")},

@@ -3,7 +3,10 @@
 // the user's choice again afterwards.
 // A game's slot is never stored as the user's choice, and a request never disturbs an edit: it
 // waits until the window is back on an idle main screen.
+#include <algorithm>
+
 #include <QApplication>
+#include <QDialog>
 #include <QTimer>
 #include <vector>
 
@@ -104,7 +107,12 @@ std::string MainWindow::HeldUntil() const {
 }
 
 bool MainWindow::ReadyForSwitch() const {
+  // The library dialog works on the profile shown: no switch changes it under the dialog.
+  const QList<QDialog*> library = findChildren<QDialog*>("LibraryDialog");
+  const bool library_open =
+      std::any_of(library.begin(), library.end(), [](const QDialog* dialog) { return dialog->isVisible(); });
   return MainScreenShown() && !ActionUnderWay() && !JobUnderWay() && !board_->busy() && !name_dialog_->isVisible() &&
+         !library_open &&
          QApplication::activeModalWidget() == nullptr && channel_.board_handle != nullptr;
 }
 

@@ -2,6 +2,8 @@
 // main screen when the board took everything; otherwise the user is told, and the model keeps
 // only what the board acknowledged.
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <QStackedWidget>
 #include <QTimer>
 #include <utility>
@@ -11,8 +13,10 @@
 #include "config/tables.h"
 #include "device/board_backup.h"
 #include "device/commands.h"
+#include "device/profile_load.h"
 #include "ui/board_files.h"
 #include "ui/profile_files.h"
+#include "ui/library_dialog.h"
 
 namespace {
 
@@ -53,6 +57,7 @@ void MainWindow::RunPendingJob() {
       {BackUpWholeBoard, [](MainWindow& w) { w.BackUpJob(); }},
       {ReadForRestore, [](MainWindow& w) { w.ReadForRestoreJob(); }},
       {CopyWithoutTurbo, [](MainWindow& w) { w.CopyWithoutTurboJob(); }},
+      {LoadLibraryProfile, [](MainWindow& w) { w.LoadLibraryProfileJob(); }},
   };
   job_timer_->stop();
   for (const JobRow& row : kJobs) {
@@ -300,6 +305,71 @@ void MainWindow::CopyWithoutTurboJob() {
   }
   SelectSlotAndShowMain();  // reading the slots selected them: the current one is selected again
   NoteCopiedWithoutTurbo(*this, from, to);
+}
+
+// Nothing is lost: the profile the slot holds is saved into the library (under its own name,
+// with " (2)" when that is taken) unless the library has it already. `kept` is the name it was
+// saved under. False after telling the user, when it could not be kept.
+bool MainWindow::KeepSlotInLibrary(int slot, const ProfileStatus& held, std::optional<QString>& kept) {
+  const std::string& folder = env_.library_folder;
+  const Library library = ReadLibrary(folder, TranslateConfigText);
+  if (library.fault.empty() && KeptInLibrary(library, slot, held, language_)) return true;
+  LibraryProfile profile = LibraryProfileOfSlot(slot, held, language_);
+  profile.name = library.FreeName(profile.name);
+  profile.saved = BackupDateNow();
+  profile.tool_version = KORVO_VERSION;
+  errno = 0;
+  if (folder.empty() || !library.fault.empty() || !MakeLibraryFolder(folder) || !AddLibraryFile(folder, profile)) {
+    const QString why = !library.fault.empty() ? QString::fromStdString(library.fault)
+                                               : QString::fromLocal8Bit(std::strerror(errno));
+    SelectSlotAndShowMain();
+    TellSlotNotKept(*this, slot, QString::fromStdString(folder), why);
+    return false;
+  }
+  kept = QString::fromStdString(profile.name);
+  return true;
+}
+
+// A library profile onto its slot: the slot is read as the board holds it now, and a profile
+// equal to it writes nothing. Otherwise the slot's own profile is kept in the library first, and
+// the pages that differ are written and read back, "Saving n / m". The model takes what was read
+// back, so the main screen shows what the board holds.
+void MainWindow::LoadLibraryProfileJob() {
+  if (!pending_library_load_) return;
+  const PendingLibraryLoad load = std::move(*std::exchange(pending_library_load_, std::nullopt));
+  const int slot = load.slot;
+  main_live_poll_->stop();
+  const BoardReadResult read = ReadBoardSlots(channel_, clock(), {slot});
+  if (read.outcome == Outcome::BoardGone) return BoardLost();
+  if (read.outcome == Outcome::NotAnswered) {
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    return TellFailure(Failure::ProfileNotRead, slot);
+  }
+  ProfileStatus current = read.profiles[slot];
+  StoreLoadedSlot(model_, slot, current);
+  const QString name = QString::fromStdString(load.name);
+  if (PagesThatDiffer(slot, load.wanted, current).empty()) {
+    SelectSlotAndShowMain();
+    return NoteLibraryLoad(*this, name, slot, false, std::nullopt);
+  }
+  std::optional<QString> kept;
+  if (!KeepSlotInLibrary(slot, current, kept)) return;
+  const SlotLoadResult loaded = LoadOntoSlot(channel_, clock(), slot, load.wanted, current, InterludeProgress());
+  StoreLoadedSlot(model_, slot, current);  // what was read back, page by page
+  Outcome outcome = loaded.outcome;
+  if (outcome == Outcome::NotAnswered && !loaded.read_back_differs &&
+      ReloadSlot(channel_, clock(), model_, slot) == Outcome::BoardGone)
+    outcome = Outcome::BoardGone;
+  if (outcome == Outcome::BoardGone) return BoardLost();
+  if (outcome == Outcome::NotAnswered) {
+    // The board is not answering: no slot selection, which would only wait as long again.
+    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+    TellFailure(Failure::LoadNotTaken, slot);
+    if (kept) NoteLibraryLoad(*this, name, slot, false, kept);
+    return;
+  }
+  SelectSlotAndShowMain();  // reading the slot selected it: the current one is selected again
+  NoteLibraryLoad(*this, name, slot, true, kept);
 }
 
 // Choosing a profile the load could not read reads it again, so a board that answers once more

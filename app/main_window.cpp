@@ -286,6 +286,11 @@ void MainWindow::RequestCopyWithoutTurbo(int from, int to) {
   RequestJob(CopyWithoutTurbo, Saving);
 }
 
+void MainWindow::RequestLibraryLoad(PendingLibraryLoad load) {
+  pending_library_load_ = std::move(load);
+  RequestJob(LoadLibraryProfile, Saving);
+}
+
 void MainWindow::OpenBoardMenu(QPoint global) { PopupBoardMenu(*this, *board_menu_, global); }
 
 void MainWindow::StopLivePoll() { main_live_poll_->stop(); }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "config/key_data.h"
+#include "config/profile_library.h"
 #include "config/ui_language.h"
 #include "device/board_backup.h"
 #include "device/commands.h"
@@ -57,6 +58,7 @@ struct Environment {
   std::vector<std::string> udev_rule_folders = UdevRuleFolders();  // where the board's rule is looked for
   std::string game_record_path;       // the record of running games (device/game_record.h); empty: none
   std::string proc_root = "/proc";    // where the record's processes are looked up
+  std::string library_folder = ProfileLibraryFolder();  // the profile library; a temporary folder in tests
 };
 
 // The user's interface language, from the locale (config/ui_language.h).
@@ -136,6 +138,8 @@ class MainWindow : public QWidget, public ScreenHost {
   void RequestRestoreCheck(Backup backup) override;
   void RequestRestore(PendingRestore restore) override;
   void RequestCopyWithoutTurbo(int from, int to) override;
+  void RequestLibraryLoad(PendingLibraryLoad load) override;
+  std::string library_folder() const override { return env_.library_folder; }
   void StopLivePoll() override;
   bool MainScreenShown() const override;
   void OpenBoardMenu(QPoint global) override;
@@ -223,6 +227,8 @@ class MainWindow : public QWidget, public ScreenHost {
   void BackUpJob();
   void ReadForRestoreJob();
   void CopyWithoutTurboJob();
+  void LoadLibraryProfileJob();
+  bool KeepSlotInLibrary(int slot, const ProfileStatus& held, std::optional<QString>& kept);
   bool ReadWholeBoard(BoardProfiles& read);
   BoardProgress InterludeProgress();
   void TellInterruptedRestore();
@@ -266,6 +272,8 @@ class MainWindow : public QWidget, public ScreenHost {
   QString pending_backup_path_;
   // The slots of a confirmed copy without turbo: from, to.
   std::optional<std::pair<int, int>> pending_copy_;
+  // The library profile a confirmed load puts onto its slot.
+  std::optional<PendingLibraryLoad> pending_library_load_;
   // A restore the board's removal cut short, told once the board is back and loaded.
   std::optional<RestoreResult> interrupted_restore_;
 

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +22,7 @@ struct FileFilter {
 constexpr FileFilter kFilters[] = {
     {FileKind::Profile, QT_TRANSLATE_NOOP("Korvo", "BIN (*.bin)"), "bin"},
     {FileKind::BoardBackup, QT_TRANSLATE_NOOP("Korvo", "Board backup (*.json)"), "json"},
+    {FileKind::LibraryProfile, QT_TRANSLATE_NOOP("Korvo", "Profiles (*.bin *.json)"), "bin"},
 };
 
 const FileFilter& FilterOf(FileKind kind) {
@@ -78,6 +80,28 @@ class QtDialogs final : public Dialogs {
     list->setFocus();
     if (dialog.exec() != QDialog::Accepted || list->currentRow() < 0) return std::nullopt;
     return list->currentRow();
+  }
+
+  std::optional<QString> AskText(QWidget* parent, const QString& text, const QString& initial) override {
+    QDialog dialog(parent);
+    dialog.setWindowTitle(kWindowTitle);
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* label = new QLabel(text, &dialog);
+    label->setTextFormat(Qt::PlainText);  // names from files are never markup
+    label->setWordWrap(true);
+    auto* line = new QLineEdit(initial, &dialog);
+    label->setBuddy(line);
+    line->setAccessibleName(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(label);
+    layout->addWidget(line);
+    layout->addWidget(buttons);
+    line->selectAll();
+    line->setFocus();
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return line->text();
   }
 
  private:

@@ -115,14 +115,11 @@ std::string Now(const Cli& cli) {
   return cli.context().backup_date.empty() ? BackupDateNow() : cli.context().backup_date;
 }
 
-// A slot as read (no name: the empty string) as a library profile named as the window names it.
+// A slot as read as a library profile named as the window names it, saved now.
 LibraryProfile FromSlot(const Cli& cli, int slot, const ProfileStatus& read) {
-  LibraryProfile profile;
-  const std::string& bytes = read.profile_name.empty() ? DefaultProfileName(slot % kProfileCount) : read.profile_name;
-  profile.name = NarrowToUtf8(bytes, cli.ui_language());
+  LibraryProfile profile = LibraryProfileOfSlot(slot, read, cli.ui_language());
   profile.saved = Now(cli);
   profile.tool_version = KORVO_VERSION;
-  profile.keys = read.keys;
   return profile;
 }
 
@@ -130,12 +127,7 @@ LibraryProfile FromSlot(const Cli& cli, int slot, const ProfileStatus& read) {
 std::optional<ProfileStatus> ToSlot(Cli& cli, const LibraryProfile& profile) {
   const std::optional<std::string> name = BoardName(cli, profile.name);
   if (!name) return std::nullopt;
-  ProfileStatus status;
-  status.profile_name = *name;
-  status.keys = profile.keys;
-  for (int k = 0; k < kKeyCount; ++k) status.keys[k].key_code = k;
-  status.turbo_speed = status.keys[kKeyCount - 1].turbo_speed;
-  return status;
+  return SlotProfileOf(profile, *name);
 }
 
 bool MakeFolder(Cli& cli, const std::string& folder) {
@@ -276,26 +268,22 @@ CliResult RunRename(Cli& cli, const LibraryOptions& options) {
                         QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the profile library already has a profile named \"%1\" (%2)."),
                         {taken->profile.name, taken->file}));
   }
-  LibraryProfile renamed = entry->profile;
-  renamed.name = options.new_name;
   const std::string& folder = library->folder;
-  const char* failed = QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write to the profile library %1: %2.");
-  if (LibraryFileStem(renamed.name) + kLibraryFileExtension == entry->file) {  // the file keeps its name
-    if (!ReplaceLibraryFile(folder, entry->file, renamed)) {
-      return cli.Fail(CliResult::FileFailed, Say(cli.ui_language(), failed, {folder, std::strerror(errno)}));
-    }
-  } else {
-    // The new file first: should the old one then stay, the profile is there twice, never lost.
-    if (!Add(cli, folder, renamed)) return CliResult::FileFailed;
-    if (!RemoveLibraryFile(folder, entry->file)) {
+  switch (RenameLibraryProfile(folder, *entry, options.new_name)) {
+    case LibraryRename::Done:
+      break;
+    case LibraryRename::NotWritten:
+      return cli.Fail(CliResult::FileFailed,
+                      Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write to the profile library %1: %2."),
+                          {folder, std::strerror(errno)}));
+    case LibraryRename::OldLeft:
       return cli.Fail(CliResult::FileFailed,
                       Say(cli.ui_language(),
                           QT_TRANSLATE_NOOP("korvo-tavrel-cli",
                                             "the profile was saved as \"%1\", but its old file %2 could not be removed: %3."),
-                          {renamed.name, folder + "/" + entry->file, std::strerror(errno)}));
-    }
+                          {options.new_name, folder + "/" + entry->file, std::strerror(errno)}));
   }
-  cli.out() << "Renamed " << Quoted(entry->profile.name) << " to " << Quoted(renamed.name) << ".\n";
+  cli.out() << "Renamed " << Quoted(entry->profile.name) << " to " << Quoted(options.new_name) << ".\n";
   return CliResult::Done;
 }
 
@@ -315,17 +303,6 @@ CliResult RunRemove(Cli& cli, const LibraryOptions& options) {
 
 // --- load ---------------------------------------------------------------------------------------
 
-// True when some usable entry holds what the slot holds: the same keys and the same name.
-bool KeptInLibrary(Cli& cli, const Library& library, int slot, const ProfileStatus& held) {
-  return std::any_of(library.entries.begin(), library.entries.end(), [&](const LibraryEntry& entry) {
-    if (!entry.usable()) return false;
-    const NameBytes name = NameToBytes(entry.profile.name, cli.ui_language());
-    ProfileStatus kept;
-    kept.keys = entry.profile.keys;
-    return name.refused.empty() && SameKeys(kept, held) && HoldsName(slot, name.bytes, held.profile_name);
-  });
-}
-
 }  // namespace
 
 CliResult LoadLibraryProfile(Cli& cli, const std::string& name, int slot) {
@@ -344,7 +321,7 @@ CliResult LoadLibraryProfile(Cli& cli, const std::string& name, int slot) {
     cli.out() << SlotName(slot) << " already holds " << shown_name << "; nothing was written.\n";
     return CliResult::Done;
   }
-  if (!KeptInLibrary(cli, *library, slot, current)) {
+  if (!KeptInLibrary(*library, slot, current, cli.ui_language())) {
     LibraryProfile held = FromSlot(cli, slot, current);
     held.name = library->FreeName(held.name);
     if (!MakeFolder(cli, library->folder)) return CliResult::FileFailed;
@@ -399,33 +376,7 @@ bool ProfilesOf(Cli& cli, const std::string& path, std::vector<LibraryProfile>& 
     return false;
   };
   std::string error;
-  if (bytes.rfind("Korvo", 0) == 0) {  // the window's 109-byte profile file
-    Tavrel_Key_Data model;
-    if (model.ReadProfileBytesForWrite(bytes, language) != ProfileFileResult::Accepted) {
-      return refuse(Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "it is not a whole profile file")));
-    }
-    ProfileStatus read;
-    read.profile_name = model.edit_name;
-    read.keys = model.edit_keys;
-    profiles.push_back(FromSlot(cli, 0, read));
-    return true;
-  }
-  const std::string format = JsonFormatOf(bytes);
-  if (format == kBackupFormat) {
-    Backup backup;
-    if (!ReadBackupText(bytes, language, backup, error, CliTranslate(language))) return refuse(error);
-    for (int slot = 0; slot < kSlotCount; ++slot) profiles.push_back(FromSlot(cli, slot, backup.profiles[slot]));
-    return true;
-  }
-  LibraryProfile profile;
-  if (!ReadLibraryText(bytes, profile, error, CliTranslate(language))) {
-    if (format != kLibraryFormat) {
-      return refuse(Say(language, QT_TRANSLATE_NOOP("korvo-tavrel-cli",
-                                                    "it is not a profile file, a library profile or a backup")));
-    }
-    return refuse(error);
-  }
-  profiles.push_back(std::move(profile));
+  if (!LibraryProfilesOfFile(bytes, language, profiles, error, CliTranslate(language))) return refuse(error);
   return true;
 }
 
@@ -437,6 +388,10 @@ CliResult RunImport(Cli& cli, const LibraryOptions& options) {
     if (!ProfilesOf(cli, path, profiles)) return CliResult::FileRejected;
   }
   for (LibraryProfile& profile : profiles) {
+    if (profile.saved.empty()) {  // a profile file or a backup's slot: saved into the library now
+      profile.saved = Now(cli);
+      profile.tool_version = KORVO_VERSION;
+    }
     if (const LibraryEntry* same = library->Find(profile.name); same && SameProfileKeys(same->profile, profile)) {
       cli.out() << Quoted(profile.name) << " is in the library already (" << TerminalText(same->file) << ").\n";
       continue;

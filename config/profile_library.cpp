@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "config/backup_file.h"
+#include "config/codepage.h"
 #include "config/file_io.h"
 #include "config/names.h"
 
@@ -350,4 +351,65 @@ std::string TurboKeyNames(const std::array<KeySetting, kKeyCount>& keys) {
     names += (names.empty() ? "" : ", ") + KeyName(k);
   }
   return names;
+}
+
+LibraryProfile LibraryProfileOfSlot(int slot, const ProfileStatus& read, int ui_language) {
+  LibraryProfile profile;
+  const std::string& bytes = read.profile_name.empty() ? DefaultProfileName(slot % kProfileCount) : read.profile_name;
+  profile.name = NarrowToUtf8(bytes, ui_language);
+  profile.keys = read.keys;
+  return profile;
+}
+
+ProfileStatus SlotProfileOf(const LibraryProfile& profile, const std::string& name_bytes) {
+  ProfileStatus status;
+  status.profile_name = name_bytes;
+  status.keys = profile.keys;
+  for (int k = 0; k < kKeyCount; ++k) status.keys[k].key_code = k;
+  status.turbo_speed = status.keys[kKeyCount - 1].turbo_speed;
+  return status;
+}
+
+bool LibraryProfilesOfFile(const std::string& bytes, int ui_language, std::vector<LibraryProfile>& profiles,
+                           std::string& error, const Translate& translate) {
+  if (bytes.rfind("Korvo", 0) == 0) {  // the window's 109-byte profile file
+    Tavrel_Key_Data model;
+    if (model.ReadProfileBytesForWrite(bytes, ui_language) != ProfileFileResult::Accepted) {
+      error = Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "it is not a whole profile file"));
+      return false;
+    }
+    ProfileStatus read;
+    read.profile_name = model.edit_name;
+    read.keys = model.edit_keys;
+    profiles.push_back(LibraryProfileOfSlot(0, read, ui_language));
+    return true;
+  }
+  const std::string format = JsonFormatOf(bytes);
+  if (format == kBackupFormat) {
+    Backup backup;
+    if (!ReadBackupText(bytes, ui_language, backup, error, translate)) return false;
+    for (int slot = 0; slot < kSlotCount; ++slot)
+      profiles.push_back(LibraryProfileOfSlot(slot, backup.profiles[slot], ui_language));
+    return true;
+  }
+  LibraryProfile profile;
+  if (!ReadLibraryText(bytes, profile, error, translate)) {
+    if (format != kLibraryFormat) {
+      error = Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "it is not a profile file, a library profile or a backup"));
+    }
+    return false;
+  }
+  profiles.push_back(std::move(profile));
+  return true;
+}
+
+LibraryRename RenameLibraryProfile(const std::string& folder, const LibraryEntry& entry, const std::string& new_name) {
+  LibraryProfile renamed = entry.profile;
+  renamed.name = new_name;
+  if (LibraryFileStem(new_name) + kLibraryFileExtension == entry.file) {  // the file keeps its name
+    return ReplaceLibraryFile(folder, entry.file, renamed) ? LibraryRename::Done : LibraryRename::NotWritten;
+  }
+  // The new file first: should the old one then stay, the profile is there twice, never lost.
+  if (!MakeLibraryFolder(folder) || !AddLibraryFile(folder, renamed)) return LibraryRename::NotWritten;
+  return RemoveLibraryFile(folder, entry.file) ? LibraryRename::Done : LibraryRename::OldLeft;
 }

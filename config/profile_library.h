@@ -103,3 +103,25 @@ bool RemoveLibraryFile(const std::string& folder, const std::string& file);
 
 // The keys that have turbo on, by name, joined by ", "; empty when none has.
 std::string TurboKeyNames(const std::array<KeySetting, kKeyCount>& keys);
+
+// A slot's profile as read (no name: the slot's default name, "Config 2") as a library profile
+// named as the window names it; `saved` and `tool_version` are left to the caller.
+LibraryProfile LibraryProfileOfSlot(int slot, const ProfileStatus& read, int ui_language);
+
+// The library profile as a slot would hold it, its name as the board's bytes (`name_bytes`, in
+// the reader's code page).
+ProfileStatus SlotProfileOf(const LibraryProfile& profile, const std::string& name_bytes);
+
+// The profiles an imported file gives, checked whole: a 109-byte profile file (one), a library
+// file (one) or a whole backup (twelve, named after its slots' names). False with `error` (a
+// fragment in the reader's language, "it is not a whole profile file") when it gives none.
+bool LibraryProfilesOfFile(const std::string& bytes, int ui_language, std::vector<LibraryProfile>& profiles,
+                           std::string& error, const Translate& translate = Untranslated);
+
+// What a rename did: the new name's file written and the old one gone; the new file not written
+// (errno set, nothing changed); or the new file written and the old one left (errno set: the
+// profile is there twice, never lost).
+enum class LibraryRename { Done, NotWritten, OldLeft };
+// Renames the entry's profile: the file is rewritten in place when its name stays, else the new
+// file is written first and the old one removed after.
+LibraryRename RenameLibraryProfile(const std::string& folder, const LibraryEntry& entry, const std::string& new_name);

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "config/codepage.h"
+
 namespace {
 
 // The page's records as the board holds them: the bytes a write of the page would send.
@@ -72,4 +74,14 @@ SlotLoadResult LoadOntoSlot(DeviceChannel& ch, Clock& clock, int slot, const Pro
     ++result.pages_written;
   }
   return result;
+}
+
+bool KeptInLibrary(const Library& library, int slot, const ProfileStatus& held, int ui_language) {
+  return std::any_of(library.entries.begin(), library.entries.end(), [&](const LibraryEntry& entry) {
+    if (!entry.usable()) return false;
+    const NameBytes name = NameToBytes(entry.profile.name, ui_language);
+    ProfileStatus kept;
+    kept.keys = entry.profile.keys;
+    return name.refused.empty() && SameKeys(kept, held) && HoldsName(slot, name.bytes, held.profile_name);
+  });
 }

@@ -7,6 +7,7 @@
 
 #include "board_backup.h"
 #include "commands.h"
+#include "config/profile_library.h"
 
 // The pages of a slot: key pages 0..2, then the name page.
 constexpr int kNamePage = kKeyPageCount;
@@ -27,3 +28,7 @@ struct SlotLoadResult {
 // as it was read. Progress counts the pages written (BoardStep::Writing, n, of).
 SlotLoadResult LoadOntoSlot(DeviceChannel& ch, Clock& clock, int slot, const ProfileStatus& wanted,
                             ProfileStatus& current, const BoardProgress& progress = {});
+
+// True when some usable entry of the library holds what the slot holds: the same keys and the
+// same name. A load over a slot whose profile is kept nowhere keeps it in the library first.
+bool KeptInLibrary(const Library& library, int slot, const ProfileStatus& held, int ui_language);

@@ -53,6 +53,14 @@ Compruebe la conexión y vuelva a copiar.</translation>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">La placa no aceptó el perfil de la biblioteca en el perfil %2 de %1.
+Compruebe la conexión y vuelva a cargarlo.</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -96,6 +104,12 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
             <translation type="unfinished">Copia de seguridad de la placa (*.json)</translation>
         </message>
         <message>
+            <location line="+1" />
+            <source>Profiles (*.bin *.json)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Perfiles (*.bin *.json)</translation>
+        </message>
+        <message>
             <location filename="../ui/board_files.cpp" line="+35" />
             <source>Back up the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -112,6 +126,12 @@ Su elección sigue vigente hasta que se cierre la herramienta.</translation>
             <source>Copy without turbo…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Copiar sin turbo…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profile library…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Biblioteca de perfiles…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -342,12 +362,269 @@ Series X|S</translation>
             <translation type="unfinished">Editar nombre</translation>
         </message>
         <message>
+            <location filename="../ui/library_dialog.cpp" line="-9" />
+            <source>Profile library</source>
+            <extracomment>The dialog's title, and the board menu's entry that opens it.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Biblioteca de perfiles</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Current profile: %1</source>
+            <extracomment>%1 the profile shown on the main screen, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Perfil actual: %1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Kept in %1</source>
+            <extracomment>%1 the library's folder.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Guardada en %1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profiles in the library</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Perfiles de la biblioteca</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Name</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Nombre</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Turbo keys</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Botones con turbo</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Saved</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Guardado</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Cannot be used: %1</source>
+            <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">No se puede usar: %1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>No profiles yet. "Save the current profile as…" keeps the profile shown on the main screen.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Aún no hay perfiles. "Guardar el perfil actual como…" guarda el perfil que muestra la pantalla principal.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Only the first %1 files were read; the folder holds more.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Solo se leyeron los primeros %1 archivos; la carpeta contiene más.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">La biblioteca de perfiles no tiene carpeta: no están definidos ni XDG_DATA_HOME ni HOME.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library %1 could not be written: %2.</source>
+            <extracomment>%1 the folder, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">No se pudo escribir en la biblioteca de perfiles %1: %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Save %1 into the library as:</source>
+            <extracomment>%1 the profile shown, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Guardar %1 en la biblioteca como:</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>New name for "%1":</source>
+            <extracomment>%1 the library profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Nuevo nombre para "%1":</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This name cannot be used: %1.</source>
+            <extracomment>%1 why, "the name is empty".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Este nombre no se puede usar: %1.</translation>
+        </message>
+        <message>
             <location line="+4" />
             <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Un nombre de perfil de la placa no puede contener estos caracteres: %1
 Cambie el nombre y vuelva a confirmar.</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+            <extracomment>%1 the name's length in bytes, %2 the most a board name holds.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">El nombre ocupa %1 bytes en la placa, más de los %2 que admite un nombre.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The library already has a profile named "%1".
+Replace it with %2?</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">La biblioteca ya tiene un perfil llamado "%1".
+¿Reemplazarlo por %2?</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The library already has a profile named "%1".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">La biblioteca ya tiene un perfil llamado "%1".</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile was saved as "%1", but its old file %2 could not be removed: %3.</source>
+            <extracomment>%1 the new name, %2 the old file, %3 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">El perfil se guardó como "%1", pero no se pudo eliminar su archivo anterior %2: %3.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Load "%1" from the library into %2?
+This replaces the profile there, "%3". When the library does not have that profile, it is saved into the library first.</source>
+            <extracomment>%1 the library profile, %2 the profile it goes to ("Xbox 360 profile 2"), %3 the name of the one it replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">¿Cargar "%1" de la biblioteca en %2?
+Esto reemplaza el perfil que hay allí, "%3". Si la biblioteca no tiene ese perfil, primero se guarda en ella.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Remove "%1" from the library?
+Its file is deleted; the board keeps what it holds.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">¿Quitar "%1" de la biblioteca?
+Se borra su archivo; la placa conserva lo que tiene.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 could not be removed: %2.</source>
+            <extracomment>%1 the file, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">No se pudo eliminar %1: %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 was not imported: %2.</source>
+            <extracomment>%1 the file, %2 why, "it is not a whole profile file".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">No se importó %1: %2.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Added to the library:
+%1</source>
+            <extracomment>%1 the names added, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Añadido a la biblioteca:
+%1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>In the library already:
+%1</source>
+            <extracomment>%1 the names the library had already, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Ya en la biblioteca:
+%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The profile could not be saved to this file: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">No se pudo guardar el perfil en este archivo: %1.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exported "%1" to %2.</source>
+            <extracomment>%1 the library profile, %2 the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Se exportó "%1" a %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Loaded "%1" into %2.</source>
+            <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, "Xbox 360 profile 2".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Se cargó "%1" en %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>What %1 held is kept in the library as "%2".</source>
+            <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Lo que tenía %1 se guardó en la biblioteca como "%2".</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>%1 already holds "%2"; nothing was written.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 ya tiene "%2"; no se escribió nada.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+            <extracomment>%1 the profile, %2 the library's folder, %3 why.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 tiene un perfil que la biblioteca no tiene y no se pudo guardar en la biblioteca %2 (%3), así que no se escribió nada en la placa.</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Save the current profile as…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Guardar el perfil actual como…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Load into the current profile…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Cargar en el perfil actual…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Rename…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Cambiar nombre…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Remove…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Quitar…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Import…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Importar…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Export…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Exportar…</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Close</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Cerrar</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -1486,21 +1763,6 @@ Reemplaza %3, «%4», en la placa.</translation>
             <translation type="unfinished">"%1" ya tiene una regla.</translation>
         </message>
         <message>
-            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">se esperaba "nombre del proceso = ranura" o "nombre del proceso = ranura profile NOMBRE".</translation>
-        </message>
-        <message>
-            <source>the profile's name cannot be used: %1.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">el nombre del perfil no se puede usar: %1.</translation>
-        </message>
-        <message>
-            <source>the profile library's profile put onto SLOT first (only what differs)</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">el perfil de la biblioteca de perfiles que se pone antes en SLOT (solo lo que difiere)</translation>
-        </message>
-        <message>
             <location filename="../config/backup_file.cpp" line="+200" />
             <source>the file nests deeper than %1 levels</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2024,6 +2286,21 @@ Reemplaza %3, «%4», en la placa.</translation>
             <translation type="unfinished">una entrada de tecla</translation>
         </message>
         <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">se esperaba "nombre del proceso = ranura" o "nombre del proceso = ranura profile NOMBRE".</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">el nombre del perfil no se puede usar: %1.</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">el perfil de la biblioteca de perfiles que se pone antes en SLOT (solo lo que difiere)</translation>
+        </message>
+        <message>
             <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 sigue mientras se ejecuta 1 proceso iniciado por %2: %3; Ctrl+C vuelve ahora</translation>
@@ -2092,9 +2369,9 @@ Reemplaza %3, «%4», en la placa.</translation>
             <translation type="unfinished">no se puede escribir el archivo de perfil %1: %2.</translation>
         </message>
         <message>
-        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">la ventana de configuración está abierta, así que el perfil «%1» de la biblioteca no se pone en %2; cierre la ventana para que run lo ponga.</translation>
-    </message>
-</context>
+            <source>the configuration window is open, so the profile library's "%1" is not put onto %2; close the window to have run put it there.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">la ventana de configuración está abierta, así que el perfil «%1» de la biblioteca no se pone en %2; cierre la ventana para que run lo ponga.</translation>
+        </message>
+    </context>
 </TS>

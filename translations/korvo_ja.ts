@@ -53,6 +53,14 @@ Check the connection, then copy again.</source>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">デバイスは %1 のプロファイル %2 へのライブラリのプロファイルを受け付けませんでした。
+接続を確認してから、もう一度読み込んでください。</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -96,6 +104,12 @@ Your choice stays in effect until the tool is closed.</source>
             <translation type="unfinished">デバイス全体のバックアップ (*.json)</translation>
         </message>
         <message>
+            <location line="+1" />
+            <source>Profiles (*.bin *.json)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイル (*.bin *.json)</translation>
+        </message>
+        <message>
             <location filename="../ui/board_files.cpp" line="+35" />
             <source>Back up the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -112,6 +126,12 @@ Your choice stays in effect until the tool is closed.</source>
             <source>Copy without turbo…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">連射なしでコピー…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profile library…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルライブラリ…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -342,12 +362,269 @@ Series X|S</translation>
             <translation type="unfinished">プロファイル名の編集</translation>
         </message>
         <message>
+            <location filename="../ui/library_dialog.cpp" line="-9" />
+            <source>Profile library</source>
+            <extracomment>The dialog's title, and the board menu's entry that opens it.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルライブラリ</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Current profile: %1</source>
+            <extracomment>%1 the profile shown on the main screen, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">現在のプロファイル：%1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Kept in %1</source>
+            <extracomment>%1 the library's folder.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">保存先：%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profiles in the library</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">ライブラリのプロファイル</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Name</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">名前</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Turbo keys</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">連射ボタン</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Saved</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">保存日時</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Cannot be used: %1</source>
+            <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">使用できません：%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>No profiles yet. "Save the current profile as…" keeps the profile shown on the main screen.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルはまだありません。「現在のプロファイルに名前を付けて保存…」でメイン画面のプロファイルを保存できます。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Only the first %1 files were read; the folder holds more.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">最初の %1 個のファイルだけを読み込みました。フォルダーにはさらにあります。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルライブラリのフォルダーがありません：XDG_DATA_HOME も HOME も設定されていません。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library %1 could not be written: %2.</source>
+            <extracomment>%1 the folder, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルライブラリ %1 に書き込めませんでした：%2。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Save %1 into the library as:</source>
+            <extracomment>%1 the profile shown, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 をライブラリに保存する名前：</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>New name for "%1":</source>
+            <extracomment>%1 the library profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">「%1」の新しい名前：</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This name cannot be used: %1.</source>
+            <extracomment>%1 why, "the name is empty".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">この名前は使えません：%1。</translation>
+        </message>
+        <message>
             <location line="+4" />
             <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">デバイスのプロファイル名には次の文字を使えません：%1
 名前を変更してから、もう一度確定してください。</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+            <extracomment>%1 the name's length in bytes, %2 the most a board name holds.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">この名前はデバイス上で %1 バイトになり、名前に使える %2 バイトを超えます。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The library already has a profile named "%1".
+Replace it with %2?</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">ライブラリには「%1」という名前のプロファイルがすでにあります。
+%2 で置き換えますか？</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The library already has a profile named "%1".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">ライブラリには「%1」という名前のプロファイルがすでにあります。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile was saved as "%1", but its old file %2 could not be removed: %3.</source>
+            <extracomment>%1 the new name, %2 the old file, %3 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルは「%1」として保存されましたが、古いファイル %2 を削除できませんでした：%3。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Load "%1" from the library into %2?
+This replaces the profile there, "%3". When the library does not have that profile, it is saved into the library first.</source>
+            <extracomment>%1 the library profile, %2 the profile it goes to ("Xbox 360 profile 2"), %3 the name of the one it replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">ライブラリの「%1」を %2 に読み込みますか？
+そこにあるプロファイル「%3」は置き換えられます。ライブラリにそのプロファイルがない場合は、先にライブラリへ保存します。</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Remove "%1" from the library?
+Its file is deleted; the board keeps what it holds.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">ライブラリから「%1」を削除しますか？
+ファイルは削除されます。デバイスの内容は変わりません。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 could not be removed: %2.</source>
+            <extracomment>%1 the file, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 を削除できませんでした：%2。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 was not imported: %2.</source>
+            <extracomment>%1 the file, %2 why, "it is not a whole profile file".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 はインポートされませんでした：%2。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Added to the library:
+%1</source>
+            <extracomment>%1 the names added, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">ライブラリに追加しました：
+%1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>In the library already:
+%1</source>
+            <extracomment>%1 the names the library had already, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">すでにライブラリにあります：
+%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The profile could not be saved to this file: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルをこのファイルに保存できませんでした：%1。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exported "%1" to %2.</source>
+            <extracomment>%1 the library profile, %2 the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">「%1」を %2 にエクスポートしました。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Loaded "%1" into %2.</source>
+            <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, "Xbox 360 profile 2".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">「%1」を %2 に読み込みました。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>What %1 held is kept in the library as "%2".</source>
+            <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 にあったプロファイルは「%2」としてライブラリに保存しました。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>%1 already holds "%2"; nothing was written.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 はすでに「%2」です。何も書き込みませんでした。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+            <extracomment>%1 the profile, %2 the library's folder, %3 why.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 のプロファイルはライブラリになく、ライブラリ %2 に保存できなかったため（%3）、デバイスには何も書き込みませんでした。</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Save the current profile as…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">現在のプロファイルに名前を付けて保存…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Load into the current profile…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">現在のプロファイルに読み込む…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Rename…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">名前を変更…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Remove…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">削除…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Import…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">インポート…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Export…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">エクスポート…</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Close</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">閉じる</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -1485,21 +1762,6 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">「%1」にはすでにルールがあります。</translation>
         </message>
         <message>
-            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">「プロセス名 = スロット」または「プロセス名 = スロット profile 名前」の形式で書いてください。</translation>
-        </message>
-        <message>
-            <source>the profile's name cannot be used: %1.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">プロファイルの名前が使えません: %1。</translation>
-        </message>
-        <message>
-            <source>the profile library's profile put onto SLOT first (only what differs)</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">先に SLOT へ書き込むプロファイルライブラリのプロファイル（異なる部分のみ）</translation>
-        </message>
-        <message>
             <location filename="../config/backup_file.cpp" line="+200" />
             <source>the file nests deeper than %1 levels</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2023,6 +2285,21 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">キーの項目</translation>
         </message>
         <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">「プロセス名 = スロット」または「プロセス名 = スロット profile 名前」の形式で書いてください。</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">プロファイルの名前が使えません: %1。</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">先に SLOT へ書き込むプロファイルライブラリのプロファイル（異なる部分のみ）</translation>
+        </message>
+        <message>
             <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%2 が起動した 1 個のプロセスが実行中のため %1 のままです：%3。Ctrl+C で今すぐ戻ります</translation>
@@ -2091,9 +2368,9 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">プロファイルファイル %1 を書き込めません：%2。</translation>
         </message>
         <message>
-        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">設定ウィンドウが開いているため、プロファイルライブラリの「%1」は %2 に書き込まれません。run に書き込ませるにはウィンドウを閉じてください。</translation>
-    </message>
-</context>
+            <source>the configuration window is open, so the profile library's "%1" is not put onto %2; close the window to have run put it there.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">設定ウィンドウが開いているため、プロファイルライブラリの「%1」は %2 に書き込まれません。run に書き込ませるにはウィンドウを閉じてください。</translation>
+        </message>
+    </context>
 </TS>

@@ -53,6 +53,14 @@ Check the connection, then copy again.</source>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">장치가 %1의 프로필 %2에 라이브러리 프로필을 받지 않았습니다.
+연결을 확인한 뒤 다시 불러오세요.</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -96,6 +104,12 @@ Your choice stays in effect until the tool is closed.</source>
             <translation type="unfinished">장치 전체 백업 (*.json)</translation>
         </message>
         <message>
+            <location line="+1" />
+            <source>Profiles (*.bin *.json)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 (*.bin *.json)</translation>
+        </message>
+        <message>
             <location filename="../ui/board_files.cpp" line="+35" />
             <source>Back up the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -112,6 +126,12 @@ Your choice stays in effect until the tool is closed.</source>
             <source>Copy without turbo…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">연사 없이 복사…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profile library…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 라이브러리…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -342,12 +362,269 @@ Series X|S</translation>
             <translation type="unfinished">프로필 이름 편집</translation>
         </message>
         <message>
+            <location filename="../ui/library_dialog.cpp" line="-9" />
+            <source>Profile library</source>
+            <extracomment>The dialog's title, and the board menu's entry that opens it.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 라이브러리</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Current profile: %1</source>
+            <extracomment>%1 the profile shown on the main screen, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">현재 프로필: %1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Kept in %1</source>
+            <extracomment>%1 the library's folder.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">저장 위치: %1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profiles in the library</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">라이브러리의 프로필</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Name</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이름</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Turbo keys</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">연사 버튼</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Saved</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">저장 시각</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Cannot be used: %1</source>
+            <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">사용할 수 없음: %1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>No profiles yet. "Save the current profile as…" keeps the profile shown on the main screen.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">아직 프로필이 없습니다. "현재 프로필을 다른 이름으로 저장…"은 기본 화면에 표시된 프로필을 저장합니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Only the first %1 files were read; the folder holds more.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">처음 %1개 파일만 읽었습니다. 폴더에 더 있습니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 라이브러리 폴더가 없습니다: XDG_DATA_HOME과 HOME이 모두 설정되지 않았습니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library %1 could not be written: %2.</source>
+            <extracomment>%1 the folder, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 라이브러리 %1에 쓸 수 없습니다: %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Save %1 into the library as:</source>
+            <extracomment>%1 the profile shown, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1을(를) 라이브러리에 저장할 이름:</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>New name for "%1":</source>
+            <extracomment>%1 the library profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">"%1"의 새 이름:</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This name cannot be used: %1.</source>
+            <extracomment>%1 why, "the name is empty".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이 이름은 사용할 수 없습니다: %1.</translation>
+        </message>
+        <message>
             <location line="+4" />
             <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">장치의 프로필 이름에는 다음 문자를 쓸 수 없습니다: %1
 이름을 바꾼 뒤 다시 확인하십시오.</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+            <extracomment>%1 the name's length in bytes, %2 the most a board name holds.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이 이름은 장치에서 %1바이트로, 장치 이름에 들어가는 %2바이트보다 깁니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The library already has a profile named "%1".
+Replace it with %2?</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">라이브러리에 "%1" 프로필이 이미 있습니다.
+%2(으)로 바꾸시겠습니까?</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The library already has a profile named "%1".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">라이브러리에 "%1" 프로필이 이미 있습니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile was saved as "%1", but its old file %2 could not be removed: %3.</source>
+            <extracomment>%1 the new name, %2 the old file, %3 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필을 "%1"(으)로 저장했지만 이전 파일 %2을(를) 삭제할 수 없습니다: %3.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Load "%1" from the library into %2?
+This replaces the profile there, "%3". When the library does not have that profile, it is saved into the library first.</source>
+            <extracomment>%1 the library profile, %2 the profile it goes to ("Xbox 360 profile 2"), %3 the name of the one it replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">라이브러리의 "%1"을(를) %2에 불러오시겠습니까?
+그곳의 프로필 "%3"이(가) 바뀝니다. 라이브러리에 그 프로필이 없으면 먼저 라이브러리에 저장합니다.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Remove "%1" from the library?
+Its file is deleted; the board keeps what it holds.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">라이브러리에서 "%1"을(를) 삭제하시겠습니까?
+파일이 삭제됩니다. 장치의 내용은 그대로입니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 could not be removed: %2.</source>
+            <extracomment>%1 the file, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1을(를) 삭제할 수 없습니다: %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 was not imported: %2.</source>
+            <extracomment>%1 the file, %2 why, "it is not a whole profile file".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1을(를) 가져오지 않았습니다: %2.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Added to the library:
+%1</source>
+            <extracomment>%1 the names added, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">라이브러리에 추가됨:
+%1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>In the library already:
+%1</source>
+            <extracomment>%1 the names the library had already, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이미 라이브러리에 있음:
+%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The profile could not be saved to this file: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필을 이 파일에 저장할 수 없습니다: %1.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exported "%1" to %2.</source>
+            <extracomment>%1 the library profile, %2 the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">"%1"을(를) %2(으)로 내보냈습니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Loaded "%1" into %2.</source>
+            <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, "Xbox 360 profile 2".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">"%1"을(를) %2에 불러왔습니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>What %1 held is kept in the library as "%2".</source>
+            <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1에 있던 프로필은 "%2"(으)로 라이브러리에 저장했습니다.</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>%1 already holds "%2"; nothing was written.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1에 이미 "%2"이(가) 있습니다. 아무것도 쓰지 않았습니다.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+            <extracomment>%1 the profile, %2 the library's folder, %3 why.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1의 프로필이 라이브러리에 없고 라이브러리 %2에 저장할 수 없어서(%3) 장치에 아무것도 쓰지 않았습니다.</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Save the current profile as…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">현재 프로필을 다른 이름으로 저장…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Load into the current profile…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">현재 프로필에 불러오기…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Rename…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">이름 바꾸기…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Remove…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">삭제…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Import…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">가져오기…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Export…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">내보내기…</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Close</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">닫기</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -1485,21 +1762,6 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">"%1"에는 이미 규칙이 있습니다.</translation>
         </message>
         <message>
-            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">"프로세스 이름 = 슬롯" 또는 "프로세스 이름 = 슬롯 profile 이름" 형식이어야 합니다.</translation>
-        </message>
-        <message>
-            <source>the profile's name cannot be used: %1.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">프로필 이름을 사용할 수 없습니다: %1.</translation>
-        </message>
-        <message>
-            <source>the profile library's profile put onto SLOT first (only what differs)</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">먼저 SLOT에 넣을 프로필 라이브러리의 프로필(다른 부분만)</translation>
-        </message>
-        <message>
             <location filename="../config/backup_file.cpp" line="+200" />
             <source>the file nests deeper than %1 levels</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2023,6 +2285,21 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">키 항목</translation>
         </message>
         <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">"프로세스 이름 = 슬롯" 또는 "프로세스 이름 = 슬롯 profile 이름" 형식이어야 합니다.</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">프로필 이름을 사용할 수 없습니다: %1.</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">먼저 SLOT에 넣을 프로필 라이브러리의 프로필(다른 부분만)</translation>
+        </message>
+        <message>
             <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%2이(가) 시작한 프로세스 1개가 실행 중이므로 %1을(를) 유지합니다: %3. Ctrl+C를 누르면 바로 돌아갑니다</translation>
@@ -2091,9 +2368,9 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">프로필 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
         </message>
         <message>
-        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">설정 창이 열려 있어 프로필 라이브러리의 &quot;%1&quot;을(를) %2에 쓰지 않습니다. run이 쓰게 하려면 창을 닫으세요.</translation>
-    </message>
-</context>
+            <source>the configuration window is open, so the profile library's "%1" is not put onto %2; close the window to have run put it there.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">설정 창이 열려 있어 프로필 라이브러리의 "%1"을(를) %2에 쓰지 않습니다. run이 쓰게 하려면 창을 닫으세요.</translation>
+        </message>
+    </context>
 </TS>

@@ -53,6 +53,14 @@ Verifique a conexão e copie novamente.</translation>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">A placa não aceitou o perfil da biblioteca no perfil %2 de %1.
+Verifique a conexão e carregue-o novamente.</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -96,6 +104,12 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
             <translation type="unfinished">Backup da placa (*.json)</translation>
         </message>
         <message>
+            <location line="+1" />
+            <source>Profiles (*.bin *.json)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Perfis (*.bin *.json)</translation>
+        </message>
+        <message>
             <location filename="../ui/board_files.cpp" line="+35" />
             <source>Back up the whole board…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -112,6 +126,12 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
             <source>Copy without turbo…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Copiar sem turbo…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profile library…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Biblioteca de perfis…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -342,12 +362,269 @@ Series X|S</translation>
             <translation type="unfinished">Editar nome</translation>
         </message>
         <message>
+            <location filename="../ui/library_dialog.cpp" line="-9" />
+            <source>Profile library</source>
+            <extracomment>The dialog's title, and the board menu's entry that opens it.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Biblioteca de perfis</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Current profile: %1</source>
+            <extracomment>%1 the profile shown on the main screen, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Perfil atual: %1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Kept in %1</source>
+            <extracomment>%1 the library's folder.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Guardada em %1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profiles in the library</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Perfis da biblioteca</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Name</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Nome</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Turbo keys</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Botões com turbo</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Saved</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Salvo em</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Cannot be used: %1</source>
+            <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Não pode ser usado: %1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>No profiles yet. "Save the current profile as…" keeps the profile shown on the main screen.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Ainda não há perfis. "Salvar o perfil atual como…" guarda o perfil mostrado na tela principal.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Only the first %1 files were read; the folder holds more.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Somente os primeiros %1 arquivos foram lidos; a pasta contém mais.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">A biblioteca de perfis não tem pasta: nem XDG_DATA_HOME nem HOME estão definidos.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library %1 could not be written: %2.</source>
+            <extracomment>%1 the folder, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Não foi possível gravar na biblioteca de perfis %1: %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Save %1 into the library as:</source>
+            <extracomment>%1 the profile shown, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Salvar %1 na biblioteca como:</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>New name for "%1":</source>
+            <extracomment>%1 the library profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Novo nome para "%1":</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This name cannot be used: %1.</source>
+            <extracomment>%1 why, "the name is empty".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Este nome não pode ser usado: %1.</translation>
+        </message>
+        <message>
             <location line="+4" />
             <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">Um nome de perfil na placa não pode conter estes caracteres: %1
 Altere o nome e confirme novamente.</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+            <extracomment>%1 the name's length in bytes, %2 the most a board name holds.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">O nome ocupa %1 bytes na placa, mais do que os %2 que um nome comporta.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The library already has a profile named "%1".
+Replace it with %2?</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">A biblioteca já tem um perfil chamado "%1".
+Substituí-lo por %2?</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The library already has a profile named "%1".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">A biblioteca já tem um perfil chamado "%1".</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile was saved as "%1", but its old file %2 could not be removed: %3.</source>
+            <extracomment>%1 the new name, %2 the old file, %3 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">O perfil foi salvo como "%1", mas o arquivo antigo %2 não pôde ser removido: %3.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Load "%1" from the library into %2?
+This replaces the profile there, "%3". When the library does not have that profile, it is saved into the library first.</source>
+            <extracomment>%1 the library profile, %2 the profile it goes to ("Xbox 360 profile 2"), %3 the name of the one it replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Carregar "%1" da biblioteca em %2?
+Isso substitui o perfil que está lá, "%3". Se a biblioteca não tiver esse perfil, ele é salvo nela primeiro.</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Remove "%1" from the library?
+Its file is deleted; the board keeps what it holds.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Remover "%1" da biblioteca?
+O arquivo é apagado; a placa mantém o que tem.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 could not be removed: %2.</source>
+            <extracomment>%1 the file, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Não foi possível remover %1: %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 was not imported: %2.</source>
+            <extracomment>%1 the file, %2 why, "it is not a whole profile file".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 não foi importado: %2.</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Added to the library:
+%1</source>
+            <extracomment>%1 the names added, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Adicionado à biblioteca:
+%1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>In the library already:
+%1</source>
+            <extracomment>%1 the names the library had already, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Já na biblioteca:
+%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The profile could not be saved to this file: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Não foi possível salvar o perfil neste arquivo: %1.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exported "%1" to %2.</source>
+            <extracomment>%1 the library profile, %2 the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">"%1" exportado para %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Loaded "%1" into %2.</source>
+            <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, "Xbox 360 profile 2".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">"%1" carregado em %2.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>What %1 held is kept in the library as "%2".</source>
+            <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">O que %1 tinha foi guardado na biblioteca como "%2".</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>%1 already holds "%2"; nothing was written.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 já tem "%2"; nada foi gravado.</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+            <extracomment>%1 the profile, %2 the library's folder, %3 why.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 tem um perfil que a biblioteca não tem e ele não pôde ser salvo na biblioteca %2 (%3), então nada foi gravado na placa.</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Save the current profile as…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Salvar o perfil atual como…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Load into the current profile…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Carregar no perfil atual…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Rename…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Renomear…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Remove…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Remover…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Import…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Importar…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Export…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Exportar…</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Close</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">Fechar</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -1486,21 +1763,6 @@ Ele substitui %3, “%4”, na placa.</translation>
             <translation type="unfinished">"%1" já tem uma regra.</translation>
         </message>
         <message>
-            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">esperava-se "nome do processo = slot" ou "nome do processo = slot profile NOME".</translation>
-        </message>
-        <message>
-            <source>the profile's name cannot be used: %1.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">o nome do perfil não pode ser usado: %1.</translation>
-        </message>
-        <message>
-            <source>the profile library's profile put onto SLOT first (only what differs)</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">o perfil da biblioteca de perfis posto antes em SLOT (só o que difere)</translation>
-        </message>
-        <message>
             <location filename="../config/backup_file.cpp" line="+200" />
             <source>the file nests deeper than %1 levels</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -2024,6 +2286,21 @@ Ele substitui %3, “%4”, na placa.</translation>
             <translation type="unfinished">uma entrada de tecla</translation>
         </message>
         <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">esperava-se "nome do processo = slot" ou "nome do processo = slot profile NOME".</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">o nome do perfil não pode ser usado: %1.</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">o perfil da biblioteca de perfis posto antes em SLOT (só o que difere)</translation>
+        </message>
+        <message>
             <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%1 continua enquanto 1 processo iniciado por %2 é executado: %3; Ctrl+C volta agora</translation>
@@ -2092,9 +2369,9 @@ Ele substitui %3, “%4”, na placa.</translation>
             <translation type="unfinished">não é possível gravar o arquivo de perfil %1: %2.</translation>
         </message>
         <message>
-        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">a janela de configuração está aberta, então o perfil &quot;%1&quot; da biblioteca não é colocado em %2; feche a janela para que o run o coloque.</translation>
-    </message>
-</context>
+            <source>the configuration window is open, so the profile library's "%1" is not put onto %2; close the window to have run put it there.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">a janela de configuração está aberta, então o perfil "%1" da biblioteca não é colocado em %2; feche a janela para que o run o coloque.</translation>
+        </message>
+    </context>
 </TS>

@@ -48,6 +48,14 @@ Check the connection, then copy again.</source>
         </message>
         <message>
             <location line="+3" />
+            <source>The board did not take the library profile on profile %2 of %1.
+Check the connection, then load it again.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">設備沒有接受寫入 %1 的配置 %2 的配置庫配置。
+請檢查連接，然後再載入一次。</translation>
+        </message>
+        <message>
+            <location line="+3" />
             <source>The board did not take the new name.
 Check the connection, then choose the profile and rename it again.</source>
             <translation>設備沒有接受新名稱。
@@ -85,6 +93,12 @@ Your choice stays in effect until the tool is closed.</source>
             <translation>整個設備的備份 (*.json)</translation>
         </message>
         <message>
+            <location line="+1" />
+            <source>Profiles (*.bin *.json)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置 (*.bin *.json)</translation>
+        </message>
+        <message>
             <location filename="../ui/board_files.cpp" line="+35" />
             <source>Back up the whole board…</source>
             <translation>備份整個設備…</translation>
@@ -99,6 +113,12 @@ Your choice stays in effect until the tool is closed.</source>
             <source>Copy without turbo…</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">複製（關閉連發）…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profile library…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置庫…</translation>
         </message>
         <message>
             <location line="+1" />
@@ -301,11 +321,268 @@ Series X|S</translation>
             <translation>編輯配置名稱</translation>
         </message>
         <message>
+            <location filename="../ui/library_dialog.cpp" line="-9" />
+            <source>Profile library</source>
+            <extracomment>The dialog's title, and the board menu's entry that opens it.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置庫</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Current profile: %1</source>
+            <extracomment>%1 the profile shown on the main screen, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">目前的配置：%1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Kept in %1</source>
+            <extracomment>%1 the library's folder.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">存放於 %1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Profiles in the library</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置庫中的配置</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Name</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">名稱</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Turbo keys</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">連發按鍵</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Saved</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">儲存時間</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Cannot be used: %1</source>
+            <extracomment>A library file that cannot be used: %1 why, one sentence naming the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">無法使用：%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>No profiles yet. "Save the current profile as…" keeps the profile shown on the main screen.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">尚無配置。「將目前的配置另存為…」會保存主畫面顯示的配置。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Only the first %1 files were read; the folder holds more.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">只讀取了前 %1 個檔案；資料夾中還有更多。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置庫沒有資料夾：XDG_DATA_HOME 和 HOME 都未設定。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile library %1 could not be written: %2.</source>
+            <extracomment>%1 the folder, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">無法寫入配置庫 %1：%2。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Save %1 into the library as:</source>
+            <extracomment>%1 the profile shown, "Xbox 360 profile 2: Tekken".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">將 %1 存入配置庫，名稱為：</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>New name for "%1":</source>
+            <extracomment>%1 the library profile's name.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">「%1」的新名稱：</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>This name cannot be used: %1.</source>
+            <extracomment>%1 why, "the name is empty".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">無法使用此名稱：%1。</translation>
+        </message>
+        <message>
             <location line="+4" />
             <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
             <translation>設備上的配置名稱不能包含這些字元：%1
 請修改名稱，然後再確認一次。</translation>
+        </message>
+        <message>
+            <location line="+4" />
+            <source>The name takes %1 bytes on the board, more than the %2 a board name holds.</source>
+            <extracomment>%1 the name's length in bytes, %2 the most a board name holds.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">此名稱在設備上佔 %1 個位元組，超過設備名稱可容納的 %2 個。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The library already has a profile named "%1".
+Replace it with %2?</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置庫中已有名為「%1」的配置。
+要以 %2 取代它嗎？</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The library already has a profile named "%1".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置庫中已有名為「%1」的配置。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>The profile was saved as "%1", but its old file %2 could not be removed: %3.</source>
+            <extracomment>%1 the new name, %2 the old file, %3 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置已儲存為「%1」，但無法刪除舊檔案 %2：%3。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Load "%1" from the library into %2?
+This replaces the profile there, "%3". When the library does not have that profile, it is saved into the library first.</source>
+            <extracomment>%1 the library profile, %2 the profile it goes to ("Xbox 360 profile 2"), %3 the name of the one it replaces.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">要將配置庫中的「%1」載入到 %2 嗎？
+這會取代那裡的配置「%3」。如果配置庫中沒有該配置，會先將它存入配置庫。</translation>
+        </message>
+        <message>
+            <location line="+5" />
+            <source>Remove "%1" from the library?
+Its file is deleted; the board keeps what it holds.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">要從配置庫中移除「%1」嗎？
+它的檔案會被刪除；設備上的內容不變。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 could not be removed: %2.</source>
+            <extracomment>%1 the file, %2 the system's reason.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">無法刪除 %1：%2。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 was not imported: %2.</source>
+            <extracomment>%1 the file, %2 why, "it is not a whole profile file".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">未匯入 %1：%2。</translation>
+        </message>
+        <message>
+            <location line="+3" />
+            <source>Added to the library:
+%1</source>
+            <extracomment>%1 the names added, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">已加入配置庫：
+%1</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>In the library already:
+%1</source>
+            <extracomment>%1 the names the library had already, one a line.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">配置庫中已有：
+%1</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>The profile could not be saved to this file: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">無法將配置儲存到此檔案：%1。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Exported "%1" to %2.</source>
+            <extracomment>%1 the library profile, %2 the file.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">已將「%1」匯出到 %2。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Loaded "%1" into %2.</source>
+            <extracomment>Notes on the main screen after a load. %1 the library profile, %2 the profile written, "Xbox 360 profile 2".</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">已將「%1」載入到 %2。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>What %1 held is kept in the library as "%2".</source>
+            <extracomment>%1 the profile written, %2 the name its own profile was saved into the library under.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 原本的配置已存入配置庫，名稱為「%2」。</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>%1 already holds "%2"; nothing was written.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 已是「%2」；未寫入任何內容。</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>%1 holds a profile the library does not have, and it could not be saved into the library %2 (%3), so nothing was written to the board.</source>
+            <extracomment>%1 the profile, %2 the library's folder, %3 why.</extracomment>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">%1 的配置不在配置庫中，且無法存入配置庫 %2（%3），因此未寫入設備。</translation>
+        </message>
+        <message>
+            <location line="+6" />
+            <source>Save the current profile as…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">將目前的配置另存為…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Load into the current profile…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">載入到目前的配置…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Rename…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">重新命名…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Remove…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">移除…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Import…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">匯入…</translation>
+        </message>
+        <message>
+            <location line="+1" />
+            <source>Export…</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">匯出…</translation>
+        </message>
+        <message>
+            <location line="+2" />
+            <source>Close</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">關閉</translation>
         </message>
         <message>
             <location filename="../ui/interlude_screen.cpp" line="+25" />
@@ -1378,21 +1655,6 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">「%1」已有規則。</translation>
         </message>
         <message>
-            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">應為「程序名稱 = 槽位」或「程序名稱 = 槽位 profile 名稱」。</translation>
-        </message>
-        <message>
-            <source>the profile's name cannot be used: %1.</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">無法使用此設定檔名稱：%1。</translation>
-        </message>
-        <message>
-            <source>the profile library's profile put onto SLOT first (only what differs)</source>
-            <translatorcomment>Needs review by a native speaker.</translatorcomment>
-            <translation type="unfinished">先寫入 SLOT 的設定檔庫中的設定檔（僅寫入不同部分）</translation>
-        </message>
-        <message>
             <location filename="../config/backup_file.cpp" line="+200" />
             <source>the file nests deeper than %1 levels</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1916,6 +2178,21 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">某個按鍵項目</translation>
         </message>
         <message>
+            <source>expected "process name = slot" or "process name = slot profile NAME".</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">應為「程序名稱 = 槽位」或「程序名稱 = 槽位 profile 名稱」。</translation>
+        </message>
+        <message>
+            <source>the profile's name cannot be used: %1.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">無法使用此設定檔名稱：%1。</translation>
+        </message>
+        <message>
+            <source>the profile library's profile put onto SLOT first (only what differs)</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">先寫入 SLOT 的設定檔庫中的設定檔（僅寫入不同部分）</translation>
+        </message>
+        <message>
             <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
             <translatorcomment>Needs review by a native speaker.</translatorcomment>
             <translation type="unfinished">%2 啟動的 1 個行程仍在執行，%1 保持作用中：%3；按 Ctrl+C 立即返回</translation>
@@ -1984,9 +2261,9 @@ It replaces %3, “%4”, on the board.</source>
             <translation type="unfinished">無法寫入配置檔 %1：%2。</translation>
         </message>
         <message>
-        <source>the configuration window is open, so the profile library's &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">設定視窗已開啟，因此不會把設定檔庫中的「%1」寫入 %2；請關閉視窗，讓 run 寫入。</translation>
-    </message>
-</context>
+            <source>the configuration window is open, so the profile library's "%1" is not put onto %2; close the window to have run put it there.</source>
+            <translatorcomment>Needs review by a native speaker.</translatorcomment>
+            <translation type="unfinished">設定視窗已開啟，因此不會把設定檔庫中的「%1」寫入 %2；請關閉視窗，讓 run 寫入。</translation>
+        </message>
+    </context>
 </TS>

@@ -19,6 +19,7 @@
 #include "device/board_backup.h"
 #include "editing_kit.h"
 #include "kit.h"
+#include "library_dialog.h"
 #include "main_screen.h"
 #include "profile_files.h"
 #include "translations/translations.h"
@@ -32,10 +33,11 @@ struct MenuEntry {
   void (*run)(ScreenHost&);
 };
 
-const std::array<MenuEntry, 4> kMenu = {{
+const std::array<MenuEntry, 5> kMenu = {{
     {"Main_Menu_Backup", QT_TRANSLATE_NOOP("Korvo", "Back up the whole board…"), RunBackupDialog},
     {"Main_Menu_Restore", QT_TRANSLATE_NOOP("Korvo", "Restore the whole board…"), RunRestoreDialog},
     {"Main_Menu_CopyWithoutTurbo", QT_TRANSLATE_NOOP("Korvo", "Copy without turbo…"), RunCopyWithoutTurboDialog},
+    {"Main_Menu_Library", QT_TRANSLATE_NOOP("Korvo", "Profile library…"), RunLibraryDialog},
     {"Main_Menu_About", QT_TRANSLATE_NOOP("Korvo", "About"), ShowAbout},
 }};
 
@@ -74,11 +76,15 @@ const char* const kRestoreInterrupted =
                       "The restore was cut short when the board was unplugged.\nWritten: %1\nNot written: %2\n"
                       "Restore again to write the rest.");
 
+}  // namespace
+
 // "Xbox 360 profile 2: Tekken", with the name the main screen shows.
 QString TitledSlot(const Tavrel_Key_Data& model, int slot, int ui_language) {
   return Tr(kTitledProfile)
       .arg(SlotTitle(slot), ShownProfileName(model.SlotProfile(slot).profile_name, slot % kProfileCount, ui_language));
 }
+
+namespace {
 
 QString SlotList(const std::vector<int>& list) {
   if (list.empty()) return Tr(kNone);

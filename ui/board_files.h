@@ -19,10 +19,12 @@ QMenu* AddBoardMenu(ScreenHost& host, QWidget* main_page);
 bool BoardMenuAvailable(const ScreenHost& host);
 // Opens the menu at the point when it is available.
 void PopupBoardMenu(ScreenHost& host, QMenu& menu, QPoint global);
+// A profile as the window names it, "Xbox 360 profile 2"; with the name the main screen shows,
+// "Xbox 360 profile 2: Tekken".
+QString SlotTitle(int slot);
+QString TitledSlot(const Tavrel_Key_Data& model, int slot, int ui_language);
 // Texts of the menu in the interface language.
 void ApplyBoardMenuLanguage(QMenu& menu);
-// A profile as the user knows it: "Xbox 360 profile 2".
-QString SlotTitle(int slot);
 // The restore entry's text in the interface language ("Restore the whole board…").
 QString RestoreMenuText();
 

@@ -7,9 +7,10 @@
 
 class QWidget;
 
-// Which files a file dialog offers: profile exports ("BIN|*.bin", default extension "bin") or
-// whole-board backups ("Board backup (*.json)", default extension "json").
-enum class FileKind { Profile, BoardBackup };
+// Which files a file dialog offers: profile exports ("BIN|*.bin", default extension "bin"),
+// whole-board backups ("Board backup (*.json)", default extension "json"), or what the profile
+// library imports and exports ("Profiles (*.bin *.json)", default extension "bin").
+enum class FileKind { Profile, BoardBackup, LibraryProfile };
 
 class Dialogs {
  public:
@@ -28,6 +29,12 @@ class Dialogs {
   // cancel. Lines are plain text. A seam that offers no list answers Cancel.
   virtual std::optional<int> Choose(QWidget* parent, const QString& text, const QStringList& lines, int current) {
     (void)parent, (void)text, (void)lines, (void)current;
+    return std::nullopt;
+  }
+  // A line of text to type, `initial` filled in; the text, or nothing on cancel. The question is
+  // plain text. A seam that offers no line answers Cancel.
+  virtual std::optional<QString> AskText(QWidget* parent, const QString& text, const QString& initial) {
+    (void)parent, (void)text, (void)initial;
     return std::nullopt;
   }
 };

@@ -32,6 +32,7 @@ enum DeviceJob : int32_t {
   BackUpWholeBoard = 9,
   ReadForRestore = 10,
   CopyWithoutTurbo = 11,
+  LoadLibraryProfile = 12,
 };
 
 // What a button asks for, run once on the window's action timer after the press feedback.
@@ -70,6 +71,7 @@ enum class Failure {
   ImportNotRead,       // the same for an import
   ChangeNotTaken,      // a remap or turbo write, or the closing slot selection, was not acknowledged
   CopyNotTaken,        // a copy without turbo was not written whole
+  LoadNotTaken,        // a library profile was not written whole
   NameNotTaken,        // the same for a rename
   ImportNotTaken,      // the same for an import
   SwitchNotTaken,      // the slot selection after a profile click was not acknowledged
@@ -80,6 +82,14 @@ enum class Failure {
 struct PendingRestore {
   Backup backup;
   std::vector<int> differing;
+};
+
+// A library profile the user chose to load onto a slot: its name in the library, and the
+// profile as the slot would hold it.
+struct PendingLibraryLoad {
+  std::string name;
+  ProfileStatus wanted;
+  int slot = 0;
 };
 
 // The editing under way on the remap, turbo or layout screen; each opens with EditState{}.
@@ -114,6 +124,11 @@ class ScreenHost {
   virtual void RequestRestore(PendingRestore restore) = 0;
   // Arms the job that copies slot `from` onto slot `to` as the board holds it, turbo off.
   virtual void RequestCopyWithoutTurbo(int from, int to) = 0;
+  // Arms the job that puts a library profile onto its slot, writing only what differs; the slot's
+  // profile is kept in the library first when the library has it nowhere.
+  virtual void RequestLibraryLoad(PendingLibraryLoad load) = 0;
+  // The profile library's folder; empty when none is known.
+  virtual std::string library_folder() const = 0;
   // A click that leaves the main screen stops its live poll at once.
   virtual void StopLivePoll() = 0;
   virtual bool MainScreenShown() const = 0;

@@ -52,8 +52,18 @@ std::optional<int> ScriptedDialogs::Choose(QWidget*, const QString& text, const 
   return answer;
 }
 
+std::optional<QString> ScriptedDialogs::AskText(QWidget*, const QString& text, const QString& initial) {
+  text_offers.push_back({text, initial});
+  std::optional<QString> answer;
+  if (text_answers.empty()) return answer;
+  answer = text_answers.front();
+  text_answers.pop_front();
+  return answer;
+}
+
 void WindowFixture::SetUp() {
   ASSERT_TRUE(folder.isValid());
+  library = QFile::encodeName(folder.filePath("library")).toStdString();
   previous_directory = QDir::currentPath();
   QDir::setCurrent(folder.path());
   transport = board.MakeTransport();
@@ -82,6 +92,7 @@ void WindowFixture::Start(int ui_language) {
   env.lock_board = lock_board;
   env.udev_rule_folders = udev_rule_folders;
   env.game_record_path = game_record;
+  env.library_folder = library;
   env.hotplug = hotplug;
   form = std::make_unique<MainWindow>(env);
   board.on_hotplug = [this](const HotplugEvent& e) { form->OnHotplug(e); };

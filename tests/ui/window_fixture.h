@@ -20,7 +20,9 @@
 //                 (std::nullopt = Cancel); what was offered is in save_offers / open_folders;
 //                 every message text is appended to messages; questions are answered from
 //                 confirm_answers (No when empty) and recorded in questions; a list to choose
-//                 from is answered from choose_answers (Cancel when empty), offered in choose_offers
+//                 from is answered from choose_answers (Cancel when empty), offered in choose_offers;
+//                 a line to type is answered from text_answers (Cancel when empty), offered in text_offers
+//   library       the profile library's folder, "library" in the folder (not made until a save)
 //   udev_rule_folders  the folders the window looks in for the udev rule (none unless set)
 //   form          the window, after Start()
 //   hotplug       a HotplugSource the window watches (set before Start); none by default
@@ -74,6 +76,7 @@ class ScriptedDialogs final : public Dialogs {
   void Message(QWidget* parent, const QString& text) override;
   bool Confirm(QWidget* parent, const QString& text) override;
   std::optional<int> Choose(QWidget* parent, const QString& text, const QStringList& lines, int current) override;
+  std::optional<QString> AskText(QWidget* parent, const QString& text, const QString& initial) override;
 
   std::deque<std::optional<QString>> save_answers;  // an empty queue answers Cancel
   std::deque<std::optional<QString>> open_answers;
@@ -91,6 +94,12 @@ class ScriptedDialogs final : public Dialogs {
     int current = -1;
   };
   std::vector<ChooseOffer> choose_offers;
+  std::deque<std::optional<QString>> text_answers;  // an empty queue answers Cancel
+  struct TextOffer {
+    QString text;
+    QString initial;
+  };
+  std::vector<TextOffer> text_offers;
 };
 
 // Requests of the configuration command since `from` (name writes, key page writes, reads).
@@ -133,6 +142,7 @@ class WindowFixture : public ::testing::Test {
   CountingClock clock;
   ScriptedDialogs dialogs;
   bool lock_board = false;  // the window takes no board lock unless set
+  std::string library;  // the profile library's folder (set in SetUp)
   std::vector<std::string> udev_rule_folders;  // where the window looks for the udev rule: nowhere by default
   HotplugSource* hotplug = nullptr;  // the window's source of device arrival and removal: none by default
   std::string game_record;  // the record of running games the window follows: none by default
