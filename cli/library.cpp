@@ -13,6 +13,7 @@
 #include "config/backup_file.h"
 #include "config/codepage.h"
 #include "config/file_io.h"
+#include "config/message.h"
 #include "config/names.h"
 #include "device/profile_load.h"
 
@@ -134,7 +135,7 @@ bool MakeFolder(Cli& cli, const std::string& folder) {
   if (MakeLibraryFolder(folder)) return true;
   cli.Fail(CliResult::FileFailed,
            Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the profile library %1 cannot be created: %2."),
-               {folder, std::strerror(errno)}));
+               {Bounded(folder), std::strerror(errno)}));
   return false;
 }
 
@@ -145,7 +146,7 @@ std::optional<std::string> Add(Cli& cli, const std::string& folder, const Librar
   if (!file) {
     cli.Fail(CliResult::FileFailed,
              Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write to the profile library %1: %2."),
-                 {folder, std::strerror(errno)}));
+                 {Bounded(folder), std::strerror(errno)}));
   }
   return file;
 }
@@ -243,7 +244,7 @@ CliResult RunSave(Cli& cli, const LibraryOptions& options) {
     if (!ReplaceLibraryFile(library->folder, existing->file, profile)) {
       return cli.Fail(CliResult::FileFailed,
                       Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write to the profile library %1: %2."),
-                          {library->folder, std::strerror(errno)}));
+                          {Bounded(library->folder), std::strerror(errno)}));
     }
     file = existing->file;
   } else {
@@ -275,7 +276,7 @@ CliResult RunRename(Cli& cli, const LibraryOptions& options) {
     case LibraryRename::NotWritten:
       return cli.Fail(CliResult::FileFailed,
                       Say(cli.ui_language(), QT_TRANSLATE_NOOP("korvo-tavrel-cli", "cannot write to the profile library %1: %2."),
-                          {folder, std::strerror(errno)}));
+                          {Bounded(folder), std::strerror(errno)}));
     case LibraryRename::OldLeft:
       return cli.Fail(CliResult::FileFailed,
                       Say(cli.ui_language(),
@@ -332,7 +333,7 @@ CliResult LoadLibraryProfile(Cli& cli, const std::string& name, int slot) {
                           QT_TRANSLATE_NOOP("korvo-tavrel-cli",
                                             "%1 holds a profile the library does not have, and it could not be kept in "
                                             "the profile library %2 (%3), so nothing was written."),
-                          {SlotTitle(slot, cli.ui_language()), library->folder, std::strerror(errno)}));
+                          {SlotTitle(slot, cli.ui_language()), Bounded(library->folder), std::strerror(errno)}));
     }
     cli.out() << "Kept what " << SlotName(slot) << " held in the library as " << Quoted(held.name) << " ("
               << TerminalText(*file) << ").\n";

@@ -13,6 +13,7 @@
 #include "../config/temp_folder.h"
 #include "cli/cli.h"
 #include "config/backup_file.h"
+#include "config/message.h"
 #include "config/profile_library.h"
 #include "config/ui_language.h"
 #include "device/board_lock.h"
@@ -266,7 +267,7 @@ TEST_F(LibraryCliTest, ALoadThatCannotKeepTheSlotsProfileOrReachTheBoardWritesNo
   const CliRun locked = Cli({"library", "load", "Street", "og/2"});
   EXPECT_EQ(locked.code, 1);
   EXPECT_NE(locked.err.find("holds a profile the library does not have, and it could not be kept in the profile "
-                            "library " + library + " (File name too long), so nothing was written."),
+                            "library " + Bounded(library) + " (File name too long), so nothing was written."),
             std::string::npos)
       << locked.err;
   EXPECT_EQ(WritesSince(before), 0);
