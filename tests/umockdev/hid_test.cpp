@@ -166,10 +166,10 @@ TEST_F(HidOverUmockdev, ALibraryLoadWritesOnlyThePagesThatDifferThroughTheNode) 
   ASSERT_EQ(code, 0) << said;
   EXPECT_NE(said.find("Kept what og/2 held in the library as \"Street (2)\""), std::string::npos) << said;
   EXPECT_NE(said.find("Loaded \"Street\" into og/2 (1 page written)."), std::string::npos) << said;
+  const auto frames = bed.Frames(*vendor);
   std::vector<Frame> writes;
-  for (size_t i = before; i < bed.Frames(*vendor).size(); ++i) {
-    const Frame& frame = bed.Frames(*vendor)[i];
-    if (frame[2] == kDirWrite) writes.push_back(frame);
+  for (size_t i = before; i < frames.size(); ++i) {
+    if (frames[i][2] == kDirWrite) writes.push_back(frames[i]);
   }
   ASSERT_EQ(writes.size(), 1u);
   EXPECT_EQ(writes[0][3], 9) << "og/2";
