@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
   if (window.board_status() == OpenStatus::NotFound) {  // not while another program holds the board
     std::fprintf(stderr,
                  "korvo-tavrel: no board found (USB %04x:%04x); the window shows how to connect it. "
-                 "To try the tool without a board: ./scripts/run --demo in the source folder.\n",
+                 "To try the tool without a board, run korvo-tavrel-demo "
+                 "(./scripts/run --demo in the source folder).\n",
                  kBoardVendorId, kBoardProductId);
   }
   window.show();
