@@ -70,6 +70,7 @@ package_files() {
   echo "usr/share/doc/korvo-arcade/README.md.gz"
   echo "usr/share/doc/korvo-arcade/changelog.gz"
   echo "usr/share/doc/korvo-arcade/copyright"
+  echo "usr/share/lintian/overrides/korvo-arcade"
 }
 
 # How a started tool gets a network namespace of its own: unshare --net as root, else a user
