@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Checks of the install tree, the desktop data and the Debian package.
 #
-#   packaging_test.sh install|validate|deb <build dir> <app id> [<tool binary>]
+#   packaging_test.sh install|validate|deb <source dir> <build dir> <app id> [<tool binary>]
 #
 # install   cmake --install into a temporary prefix: every file in its place, the
 #           desktop entry pointing at the launcher, and the launcher starting the
 #           tool in ~/.config/korvo-arcade.
 # validate  desktop-file-validate and appstreamcli on the generated files.
-# deb       cpack builds the package; its file list and control fields are checked.
+# deb       scripts/package builds the package with dpkg-buildpackage in <build dir>/deb (or
+#           KORVO_PACKAGE_DEB names one already built); its file list and control fields
+#           are checked, and lintian must report no error and no warning on it.
 #           With KORVO_PACKAGE_INSTALL_TEST=1 and root, the package is also installed
-#           with dpkg, the installed tool is started offscreen, and the package is
+#           with dpkg, the installed tools are started offscreen, the package's own tests
+#           (debian/tests, autopkgtest's null runner) run against it, and the package is
 #           removed again if it was not installed before.
 #
 # Exit code 77 means skipped.
 set -euo pipefail
 
 check=$1
-build=$2
-app_id=$3
-binary=${4:-}
+source_dir=$2
+build=$3
+app_id=$4
+binary=${5:-}
 
 work=$(mktemp -d)
 cleanup_steps=()
@@ -37,12 +41,15 @@ need_binary() {
   [ -x "$binary" ] || skip "the tool is not built yet: $binary"
 }
 
-# Files the package owns, relative to the install prefix.
+programs="korvo-tavrel korvo-tavrel-demo korvo-tavrel-launch korvo-tavrel-cli"
+
+# Files the install tree holds, relative to the install prefix.
 expected_files() {
-  echo "bin/korvo-tavrel"
-  echo "bin/korvo-tavrel-launch"
-  echo "bin/korvo-tavrel-cli"
-  echo "share/man/man1/korvo-tavrel-cli.1.gz"
+  local p
+  for p in $programs; do
+    echo "bin/$p"
+    echo "share/man/man1/$p.1.gz"
+  done
   echo "lib/udev/rules.d/70-korvo-arcade.rules"
   echo "lib/systemd/user/korvo-arcade-autoswitch.service"
   echo "share/applications/$app_id.desktop"
@@ -52,6 +59,18 @@ expected_files() {
   for n in 16 32 48 64 128 256; do
     echo "share/icons/hicolor/${n}x${n}/apps/$app_id.png"
   done
+}
+
+# Files the Debian package holds: the install tree under /usr, but the udev rule where
+# dh_installudev puts it (/lib/udev on Debian 12, /usr/lib/udev on 13: one folder on a merged /usr)
+# and the documentation as dh_installdocs and dh_compress leave it.
+package_files() {
+  expected_files | grep -Ev '^(lib/udev/|share/doc/)' | sed 's|^|usr/|'
+  grep -Ex '(usr/)?lib/udev/rules\.d/70-korvo-arcade\.rules' "$work/have" || echo "usr/lib/udev/rules.d/70-korvo-arcade.rules"
+  echo "usr/share/doc/korvo-arcade/README.md.gz"
+  echo "usr/share/doc/korvo-arcade/changelog.gz"
+  echo "usr/share/doc/korvo-arcade/copyright"
+  echo "usr/share/lintian/overrides/korvo-arcade"
 }
 
 # How a started tool gets a network namespace of its own: unshare --net as root, else a user
@@ -147,8 +166,9 @@ install)
   while read -r f; do
     [ -f "$prefix/$f" ] || fail "missing after install: $f"
   done < <(expected_files)
-  for f in bin/korvo-tavrel bin/korvo-tavrel-launch bin/korvo-tavrel-cli; do
-    [ -x "$prefix/$f" ] || fail "not executable: $f"
+  for p in $programs; do
+    [ -x "$prefix/bin/$p" ] || fail "not executable: bin/$p"
+    zcat "$prefix/share/man/man1/$p.1.gz" | grep -Eq "^\.TH \"?${p^^}\"? \"?1\"? " || fail "the man page of $p is not its own"
   done
   for f in "$prefix"/bin/*; do
     grep -qx "bin/$(basename "$f")" < <(expected_files) || fail "unexpected program installed: $f"
@@ -198,16 +218,33 @@ validate)
 
 deb)
   need_binary
-  command -v cpack >/dev/null && command -v dpkg-deb >/dev/null || skip "cpack or dpkg-deb missing"
-  (cd "$build" && cpack -G DEB --config CPackConfig.cmake -B "$work/out") >"$work/cpack.log" 2>&1 \
-    || { cat "$work/cpack.log" >&2; fail "cpack failed"; }
-  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-  debs=("$work"/out/korvo-arcade_"$version"_*.deb)
-  [ -f "${debs[0]}" ] || fail "no korvo-arcade_${version}_<arch>.deb in the cpack output"
-  deb=${debs[0]}
+  for tool in dpkg-buildpackage dpkg-deb lintian; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup installs it)"
+  done
+  if [ -n "${KORVO_PACKAGE_DEB:-}" ]; then
+    deb=$KORVO_PACKAGE_DEB
+  else
+    "$source_dir/scripts/package" --into "$build/deb" >"$work/package.log" 2>&1 \
+      || { cat "$work/package.log" >&2; fail "scripts/package failed"; }
+    deb=$(tail -n 1 "$work/package.log")
+  fi
+  [ -f "$deb" ] || fail "no package at '$deb'"
+  version=$(dpkg-parsechangelog -l "$source_dir/debian/changelog" -S Version)
+  project_version=$(sed -n 's/^project(korvo-tavrel VERSION \([0-9.]*\) .*/\1/p' "$source_dir/CMakeLists.txt")
+  [ "$version" = "$project_version" ] \
+    || fail "debian/changelog is at $version, the project (CMakeLists.txt) at $project_version"
+  [[ $(basename "$deb") == korvo-arcade_"$version"_*.deb ]] || fail "$deb is not korvo-arcade $version"
+
+  # Debian's own checks: no error and no warning. The hardening tags are information only; they
+  # are checked here all the same, as the package is built with hardening=+all.
+  lint_rc=0
+  lintian --fail-on error,warning --display-info "$deb" >"$work/lintian.log" 2>&1 || lint_rc=$?
+  cat "$work/lintian.log"
+  [ "$lint_rc" -eq 0 ] || fail "lintian reports errors or warnings, or failed (exit code $lint_rc; above)"
+  ! grep -q ' hardening-' "$work/lintian.log" || fail "lintian finds a program built without hardening (above)"
 
   dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort >"$work/have"
-  expected_files | sed 's|^|usr/|' | sort >"$work/want"
+  package_files | sort >"$work/want"
   diff -u "$work/want" "$work/have" || fail "the package's files differ from the expected list"
 
   [ "$(dpkg-deb -f "$deb" Package)" = "korvo-arcade" ] || fail "wrong package name"
@@ -244,12 +281,23 @@ deb)
   fi
   dpkg -i "$deb" || fail "dpkg -i failed"
   dpkg -L korvo-arcade >"$work/listed"
-  grep -qx /usr/bin/korvo-tavrel "$work/listed" || fail "dpkg does not list /usr/bin/korvo-tavrel"
-  grep -qx /usr/bin/korvo-tavrel-cli "$work/listed" || fail "dpkg does not list /usr/bin/korvo-tavrel-cli"
+  for p in $programs; do
+    grep -qx "/usr/bin/$p" "$work/listed" || fail "dpkg does not list /usr/bin/$p"
+  done
   check_cli /usr/bin/korvo-tavrel-cli /usr/share/man/man1/korvo-tavrel-cli.1.gz
   check_tool_runs /usr/bin/korvo-tavrel
+  check_tool_runs /usr/bin/korvo-tavrel-demo
   check_launcher /usr/bin/korvo-tavrel-launch /usr/bin/korvo-tavrel
-  echo "package installed, started offscreen and closed"
+  # The package's own tests (debian/tests/control) against the installed package. The null
+  # runner runs them on this system, which holds the package already. They need only debian/
+  # of the source, so the build folders are not copied around.
+  command -v autopkgtest >/dev/null || fail "autopkgtest is missing (scripts/setup installs it)"
+  mkdir -p "$work/tests-src"
+  cp -a "$source_dir/debian" "$work/tests-src/"
+  autopkgtest --output-dir "$work/autopkgtest" --no-built-binaries "$deb" "$work/tests-src/" -- null \
+    >"$work/autopkgtest.log" 2>&1 || { cat "$work/autopkgtest.log" >&2; fail "autopkgtest failed"; }
+  cat "$work/autopkgtest/summary"
+  echo "package installed, started offscreen and closed; its autopkgtest passed"
   ;;
 
 *)
