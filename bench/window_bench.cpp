@@ -11,13 +11,14 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
-#include <fstream>
 #include <memory>
+#include <vector>
 
 #include "app/board_thread.h"
 #include "app/main_window.h"
 #include "bench.h"
 #include "device/sim_board.h"
+#include "tests/event_loop_ping.h"
 #include "tests/main_window_probe.h"
 #include "ui/main_screen.h"
 
@@ -137,21 +138,11 @@ void RunArmedJob(MainWindow& form) {
   probe.RunTick(probe.job_timer());
 }
 
-// The time this thread has waited for a processor (the kernel's schedstat), in milliseconds.
-double RunQueueMs() {
-  std::ifstream stat("/proc/thread-self/schedstat");
-  unsigned long long on_cpu_ns = 0, waiting_ns = 0;
-  stat >> on_cpu_ns >> waiting_ns;
-  return static_cast<double>(waiting_ns) / 1e6;
-}
-
-// The longest time between two ticks of a 1 ms timer while the armed load runs, measured from
-// inside the program, with the board answering each read after `delay_ms`: as the wall clock
-// has it, and less the time the thread only waited for a processor (a busy machine's share).
-// And the load's time.
+// The longest time the event loop took to answer a ping while the armed load ran, measured from
+// inside the program, with the board answering each read after `delay_ms`. And the load's time.
 struct Stall {
   double longest_ms = 0;
-  double longest_own_ms = 0;
+  int answers = 0;
   double load_ms = 0;
 };
 Stall LoadStall(Rig& rig, int delay_ms) {
@@ -159,28 +150,14 @@ Stall LoadStall(Rig& rig, int delay_ms) {
   StartUp(rig, form);
   rig.board.answer_delay_ms = delay_ms;
   Stall stall;
-  QTimer probe;
-  probe.setInterval(1);
-  probe.setTimerType(Qt::PreciseTimer);
-  auto last = bench::Steady::now();
-  double waited = RunQueueMs();
-  const auto note = [&] {
-    const double gap = bench::MsSince(last);
-    const double now_waited = RunQueueMs();
-    stall.longest_ms = std::max(stall.longest_ms, gap);
-    stall.longest_own_ms = std::max(stall.longest_own_ms, gap - (now_waited - waited));
-    waited = now_waited;
-    last = bench::Steady::now();
-  };
-  QObject::connect(&probe, &QTimer::timeout, note);
-  probe.start();
-  waited = RunQueueMs();
-  last = bench::Steady::now();
+  EventLoopPing ping;
+  ping.Start();
   const auto start = bench::Steady::now();
   RunArmedJob(*form);
-  note();
   stall.load_ms = bench::MsSince(start);
-  probe.stop();
+  ping.Stop();
+  stall.longest_ms = ping.longest_ms;
+  stall.answers = ping.answers;
   rig.board.answer_delay_ms = 0;
   return stall;
 }
@@ -228,13 +205,23 @@ int RunWindowBenchmarks(const bench::Options& options, int argc, char** argv) {
   std::printf("%-28s %9.1f MB  (before QApplication %.1f MB)\n", "peak RSS after loading", rss_loaded / 1024.0,
               rss_before_qt / 1024.0);
 
-  // The event loop during a load: at the board's pace, and at 150 ms per exchange.
+  // The event loop during a load: at the board's pace, and at 150 ms per exchange. Its answer to
+  // a ping posted from another thread, as a desktop's ping reaches it; waits for a processor are
+  // left out.
   for (const int delay_ms : {0, 150}) {
-    const Stall stall = LoadStall(rig, delay_ms);
-    std::printf("%-28s %9.1f ms  limit 100.0 ms  (%.1f ms less waits for a processor; load %.0f ms, "
+    std::vector<double> longest;
+    double load_ms = 0;
+    int answers = 0;
+    for (int run = 0; run < 3; ++run) {
+      const Stall stall = LoadStall(rig, delay_ms);
+      longest.push_back(stall.longest_ms);
+      load_ms = stall.load_ms;
+      answers = stall.answers;
+    }
+    std::printf("%-28s median %6.1f ms  limit 100.0 ms  (runs 3, max %.1f; load %.0f ms, %d answers, "
                 "board answers after %d ms)\n",
-                delay_ms == 0 ? "event-loop stall, load" : "event-loop stall, slow load", stall.longest_ms,
-                stall.longest_own_ms, stall.load_ms, delay_ms);
+                delay_ms == 0 ? "event-loop stall, load" : "event-loop stall, slow load", bench::Median(longest),
+                bench::Max(longest), load_ms, answers, delay_ms);
   }
 
   // The live poll on the main screen.
