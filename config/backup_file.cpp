@@ -143,35 +143,40 @@ constexpr int kMaxDepth = 8;
 // and refusing it before the document is built keeps the check of a file at the cap short.
 constexpr size_t kMaxValues = 16384;
 
-// A first pass over the text with nlohmann's SAX interface, building nothing: the syntax, the
-// depth, the number of values and every member written twice, named with its place
-// ("slots[3].keys[5]"). The document is built only from a text it accepts.
+// One pass over the text with nlohmann's SAX interface: each event is checked first (the depth,
+// the number of values, every member written twice, named with its place: "slots[3].keys[5]")
+// and only then handed to the document being built, so the parse stops at the first fault and
+// never builds more than kMaxValues values or kMaxDepth levels. The text is read once.
 class StrictPass {
  public:
   using Number = ReadJson::number_integer_t;
   using Unsigned = ReadJson::number_unsigned_t;
   using Float = ReadJson::number_float_t;
 
-  StrictPass(const std::string& text, const Translate& translate) : text_(text), translate_(translate) {}
+  // The document is built into `root`; it is whole only when the parse passed.
+  StrictPass(const std::string& text, const Translate& translate, ReadJson& root)
+      : text_(text), translate_(translate), dom_(root, false) {}
 
   // Empty when the text passes; else what is wrong.
   const std::string& fault() const { return fault_; }
 
-  bool null() { return Value(); }
-  bool boolean(bool) { return Value(); }
-  bool number_integer(Number) { return Value(); }
-  bool number_unsigned(Unsigned) { return Value(); }
-  bool number_float(Float value, const std::string&) { return std::isfinite(value) ? Value() : Invalid(); }
-  bool string(std::string&) { return Value(); }
-  bool binary(ReadJson::binary_t&) { return Value(); }
-  bool start_object(size_t) { return Open(false); }
-  bool start_array(size_t) { return Open(true); }
-  bool end_object() { return Close(); }
-  bool end_array() { return Close(); }
+  bool null() { return Value() && dom_.null(); }
+  bool boolean(bool value) { return Value() && dom_.boolean(value); }
+  bool number_integer(Number value) { return Value() && dom_.number_integer(value); }
+  bool number_unsigned(Unsigned value) { return Value() && dom_.number_unsigned(value); }
+  bool number_float(Float value, const std::string& text) {
+    return std::isfinite(value) ? Value() && dom_.number_float(value, text) : Invalid();
+  }
+  bool string(std::string& value) { return Value() && dom_.string(value); }
+  bool binary(ReadJson::binary_t& value) { return Value() && dom_.binary(value); }
+  bool start_object(size_t count) { return Open(false) && dom_.start_object(count); }
+  bool start_array(size_t count) { return Open(true) && dom_.start_array(count); }
+  bool end_object() { return Close() && dom_.end_object(); }
+  bool end_array() { return Close() && dom_.end_array(); }
 
   bool key(std::string& name) {
     key_ = name;
-    if (frames_.back().keys.insert(name).second) return true;
+    if (frames_.back().keys.insert(name).second) return dom_.key(name);
     return Refuse(Twice());
   }
 
@@ -248,6 +253,7 @@ class StrictPass {
 
   const std::string& text_;
   const Translate& translate_;
+  nlohmann::detail::json_sax_dom_parser<ReadJson> dom_;  // without exceptions: faults are ours to word
   std::vector<Frame> frames_;
   std::string key_;  // the last member name read
   size_t values_ = 0;
@@ -255,16 +261,13 @@ class StrictPass {
 };
 
 ReadJson ParseStrictly(const std::string& text, const Translate& translate) {
-  StrictPass strict(text, translate);
+  ReadJson root;
+  StrictPass strict(text, translate, root);
   if (!ReadJson::sax_parse(text, &strict) || !strict.fault().empty()) {
     throw Rejected(strict.fault().empty() ? Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON"))
                                           : strict.fault());
   }
-  try {
-    return ReadJson::parse(text);
-  } catch (const ReadJson::exception&) {  // the first pass accepted it; kept for safety
-    throw Rejected(Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON")));
-  }
+  return root;
 }
 
 // What reading needs at every step: the reader's language for messages, and for names.
