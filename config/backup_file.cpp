@@ -270,6 +270,17 @@ ReadJson ParseStrictly(const std::string& text, const Translate& translate) {
   return root;
 }
 
+// Where a fault lies. It is put into words only when there is a fault, so a file of many keys
+// that passes names none of them.
+struct Place {
+  enum Kind { File, Slot, Key, KeyEntry, SlotEntry } kind = File;
+  int slot = -1;  // below 0: a file of one profile (the profile library's), whose keys are at its top level
+  int at = 0;     // Key: the key's code; SlotEntry: the entry's index in "slots"
+};
+Place SlotPlace(int slot) { return {Place::Slot, slot}; }
+Place KeyPlace(int slot, int code) { return {Place::Key, slot, code}; }
+Place KeyEntryPlace(int slot) { return {Place::KeyEntry, slot}; }
+
 // What reading needs at every step: the reader's language for messages, and for names.
 struct Reading {
   const Translate& translate;
@@ -280,24 +291,33 @@ struct Reading {
   }
 
   // A fault at a place ("slot og/1, key 14 (A)"); no place is the file as a whole.
-  [[noreturn]] void Refuse(const std::string& place, const std::string& fault) const {
-    throw Rejected(place.empty() ? fault : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1: %2"), {place, fault}));
+  [[noreturn]] void Refuse(const Place& place, const std::string& fault) const {
+    const std::string where = Words(place);
+    throw Rejected(where.empty() ? fault : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1: %2"), {where, fault}));
   }
 
-  // A slot below 0 is a file of one profile (the profile library's), whose keys are at its top level.
-  std::string SlotPlace(int slot) const {
-    return slot < 0 ? std::string() : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1"), {SlotName(slot)});
-  }
-
-  std::string KeyPlace(int slot, int code) const {
-    if (slot < 0) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key %1 (%2)"), {std::to_string(code), KeyName(code)});
-    return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, key %2 (%3)"),
-               {SlotName(slot), std::to_string(code), KeyName(code)});
-  }
-
-  std::string KeyEntryPlace(int slot) const {
-    if (slot < 0) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry"));
-    return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, a key entry"), {SlotName(slot)});
+  // The place as a message names it; empty for the file as a whole.
+  std::string Words(const Place& place) const {
+    const bool one_profile = place.slot < 0;
+    switch (place.kind) {
+      case Place::File:
+        break;
+      case Place::Slot:
+        if (one_profile) break;
+        return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1"), {SlotName(place.slot)});
+      case Place::Key:
+        if (one_profile) {
+          return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key %1 (%2)"), {std::to_string(place.at), KeyName(place.at)});
+        }
+        return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, key %2 (%3)"),
+                   {SlotName(place.slot), std::to_string(place.at), KeyName(place.at)});
+      case Place::KeyEntry:
+        if (one_profile) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry"));
+        return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, a key entry"), {SlotName(place.slot)});
+      case Place::SlotEntry:
+        return "slots[" + std::to_string(place.at) + "]";
+    }
+    return {};
   }
 };
 
@@ -314,7 +334,7 @@ constexpr JsonType kList = {ReadJson::value_t::array, QT_TRANSLATE_NOOP("korvo-t
 
 // A member of an object, of the wanted JSON type, or a located rejection.
 const ReadJson& Member(const Reading& r, const ReadJson& object, const char* name, const JsonType& type,
-                       const std::string& place) {
+                       const Place& place) {
   const auto it = object.find(name);
   if (it == object.end()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is missing"), {name}));
   const bool fits = type.type == ReadJson::value_t::number_integer ? it->is_number_integer() : it->type() == type.type;
@@ -323,7 +343,7 @@ const ReadJson& Member(const Reading& r, const ReadJson& object, const char* nam
 }
 
 // Whole numbers beyond the 64-bit range read as its end, which every range check rejects.
-long long IntegerMember(const Reading& r, const ReadJson& object, const char* name, const std::string& place) {
+long long IntegerMember(const Reading& r, const ReadJson& object, const char* name, const Place& place) {
   const ReadJson& value = Member(r, object, name, kWholeNumber, place);
   if (value.is_number_unsigned()) {
     return static_cast<long long>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX));
@@ -331,7 +351,7 @@ long long IntegerMember(const Reading& r, const ReadJson& object, const char* na
   return value.get<long long>();
 }
 
-std::string StringMember(const Reading& r, const ReadJson& object, const char* name, const std::string& place) {
+std::string StringMember(const Reading& r, const ReadJson& object, const char* name, const Place& place) {
   return Member(r, object, name, kText, place).get<std::string>();
 }
 
@@ -357,7 +377,7 @@ void ReadHeader(const Reading& r, const ReadJson& root) {
 
 // The slot a slot object stands for, from its console family and profile number.
 int SlotOf(const Reading& r, const ReadJson& object, size_t index) {
-  const std::string place = "slots[" + std::to_string(index) + "]";
+  const Place place{Place::SlotEntry, -1, static_cast<int>(index)};
   if (!object.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the entry is not an object")));
   const std::string console = StringMember(r, object, "console", place);
   const long long profile = IntegerMember(r, object, "profile", place);
@@ -376,7 +396,7 @@ bool NameTextMatches(const std::string& text, const std::string& bytes) {
 }
 
 std::string ReadName(const Reading& r, const ReadJson& object, int slot) {
-  const std::string place = r.SlotPlace(slot);
+  const Place place = SlotPlace(slot);
   std::string bytes;
   if (object.contains("name_hex")) {
     const std::optional<std::string> decoded = FromHex(StringMember(r, object, "name_hex", place));
@@ -414,7 +434,7 @@ std::string ReadName(const Reading& r, const ReadJson& object, int slot) {
 }
 
 KeySetting ReadKey(const Reading& r, const ReadJson& object, int slot, int code) {
-  const std::string place = r.KeyPlace(slot, code);
+  const Place place = KeyPlace(slot, code);
   const std::string function_text = StringMember(r, object, "function", place);
   const std::optional<ButtonCode> function = ParseFunction(function_text);
   if (!function) {
@@ -445,38 +465,42 @@ KeySetting ReadKey(const Reading& r, const ReadJson& object, int slot, int code)
 }
 
 void ReadKeys(const Reading& r, const ReadJson& object, int slot, ProfileStatus& profile) {
-  const std::string place = r.SlotPlace(slot);
+  const Place place = SlotPlace(slot);
   const ReadJson& keys = Member(r, object, "keys", kList, place);
   std::array<bool, kKeyCount> seen{};
   for (const ReadJson& entry : keys) {
     if (!entry.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry is not an object")));
-    const std::string key_text = StringMember(r, entry, "key", r.KeyEntryPlace(slot));
+    const std::string key_text = StringMember(r, entry, "key", KeyEntryPlace(slot));
     const std::optional<ButtonCode> code = ParseKey(key_text);
     if (!code) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key \"%1\" is unknown"), {Bounded(key_text)}));
-    if (seen[*code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.KeyPlace(slot, *code)}));
+    if (seen[*code]) {
+      r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.Words(KeyPlace(slot, *code))}));
+    }
     seen[*code] = true;
     profile.keys[*code] = ReadKey(r, entry, slot, *code);
   }
   for (int code = 0; code < kKeyCount; ++code) {
-    if (!seen[code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.KeyPlace(slot, code)}));
+    if (!seen[code]) {
+      r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.Words(KeyPlace(slot, code))}));
+    }
   }
   profile.turbo_speed = profile.keys[kKeyCount - 1].turbo_speed;  // as a board read leaves it
 }
 
 BoardProfiles ReadSlots(const Reading& r, const ReadJson& root) {
-  const std::string top_level;  // a named place: a temporary one would dangle behind the reference Member returns
+  const Place top_level;
   const ReadJson& slots = Member(r, root, "slots", kList, top_level);
   BoardProfiles profiles{};
   std::array<bool, kSlotCount> seen{};
   for (size_t i = 0; i < slots.size(); ++i) {
     const int slot = SlotOf(r, slots[i], i);
-    if (seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.SlotPlace(slot)}));
+    if (seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.Words(SlotPlace(slot))}));
     seen[slot] = true;
     profiles[slot].profile_name = ReadName(r, slots[i], slot);
     ReadKeys(r, slots[i], slot, profiles[slot]);
   }
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (!seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.SlotPlace(slot)}));
+    if (!seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.Words(SlotPlace(slot))}));
   }
   return profiles;
 }
