@@ -176,7 +176,7 @@ class StrictPass {
 
   bool key(std::string& name) {
     key_ = name;
-    if (frames_.back().keys.insert(name).second) return dom_.key(name);
+    if (Frame& top = frames_[depth_ - 1]; !top.Seen(name)) return dom_.key(name);
     return Refuse(Twice());
   }
 
@@ -187,11 +187,36 @@ class StrictPass {
   }
 
  private:
+  // Frames are kept when closed and used again by the next container at their depth, so a file
+  // of many small objects does not allocate a frame for each.
   struct Frame {
-    bool array;
-    size_t index;        // of an array: the element being read
-    std::string step;    // how the parent reaches it: ".keys", "[3]"
-    std::unordered_set<std::string> keys;  // of an object: its members so far
+    bool array = false;
+    size_t index = 0;   // of an array: the element being read
+    std::string step;   // how the parent reaches it: ".keys", "[3]"
+    // Of an object: its members so far. A few are compared in turn; past kListedKeys they go into
+    // a hash set, so a huge object is still checked in linear time.
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> many;
+
+    static constexpr size_t kListedKeys = 16;
+
+    void Reset(bool is_array) {
+      array = is_array;
+      index = 0;
+      step.clear();
+      keys.clear();
+      many.clear();
+    }
+    // True when the object had the member already; else it is added.
+    bool Seen(const std::string& name) {
+      if (many.empty() && keys.size() < kListedKeys) {
+        if (std::find(keys.begin(), keys.end(), name) != keys.end()) return true;
+        keys.push_back(name);
+        return false;
+      }
+      if (many.empty()) many.insert(keys.begin(), keys.end());
+      return !many.insert(name).second;
+    }
   };
 
   bool Refuse(std::string fault) {
@@ -207,29 +232,38 @@ class StrictPass {
                         QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file holds more than %1 values, far more than a backup"),
                         {std::to_string(kMaxValues)}));
     }
-    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    if (depth_ > 0 && frames_[depth_ - 1].array) ++frames_[depth_ - 1].index;
     return true;
   }
 
   bool Open(bool array) {
-    if (frames_.size() >= static_cast<size_t>(kMaxDepth)) {
+    if (depth_ >= static_cast<size_t>(kMaxDepth)) {
       return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file nests deeper than %1 levels"),
                         {std::to_string(kMaxDepth)}));
     }
-    std::string step;
-    if (!frames_.empty()) step = frames_.back().array ? "[" + std::to_string(frames_.back().index) + "]" : "." + key_;
-    frames_.push_back({array, 0, std::move(step), {}});
+    if (depth_ == frames_.size()) frames_.emplace_back();
+    Frame& frame = frames_[depth_];
+    frame.Reset(array);
+    if (depth_ > 0) {
+      const Frame& parent = frames_[depth_ - 1];
+      if (parent.array) {
+        frame.step.append("[").append(std::to_string(parent.index)).append("]");
+      } else {
+        frame.step.append(".").append(key_);
+      }
+    }
+    ++depth_;
     return true;
   }
 
   bool Close() {
-    frames_.pop_back();
+    --depth_;
     return Value();  // the container is a value of its parent
   }
 
   std::string Twice() const {
     std::string path;
-    for (const Frame& frame : frames_) path += frame.step;
+    for (size_t d = 0; d < depth_; ++d) path += frames_[d].step;
     if (path.empty()) {
       return Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the member \"%1\" appears twice at the top level"),
                  {Bounded(key_)});
@@ -254,7 +288,8 @@ class StrictPass {
   const std::string& text_;
   const Translate& translate_;
   nlohmann::detail::json_sax_dom_parser<ReadJson> dom_;  // without exceptions: faults are ours to word
-  std::vector<Frame> frames_;
+  std::vector<Frame> frames_;  // frames_[0..depth_) are open, outermost first
+  size_t depth_ = 0;
   std::string key_;  // the last member name read
   size_t values_ = 0;
   std::string fault_;
