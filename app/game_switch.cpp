@@ -227,7 +227,8 @@ void MainWindow::LoadGameProfileJob() {
   if (channel_.board_handle == nullptr) return;
   AnswerTakenAsker();
   if (!why.isEmpty()) {
-    dialogs().Message(this, Tr(kGameProfileNotPut).arg(SlotTitle(game.slot), Quoted(game.name), Quoted(game.profile), why));
+    const QString told = Tr(kGameProfileNotPut).arg(SlotTitle(game.slot), Quoted(game.name), Quoted(game.profile), why);
+    dialogs().Message(this, told);
   }
   if (done && (done->end == LibraryLoadEnd::Loaded || done->kept)) {
     NoteLibraryLoad(*this, QString::fromStdString(entry->profile.name), game.slot, done->end == LibraryLoadEnd::Loaded,

@@ -1796,13 +1796,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">&quot;%1&quot;에는 이미 규칙이 있습니다.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+211"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일의 중첩이 %1단계보다 깊습니다</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">멤버 &quot;%1&quot;이(가) 최상위에 두 번 나옵니다</translation>
@@ -1814,34 +1814,33 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">멤버 &quot;%1&quot;이(가) %2에 두 번 나옵니다</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 올바른 JSON이 아닙니다(%1번째 줄, %2번째 열)</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 올바른 JSON이 아닙니다</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+322"/>
         <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 %1보다 큽니다</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1</translation>
@@ -1853,13 +1852,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">슬롯 %1, 키 %2(%3)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1의 키 항목</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1995,15 +1994,15 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">키 &quot;%1&quot;을(를) 알 수 없습니다</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 두 번 나옵니다</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 없습니다</translation>
@@ -2015,7 +2014,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1이(가) 없습니다.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-274"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일에 값이 %1개보다 많습니다. 백업보다 훨씬 많습니다</translation>
@@ -2355,13 +2354,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">다른 컴퓨터와 공유할 수 있도록 라이브러리 파일의 JSON을 쓰기</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+88"/>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 %1(%2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 항목</translation>

@@ -1797,13 +1797,13 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">&quot;%1&quot; já tem uma regra.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+211"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo aninha mais de %1 níveis</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes no nível superior</translation>
@@ -1815,34 +1815,33 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes em %2</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido (linha %1, coluna %2)</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+322"/>
         <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo é maior que %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1</translation>
@@ -1854,13 +1853,13 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">slot %1, tecla %2 (%3)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, uma entrada de tecla</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1996,15 +1995,15 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">a tecla &quot;%1&quot; é desconhecida</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 aparece duas vezes</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta %1</translation>
@@ -2016,7 +2015,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">%1 não existe.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-274"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo contém mais de %1 valores, muito mais do que um backup</translation>
@@ -2356,13 +2355,13 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">grava o JSON do arquivo da biblioteca, para compartilhar com outro computador</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+88"/>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">tecla %1 (%2)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">uma entrada de tecla</translation>

@@ -1796,13 +1796,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">“%1”已有规则。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+211"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件的嵌套层级超过 %1 层</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">成员“%1”在顶层出现两次</translation>
@@ -1814,34 +1814,33 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">成员“%1”在 %2 中出现两次</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件不是有效的 JSON（第 %1 行，第 %2 列）</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件不是有效的 JSON</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+322"/>
         <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件大于 %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1</translation>
@@ -1853,13 +1852,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">槽位 %1，按键 %2（%3）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，某个按键条目</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1995,15 +1994,15 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">未知的按键“%1”</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 出现两次</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少%1</translation>
@@ -2015,7 +2014,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-274"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件含有超过 %1 个值，远多于备份所含</translation>
@@ -2355,13 +2354,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">写出配置库文件的 JSON，以便与其他电脑分享</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+88"/>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键 %1（%2）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某个按键条目</translation>

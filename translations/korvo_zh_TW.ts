@@ -1689,13 +1689,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">「%1」已有規則。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+211"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案的巢狀層級超過 %1 層</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">成員「%1」在最上層出現兩次</translation>
@@ -1707,34 +1707,33 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">成員「%1」在 %2 中出現兩次</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是有效的 JSON（第 %1 行，第 %2 欄）</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是有效的 JSON</translation>
     </message>
     <message>
-        <location line="+296"/>
+        <location line="+322"/>
         <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案大於 %1</translation>
     </message>
     <message>
-        <location line="-281"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1</translation>
@@ -1746,13 +1745,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">槽位 %1，按鍵 %2（%3）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，某個按鍵項目</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1888,15 +1887,15 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">未知的按鍵「%1」</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 出現兩次</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少%1</translation>
@@ -1908,7 +1907,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-274"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案含有超過 %1 個值，遠多於備份所含</translation>
@@ -2248,13 +2247,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">寫出配置庫檔案的 JSON，以便與其他電腦分享</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+88"/>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按鍵 %1（%2）</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某個按鍵項目</translation>
