@@ -12,9 +12,14 @@
 
 #include "app/board_thread.h"
 #include "app/main_window.h"
+#include "config/codepage.h"
+#include "config/message.h"
 #include "config/names.h"
 #include "config/tables.h"
+#include "translations/translations.h"
+#include "ui/board_files.h"
 #include "ui/kit.h"
+#include "ui/library_dialog.h"
 #include "ui/main_screen.h"
 #include "ui/name_dialog.h"
 
@@ -22,6 +27,18 @@ namespace {
 
 //: The profile a game holds while it runs: %1 the slot ("og/2"), %2 the game ("SF6.exe").
 constexpr const char* kGameCaption = QT_TRANSLATE_NOOP("Korvo", "%1 while %2 runs");
+
+//: A game's profile from the library was not put onto its slot, which is active all the same.
+//: %1 the profile ("Xbox Original profile 2"), %2 the game ("SF6.exe"), %3 the library profile,
+//: %4 why, a sentence of its own.
+constexpr const char* kGameProfileNotPut =
+    QT_TRANSLATE_NOOP("Korvo", "%1 is active for %2, but without \"%3\" from the profile library: %4");
+constexpr const char* kNoSuchProfile = QT_TRANSLATE_NOOP("Korvo", "the library has no profile of that name.");
+constexpr const char* kNameNotHeld =
+    QT_TRANSLATE_NOOP("Korvo", "the board cannot hold its name in the interface language's code page.");
+constexpr const char* kLoadNotTaken = QT_TRANSLATE_NOOP("Korvo", "the board did not take it.");
+
+QString Quoted(const std::string& text) { return QString::fromStdString(Bounded(text)); }
 
 int ShownSlot(const Tavrel_Key_Data& model) { return SlotNumber(model.console_type, model.profile_index); }
 
@@ -87,6 +104,16 @@ bool MainWindow::ServeFirstAsker() {
     HoldSwitch();
     return false;
   }
+  AnswerFirstAsker();
+  return true;
+}
+
+void MainWindow::AnswerTakenAsker() {
+  if (!askers_.empty() && askers_.front().taken) AnswerFirstAsker();
+}
+
+void MainWindow::AnswerFirstAsker() {
+  const bool board = channel_.board_handle != nullptr;
   const int wanted = game_slots_.wanted();
   const std::string not_taken = "the board did not make " + SlotName(wanted) + " active.";
   const std::string answer = !board                  ? FormatWindowAnswer(WindowAnswer::NoBoard)
@@ -95,7 +122,6 @@ bool MainWindow::ServeFirstAsker() {
   const WindowAsker asker = std::move(askers_.front().asker);
   askers_.erase(askers_.begin());
   asker.answer(answer, true);
-  return true;
 }
 
 std::string MainWindow::HeldUntil() const {
@@ -149,7 +175,11 @@ bool MainWindow::GameSlotShown() const {
 void MainWindow::CarryOutSwitch() {
   held_switch_timer_->stop();
   const int wanted = game_slots_.wanted();
-  if (wanted == ShownSlot(model_) && wanted == active_slot_) {
+  // A game's library profile goes onto its slot each time the game comes into force: when it
+  // starts, and when it is in force again after a later game on its slot has ended.
+  const std::optional<GameSlots::Game>& game = game_slots_.game();
+  const bool put_profile = game && !game->profile.empty() && game != game_profile_put_;
+  if (!put_profile && wanted == ShownSlot(model_) && wanted == active_slot_) {
     main_screen_->ShowGameCaption();
     return;
   }
@@ -163,7 +193,47 @@ void MainWindow::CarryOutSwitch() {
   model_.console_type = console;
   model_.profile_index = wanted % kProfileCount;
   StopLivePoll();
-  RequestJob(SelectSlot, Loading);
+  if (!put_profile) return RequestJob(SelectSlot, Loading);
+  pending_game_profile_ = game;
+  game_profile_put_ = game;
+  RequestJob(LoadGameProfile, Saving);
+}
+
+// The game's library profile onto its slot (only what differs, the slot's own profile kept in the
+// library first), then the slot is made active. When the profile is missing or the board does not
+// take it, the slot is made active all the same and the user is told why; the asker hears of the
+// switch before any message.
+void MainWindow::LoadGameProfileJob() {
+  if (!pending_game_profile_) return;
+  const GameSlots::Game game = *std::exchange(pending_game_profile_, std::nullopt);
+  const Library library = ReadLibrary(env_.library_folder, TranslateConfigText);
+  const LibraryEntry* entry = library.Find(game.profile);
+  std::optional<LibraryLoadDone> done;
+  QString why;
+  if (!library.fault.empty()) {
+    why = QString::fromStdString(library.fault);
+  } else if (entry == nullptr) {
+    why = Tr(kNoSuchProfile);
+  } else if (const NameBytes name = NameToBytes(entry->profile.name, language_);
+             !name.refused.empty() || name.bytes.size() > static_cast<size_t>(kNameBytes)) {
+    why = Tr(kNameNotHeld);
+  } else {
+    done = PutLibraryProfile({entry->profile.name, SlotProfileOf(entry->profile, name.bytes), game.slot});
+    if (done->end == LibraryLoadEnd::BoardGone) return BoardLost();
+    if (done->end == LibraryLoadEnd::NotKept) return;  // made active, and told
+    if (done->end == LibraryLoadEnd::NotRead || done->end == LibraryLoadEnd::NotTaken) why = Tr(kLoadNotTaken);
+  }
+  SelectSlotAndShowMain();
+  if (channel_.board_handle == nullptr) return;
+  AnswerTakenAsker();
+  if (!why.isEmpty()) {
+    const QString told = Tr(kGameProfileNotPut).arg(SlotTitle(game.slot), Quoted(game.name), Quoted(game.profile), why);
+    dialogs().Message(this, told);
+  }
+  if (done && (done->end == LibraryLoadEnd::Loaded || done->kept)) {
+    NoteLibraryLoad(*this, QString::fromStdString(entry->profile.name), game.slot, done->end == LibraryLoadEnd::Loaded,
+                    done->kept);
+  }
 }
 
 void MainWindow::ProfileChosen(bool by_user) {

@@ -58,6 +58,7 @@ void MainWindow::RunPendingJob() {
       {ReadForRestore, [](MainWindow& w) { w.ReadForRestoreJob(); }},
       {CopyWithoutTurbo, [](MainWindow& w) { w.CopyWithoutTurboJob(); }},
       {LoadLibraryProfile, [](MainWindow& w) { w.LoadLibraryProfileJob(); }},
+      {LoadGameProfile, [](MainWindow& w) { w.LoadGameProfileJob(); }},
   };
   job_timer_->stop();
   for (const JobRow& row : kJobs) {
@@ -323,6 +324,7 @@ bool MainWindow::KeepSlotInLibrary(int slot, const ProfileStatus& held, std::opt
     const QString why = !library.fault.empty() ? QString::fromStdString(library.fault)
                                                : QString::fromLocal8Bit(std::strerror(errno));
     SelectSlotAndShowMain();
+    AnswerTakenAsker();  // a game's asker hears of the switch before the message
     TellSlotNotKept(*this, slot, QString::fromStdString(folder), why);
     return false;
   }
@@ -333,43 +335,57 @@ bool MainWindow::KeepSlotInLibrary(int slot, const ProfileStatus& held, std::opt
 // A library profile onto its slot: the slot is read as the board holds it now, and a profile
 // equal to it writes nothing. Otherwise the slot's own profile is kept in the library first, and
 // the pages that differ are written and read back, "Saving n / m". The model takes what was read
-// back, so the main screen shows what the board holds.
-void MainWindow::LoadLibraryProfileJob() {
-  if (!pending_library_load_) return;
-  const PendingLibraryLoad load = std::move(*std::exchange(pending_library_load_, std::nullopt));
+// back, so the main screen shows what the board holds. Selecting the slot afterwards is left to
+// the caller; a slot whose profile could not be kept has been selected and told already.
+MainWindow::LibraryLoadDone MainWindow::PutLibraryProfile(const PendingLibraryLoad& load) {
   const int slot = load.slot;
   main_live_poll_->stop();
   const BoardReadResult read = ReadBoardSlots(channel_, clock(), {slot});
-  if (read.outcome == Outcome::BoardGone) return BoardLost();
-  if (read.outcome == Outcome::NotAnswered) {
-    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
-    return TellFailure(Failure::ProfileNotRead, slot);
-  }
+  if (read.outcome == Outcome::BoardGone) return {LibraryLoadEnd::BoardGone, {}};
+  if (read.outcome == Outcome::NotAnswered) return {LibraryLoadEnd::NotRead, {}};
   ProfileStatus current = read.profiles[slot];
   StoreLoadedSlot(model_, slot, current);
-  const QString name = QString::fromStdString(load.name);
-  if (PagesThatDiffer(slot, load.wanted, current).empty()) {
-    SelectSlotAndShowMain();
-    return NoteLibraryLoad(*this, name, slot, false, std::nullopt);
-  }
+  if (PagesThatDiffer(slot, load.wanted, current).empty()) return {LibraryLoadEnd::Held, {}};
   std::optional<QString> kept;
-  if (!KeepSlotInLibrary(slot, current, kept)) return;
+  if (!KeepSlotInLibrary(slot, current, kept)) return {LibraryLoadEnd::NotKept, {}};
   const SlotLoadResult loaded = LoadOntoSlot(channel_, clock(), slot, load.wanted, current, InterludeProgress());
   StoreLoadedSlot(model_, slot, current);  // what was read back, page by page
   Outcome outcome = loaded.outcome;
   if (outcome == Outcome::NotAnswered && !loaded.read_back_differs &&
       ReloadSlot(channel_, clock(), model_, slot) == Outcome::BoardGone)
     outcome = Outcome::BoardGone;
-  if (outcome == Outcome::BoardGone) return BoardLost();
-  if (outcome == Outcome::NotAnswered) {
-    // The board is not answering: no slot selection, which would only wait as long again.
-    ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
-    TellFailure(Failure::LoadNotTaken, slot);
-    if (kept) NoteLibraryLoad(*this, name, slot, false, kept);
-    return;
+  if (outcome == Outcome::BoardGone) return {LibraryLoadEnd::BoardGone, kept};
+  if (outcome == Outcome::NotAnswered) return {LibraryLoadEnd::NotTaken, kept};
+  return {LibraryLoadEnd::Loaded, kept};
+}
+
+// The library dialog's load. When the board does not answer, no slot selection follows, which
+// would only wait as long again.
+void MainWindow::LoadLibraryProfileJob() {
+  if (!pending_library_load_) return;
+  const PendingLibraryLoad load = std::move(*std::exchange(pending_library_load_, std::nullopt));
+  const int slot = load.slot;
+  const QString name = QString::fromStdString(load.name);
+  const LibraryLoadDone done = PutLibraryProfile(load);
+  switch (done.end) {
+    case LibraryLoadEnd::BoardGone:
+      return BoardLost();
+    case LibraryLoadEnd::NotKept:
+      return;
+    case LibraryLoadEnd::NotRead:
+      ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+      return TellFailure(Failure::ProfileNotRead, slot);
+    case LibraryLoadEnd::NotTaken:
+      ShowMainScreen(model_.console_type, model_.profile_index, model_.button_layout_type);
+      TellFailure(Failure::LoadNotTaken, slot);
+      if (done.kept) NoteLibraryLoad(*this, name, slot, false, done.kept);
+      return;
+    case LibraryLoadEnd::Held:
+    case LibraryLoadEnd::Loaded:
+      break;
   }
   SelectSlotAndShowMain();  // reading the slot selected it: the current one is selected again
-  NoteLibraryLoad(*this, name, slot, true, kept);
+  NoteLibraryLoad(*this, name, slot, done.end == LibraryLoadEnd::Loaded, done.kept);
 }
 
 // Choosing a profile the load could not read reads it again, so a board that answers once more

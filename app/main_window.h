@@ -215,6 +215,10 @@ class MainWindow : public QWidget, public ScreenHost {
   // switch is made or failed.
   void ServeAskers();
   bool ServeFirstAsker();  // false while the first request waits
+  // Answers the first asker with what the board holds now; AnswerTakenAsker only once its
+  // request was carried out (the slot made active or not).
+  void AnswerFirstAsker();
+  void AnswerTakenAsker();
   std::string HeldUntil() const;
 
   // --- the device jobs (jobs.cpp) ---
@@ -227,7 +231,15 @@ class MainWindow : public QWidget, public ScreenHost {
   void BackUpJob();
   void ReadForRestoreJob();
   void CopyWithoutTurboJob();
+  // How putting a library profile onto its slot ended: written, held already, or why not.
+  enum class LibraryLoadEnd { Loaded, Held, NotRead, NotKept, NotTaken, BoardGone };
+  struct LibraryLoadDone {
+    LibraryLoadEnd end;
+    std::optional<QString> kept;  // the name the slot's own profile was kept in the library under
+  };
+  LibraryLoadDone PutLibraryProfile(const PendingLibraryLoad& load);
   void LoadLibraryProfileJob();
+  void LoadGameProfileJob();  // game_switch.cpp
   bool KeepSlotInLibrary(int slot, const ProfileStatus& held, std::optional<QString>& kept);
   bool ReadWholeBoard(BoardProfiles& read);
   BoardProgress InterludeProgress();
@@ -274,6 +286,10 @@ class MainWindow : public QWidget, public ScreenHost {
   std::optional<std::pair<int, int>> pending_copy_;
   // The library profile a confirmed load puts onto its slot.
   std::optional<PendingLibraryLoad> pending_library_load_;
+  // The game whose library profile the next job puts onto its slot, and the last game it was
+  // put for: the profile goes onto the slot once each time its game comes into force.
+  std::optional<GameSlots::Game> pending_game_profile_;
+  std::optional<GameSlots::Game> game_profile_put_;
   // A restore the board's removal cut short, told once the board is back and loaded.
   std::optional<RestoreResult> interrupted_restore_;
 

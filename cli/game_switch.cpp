@@ -83,15 +83,6 @@ SwitchOutcome SwitchSlot(Cli& cli, const WindowRequest& request, int users_slot)
     if (reply.status != WindowReply::NoWindow) {
       // The request the window held before is withdrawn, unless carried out already.
       cli.held_request = std::move(held);
-      // The window switches slots but puts no library profile onto one: say so rather than let
-      // the user believe the slot holds it.
-      if (request.kind == WindowRequestKind::Game && !request.profile.empty()) {
-        cli.Tell(Say(cli.ui_language(),
-                     QT_TRANSLATE_NOOP("korvo-tavrel-cli",
-                                       "the configuration window is open, so the profile library's \"%1\" is not put "
-                                       "onto %2; close the window to have run put it there."),
-                     {request.profile, SlotName(request.slot)}));
-      }
       if (reply.status != WindowReply::Held || request.kind != WindowRequestKind::Select) {
         return FromReply(cli, reply, request.slot);
       }

@@ -143,35 +143,40 @@ constexpr int kMaxDepth = 8;
 // and refusing it before the document is built keeps the check of a file at the cap short.
 constexpr size_t kMaxValues = 16384;
 
-// A first pass over the text with nlohmann's SAX interface, building nothing: the syntax, the
-// depth, the number of values and every member written twice, named with its place
-// ("slots[3].keys[5]"). The document is built only from a text it accepts.
+// One pass over the text with nlohmann's SAX interface: each event is checked first (the depth,
+// the number of values, every member written twice, named with its place: "slots[3].keys[5]")
+// and only then handed to the document being built, so the parse stops at the first fault and
+// never builds more than kMaxValues values or kMaxDepth levels. The text is read once.
 class StrictPass {
  public:
   using Number = ReadJson::number_integer_t;
   using Unsigned = ReadJson::number_unsigned_t;
   using Float = ReadJson::number_float_t;
 
-  StrictPass(const std::string& text, const Translate& translate) : text_(text), translate_(translate) {}
+  // The document is built into `root`; it is whole only when the parse passed.
+  StrictPass(const std::string& text, const Translate& translate, ReadJson& root)
+      : text_(text), translate_(translate), dom_(root, false) {}
 
   // Empty when the text passes; else what is wrong.
   const std::string& fault() const { return fault_; }
 
-  bool null() { return Value(); }
-  bool boolean(bool) { return Value(); }
-  bool number_integer(Number) { return Value(); }
-  bool number_unsigned(Unsigned) { return Value(); }
-  bool number_float(Float value, const std::string&) { return std::isfinite(value) ? Value() : Invalid(); }
-  bool string(std::string&) { return Value(); }
-  bool binary(ReadJson::binary_t&) { return Value(); }
-  bool start_object(size_t) { return Open(false); }
-  bool start_array(size_t) { return Open(true); }
-  bool end_object() { return Close(); }
-  bool end_array() { return Close(); }
+  bool null() { return Value() && dom_.null(); }
+  bool boolean(bool value) { return Value() && dom_.boolean(value); }
+  bool number_integer(Number value) { return Value() && dom_.number_integer(value); }
+  bool number_unsigned(Unsigned value) { return Value() && dom_.number_unsigned(value); }
+  bool number_float(Float value, const std::string& text) {
+    return std::isfinite(value) ? Value() && dom_.number_float(value, text) : Invalid();
+  }
+  bool string(std::string& value) { return Value() && dom_.string(value); }
+  bool binary(ReadJson::binary_t& value) { return Value() && dom_.binary(value); }
+  bool start_object(size_t count) { return Open(false) && dom_.start_object(count); }
+  bool start_array(size_t count) { return Open(true) && dom_.start_array(count); }
+  bool end_object() { return Close() && dom_.end_object(); }
+  bool end_array() { return Close() && dom_.end_array(); }
 
   bool key(std::string& name) {
     key_ = name;
-    if (frames_.back().keys.insert(name).second) return true;
+    if (Frame& top = frames_[depth_ - 1]; !top.Seen(name)) return dom_.key(name);
     return Refuse(Twice());
   }
 
@@ -182,11 +187,36 @@ class StrictPass {
   }
 
  private:
+  // Frames are kept when closed and used again by the next container at their depth, so a file
+  // of many small objects does not allocate a frame for each.
   struct Frame {
-    bool array;
-    size_t index;        // of an array: the element being read
-    std::string step;    // how the parent reaches it: ".keys", "[3]"
-    std::unordered_set<std::string> keys;  // of an object: its members so far
+    bool array = false;
+    size_t index = 0;   // of an array: the element being read
+    std::string step;   // how the parent reaches it: ".keys", "[3]"
+    // Of an object: its members so far. A few are compared in turn; past kListedKeys they go into
+    // a hash set, so a huge object is still checked in linear time.
+    std::vector<std::string> keys;
+    std::unordered_set<std::string> many;
+
+    static constexpr size_t kListedKeys = 16;
+
+    void Reset(bool is_array) {
+      array = is_array;
+      index = 0;
+      step.clear();
+      keys.clear();
+      many.clear();
+    }
+    // True when the object had the member already; else it is added.
+    bool Seen(const std::string& name) {
+      if (many.empty() && keys.size() < kListedKeys) {
+        if (std::find(keys.begin(), keys.end(), name) != keys.end()) return true;
+        keys.push_back(name);
+        return false;
+      }
+      if (many.empty()) many.insert(keys.begin(), keys.end());
+      return !many.insert(name).second;
+    }
   };
 
   bool Refuse(std::string fault) {
@@ -202,29 +232,38 @@ class StrictPass {
                         QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file holds more than %1 values, far more than a backup"),
                         {std::to_string(kMaxValues)}));
     }
-    if (!frames_.empty() && frames_.back().array) ++frames_.back().index;
+    if (depth_ > 0 && frames_[depth_ - 1].array) ++frames_[depth_ - 1].index;
     return true;
   }
 
   bool Open(bool array) {
-    if (frames_.size() >= static_cast<size_t>(kMaxDepth)) {
+    if (depth_ >= static_cast<size_t>(kMaxDepth)) {
       return Refuse(Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file nests deeper than %1 levels"),
                         {std::to_string(kMaxDepth)}));
     }
-    std::string step;
-    if (!frames_.empty()) step = frames_.back().array ? "[" + std::to_string(frames_.back().index) + "]" : "." + key_;
-    frames_.push_back({array, 0, std::move(step), {}});
+    if (depth_ == frames_.size()) frames_.emplace_back();
+    Frame& frame = frames_[depth_];
+    frame.Reset(array);
+    if (depth_ > 0) {
+      const Frame& parent = frames_[depth_ - 1];
+      if (parent.array) {
+        frame.step.append("[").append(std::to_string(parent.index)).append("]");
+      } else {
+        frame.step.append(".").append(key_);
+      }
+    }
+    ++depth_;
     return true;
   }
 
   bool Close() {
-    frames_.pop_back();
+    --depth_;
     return Value();  // the container is a value of its parent
   }
 
   std::string Twice() const {
     std::string path;
-    for (const Frame& frame : frames_) path += frame.step;
+    for (size_t d = 0; d < depth_; ++d) path += frames_[d].step;
     if (path.empty()) {
       return Say(translate_, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the member \"%1\" appears twice at the top level"),
                  {Bounded(key_)});
@@ -248,24 +287,34 @@ class StrictPass {
 
   const std::string& text_;
   const Translate& translate_;
-  std::vector<Frame> frames_;
+  nlohmann::detail::json_sax_dom_parser<ReadJson> dom_;  // without exceptions: faults are ours to word
+  std::vector<Frame> frames_;  // frames_[0..depth_) are open, outermost first
+  size_t depth_ = 0;
   std::string key_;  // the last member name read
   size_t values_ = 0;
   std::string fault_;
 };
 
 ReadJson ParseStrictly(const std::string& text, const Translate& translate) {
-  StrictPass strict(text, translate);
+  ReadJson root;
+  StrictPass strict(text, translate, root);
   if (!ReadJson::sax_parse(text, &strict) || !strict.fault().empty()) {
     throw Rejected(strict.fault().empty() ? Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON"))
                                           : strict.fault());
   }
-  try {
-    return ReadJson::parse(text);
-  } catch (const ReadJson::exception&) {  // the first pass accepted it; kept for safety
-    throw Rejected(Say(translate, QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the file is not valid JSON")));
-  }
+  return root;
 }
+
+// Where a fault lies. It is put into words only when there is a fault, so a file of many keys
+// that passes names none of them.
+struct Place {
+  enum Kind { File, Slot, Key, KeyEntry, SlotEntry } kind = File;
+  int slot = -1;  // below 0: a file of one profile (the profile library's), whose keys are at its top level
+  int at = 0;     // Key: the key's code; SlotEntry: the entry's index in "slots"
+};
+Place SlotPlace(int slot) { return {Place::Slot, slot}; }
+Place KeyPlace(int slot, int code) { return {Place::Key, slot, code}; }
+Place KeyEntryPlace(int slot) { return {Place::KeyEntry, slot}; }
 
 // What reading needs at every step: the reader's language for messages, and for names.
 struct Reading {
@@ -277,24 +326,33 @@ struct Reading {
   }
 
   // A fault at a place ("slot og/1, key 14 (A)"); no place is the file as a whole.
-  [[noreturn]] void Refuse(const std::string& place, const std::string& fault) const {
-    throw Rejected(place.empty() ? fault : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1: %2"), {place, fault}));
+  [[noreturn]] void Refuse(const Place& place, const std::string& fault) const {
+    const std::string where = Words(place);
+    throw Rejected(where.empty() ? fault : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1: %2"), {where, fault}));
   }
 
-  // A slot below 0 is a file of one profile (the profile library's), whose keys are at its top level.
-  std::string SlotPlace(int slot) const {
-    return slot < 0 ? std::string() : Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1"), {SlotName(slot)});
-  }
-
-  std::string KeyPlace(int slot, int code) const {
-    if (slot < 0) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key %1 (%2)"), {std::to_string(code), KeyName(code)});
-    return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, key %2 (%3)"),
-               {SlotName(slot), std::to_string(code), KeyName(code)});
-  }
-
-  std::string KeyEntryPlace(int slot) const {
-    if (slot < 0) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry"));
-    return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, a key entry"), {SlotName(slot)});
+  // The place as a message names it; empty for the file as a whole.
+  std::string Words(const Place& place) const {
+    const bool one_profile = place.slot < 0;
+    switch (place.kind) {
+      case Place::File:
+        break;
+      case Place::Slot:
+        if (one_profile) break;
+        return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1"), {SlotName(place.slot)});
+      case Place::Key:
+        if (one_profile) {
+          return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key %1 (%2)"), {std::to_string(place.at), KeyName(place.at)});
+        }
+        return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, key %2 (%3)"),
+                   {SlotName(place.slot), std::to_string(place.at), KeyName(place.at)});
+      case Place::KeyEntry:
+        if (one_profile) return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry"));
+        return Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "slot %1, a key entry"), {SlotName(place.slot)});
+      case Place::SlotEntry:
+        return "slots[" + std::to_string(place.at) + "]";
+    }
+    return {};
   }
 };
 
@@ -311,7 +369,7 @@ constexpr JsonType kList = {ReadJson::value_t::array, QT_TRANSLATE_NOOP("korvo-t
 
 // A member of an object, of the wanted JSON type, or a located rejection.
 const ReadJson& Member(const Reading& r, const ReadJson& object, const char* name, const JsonType& type,
-                       const std::string& place) {
+                       const Place& place) {
   const auto it = object.find(name);
   if (it == object.end()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "\"%1\" is missing"), {name}));
   const bool fits = type.type == ReadJson::value_t::number_integer ? it->is_number_integer() : it->type() == type.type;
@@ -320,7 +378,7 @@ const ReadJson& Member(const Reading& r, const ReadJson& object, const char* nam
 }
 
 // Whole numbers beyond the 64-bit range read as its end, which every range check rejects.
-long long IntegerMember(const Reading& r, const ReadJson& object, const char* name, const std::string& place) {
+long long IntegerMember(const Reading& r, const ReadJson& object, const char* name, const Place& place) {
   const ReadJson& value = Member(r, object, name, kWholeNumber, place);
   if (value.is_number_unsigned()) {
     return static_cast<long long>(std::min<uint64_t>(value.get<uint64_t>(), INT64_MAX));
@@ -328,7 +386,7 @@ long long IntegerMember(const Reading& r, const ReadJson& object, const char* na
   return value.get<long long>();
 }
 
-std::string StringMember(const Reading& r, const ReadJson& object, const char* name, const std::string& place) {
+std::string StringMember(const Reading& r, const ReadJson& object, const char* name, const Place& place) {
   return Member(r, object, name, kText, place).get<std::string>();
 }
 
@@ -354,7 +412,7 @@ void ReadHeader(const Reading& r, const ReadJson& root) {
 
 // The slot a slot object stands for, from its console family and profile number.
 int SlotOf(const Reading& r, const ReadJson& object, size_t index) {
-  const std::string place = "slots[" + std::to_string(index) + "]";
+  const Place place{Place::SlotEntry, -1, static_cast<int>(index)};
   if (!object.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "the entry is not an object")));
   const std::string console = StringMember(r, object, "console", place);
   const long long profile = IntegerMember(r, object, "profile", place);
@@ -373,7 +431,7 @@ bool NameTextMatches(const std::string& text, const std::string& bytes) {
 }
 
 std::string ReadName(const Reading& r, const ReadJson& object, int slot) {
-  const std::string place = r.SlotPlace(slot);
+  const Place place = SlotPlace(slot);
   std::string bytes;
   if (object.contains("name_hex")) {
     const std::optional<std::string> decoded = FromHex(StringMember(r, object, "name_hex", place));
@@ -411,7 +469,7 @@ std::string ReadName(const Reading& r, const ReadJson& object, int slot) {
 }
 
 KeySetting ReadKey(const Reading& r, const ReadJson& object, int slot, int code) {
-  const std::string place = r.KeyPlace(slot, code);
+  const Place place = KeyPlace(slot, code);
   const std::string function_text = StringMember(r, object, "function", place);
   const std::optional<ButtonCode> function = ParseFunction(function_text);
   if (!function) {
@@ -442,38 +500,42 @@ KeySetting ReadKey(const Reading& r, const ReadJson& object, int slot, int code)
 }
 
 void ReadKeys(const Reading& r, const ReadJson& object, int slot, ProfileStatus& profile) {
-  const std::string place = r.SlotPlace(slot);
+  const Place place = SlotPlace(slot);
   const ReadJson& keys = Member(r, object, "keys", kList, place);
   std::array<bool, kKeyCount> seen{};
   for (const ReadJson& entry : keys) {
     if (!entry.is_object()) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "a key entry is not an object")));
-    const std::string key_text = StringMember(r, entry, "key", r.KeyEntryPlace(slot));
+    const std::string key_text = StringMember(r, entry, "key", KeyEntryPlace(slot));
     const std::optional<ButtonCode> code = ParseKey(key_text);
     if (!code) r.Refuse(place, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "key \"%1\" is unknown"), {Bounded(key_text)}));
-    if (seen[*code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.KeyPlace(slot, *code)}));
+    if (seen[*code]) {
+      r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.Words(KeyPlace(slot, *code))}));
+    }
     seen[*code] = true;
     profile.keys[*code] = ReadKey(r, entry, slot, *code);
   }
   for (int code = 0; code < kKeyCount; ++code) {
-    if (!seen[code]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.KeyPlace(slot, code)}));
+    if (!seen[code]) {
+      r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.Words(KeyPlace(slot, code))}));
+    }
   }
   profile.turbo_speed = profile.keys[kKeyCount - 1].turbo_speed;  // as a board read leaves it
 }
 
 BoardProfiles ReadSlots(const Reading& r, const ReadJson& root) {
-  const std::string top_level;  // a named place: a temporary one would dangle behind the reference Member returns
+  const Place top_level;
   const ReadJson& slots = Member(r, root, "slots", kList, top_level);
   BoardProfiles profiles{};
   std::array<bool, kSlotCount> seen{};
   for (size_t i = 0; i < slots.size(); ++i) {
     const int slot = SlotOf(r, slots[i], i);
-    if (seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.SlotPlace(slot)}));
+    if (seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 appears twice"), {r.Words(SlotPlace(slot))}));
     seen[slot] = true;
     profiles[slot].profile_name = ReadName(r, slots[i], slot);
     ReadKeys(r, slots[i], slot, profiles[slot]);
   }
   for (int slot = 0; slot < kSlotCount; ++slot) {
-    if (!seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.SlotPlace(slot)}));
+    if (!seen[slot]) r.Refuse({}, r.Say(QT_TRANSLATE_NOOP("korvo-tavrel-cli", "%1 is missing"), {r.Words(SlotPlace(slot))}));
   }
   return profiles;
 }

@@ -1,7 +1,6 @@
 #include "names.h"
 
 #include <algorithm>
-#include <cctype>
 #include <charconv>
 
 #include "tables.h"
@@ -23,10 +22,11 @@ std::optional<int> ParseNumber(std::string_view text) {
 
 }  // namespace
 
+// ASCII only, whatever the locale: std::tolower would also fold single bytes of other letters in
+// a Latin-1 locale, and split UTF-8 names differently from one locale to the next.
 bool SameText(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 const std::array<std::string_view, kConsoleCount> ConsoleShortNames = {"one", "360", "og"};
@@ -69,8 +69,14 @@ std::string AllFunctionNames() {
 
 std::optional<ButtonCode> ParseFunction(std::string_view text, bool allow_default) {
   if (allow_default && SameText(text, kDefaultChoiceName)) return kOwnFunction;
+  // Named once: a library of many files parses 24 names in each.
+  static const std::array<std::string, kKeyCount> kNames = [] {
+    std::array<std::string, kKeyCount> names;
+    for (ButtonCode code = 0; code < kKeyCount; ++code) names[code] = FunctionName(code);
+    return names;
+  }();
   for (ButtonCode code = 0; code < kKeyCount; ++code) {
-    if (SameText(text, FunctionName(code))) return code;
+    if (SameText(text, kNames[code])) return code;
   }
   return std::nullopt;
 }

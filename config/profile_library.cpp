@@ -344,12 +344,11 @@ bool RemoveLibraryFile(const std::string& folder, const std::string& file) {
   return ::unlink(JoinPath(folder, file).c_str()) == 0;
 }
 
+// The keys the tournament check counts (TurboCounts), hidden ones too: a list that left them out
+// would call a profile free of turbo that the check refuses.
 std::string TurboKeyNames(const std::array<KeySetting, kKeyCount>& keys) {
   std::string names;
-  for (int k = 0; k < kKeyCount; ++k) {
-    if (!IsTurboKey(keys, k)) continue;
-    names += (names.empty() ? "" : ", ") + KeyName(k);
-  }
+  for (const int k : TurboOnKeys(keys)) names += (names.empty() ? "" : ", ") + KeyName(k);
   return names;
 }
 

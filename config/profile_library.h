@@ -101,7 +101,8 @@ bool ReplaceLibraryFile(const std::string& folder, const std::string& file, cons
 // Removes a file of the folder; false with errno set when it cannot.
 bool RemoveLibraryFile(const std::string& folder, const std::string& file);
 
-// The keys that have turbo on, by name, joined by ", "; empty when none has.
+// The keys whose turbo counts (TurboCounts, config/key_data.h), by name, joined by ", "; empty
+// when none has. Keys no screen shows are named too.
 std::string TurboKeyNames(const std::array<KeySetting, kKeyCount>& keys);
 
 // A slot's profile as read (no name: the slot's default name, "Config 2") as a library profile

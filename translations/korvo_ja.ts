@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+20"/>
+        <location filename="../app/failures.cpp" line="+21"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -92,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 ツールを閉じるまで、選択は有効です。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -110,7 +110,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">プロファイル (*.bin *.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+35"/>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイス全体をバックアップ…</translation>
@@ -147,6 +147,7 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルを開けませんでした：%1。</translation>
@@ -189,6 +190,7 @@ Check the connection, then restore again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">なし</translation>
@@ -460,7 +462,8 @@ Series X|S</translation>
         <translation type="unfinished">この名前は使えません：%1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -773,7 +776,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">入れ替え可</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+123"/>
+        <location filename="../ui/main_screen.cpp" line="+124"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -916,7 +919,7 @@ Console</source>
         <translation type="unfinished">%1、%2</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+258"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイル %1：%2</translation>
@@ -940,7 +943,7 @@ Console</source>
         <translation type="unfinished">ファイルが短すぎるため、プロファイルファイルではありません。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">これは Korvo のプロファイルファイルではありません。</translation>
@@ -1048,11 +1051,36 @@ Console</source>
         <translation type="unfinished">連射を遅くします</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+29"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1（%2 実行中）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is active for %2, but without &quot;%3&quot; from the profile library: %4</source>
+        <extracomment>A game&apos;s profile from the library was not put onto its slot, which is active all the same. %1 the profile (&quot;Xbox Original profile 2&quot;), %2 the game (&quot;SF6.exe&quot;), %3 the library profile, %4 why, a sentence of its own.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 は %2 のために有効になりましたが、ライブラリの「%3」は読み込まれていません：%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the library has no profile of that name.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">ライブラリにその名前のプロファイルがありません。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the board cannot hold its name in the interface language&apos;s code page.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">インターフェース言語のコードページでは、デバイスにその名前を保存できません。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the board did not take it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">デバイスが書き込みを受け付けませんでした。</translation>
     </message>
     <message>
         <location filename="../ui/turbo_screen.cpp" line="-30"/>
@@ -1062,14 +1090,14 @@ Console</source>
         <translation type="unfinished">混在</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+2"/>
+        <location filename="../ui/editing_kit.cpp" line="+5"/>
         <source>No function</source>
         <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">機能なし</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-119"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1097,14 +1125,14 @@ Console</source>
         <translation type="unfinished">設定 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>Key %1: sends %2, turbo on at %3 hits a second</source>
         <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン %1：%2 を送信、連射オン、毎秒 %3 回</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/name_dialog.cpp" line="+5"/>
         <source>This interface language writes profile names in code page %1, which has no %2.
 Change the name, or start the tool in a language that writes them: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1127,7 +1155,7 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 文字（最大 %2 文字）</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/profile_files.cpp" line="-6"/>
         <source>This file is too large to be a profile file, which is 109 bytes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルが大きすぎるため、プロファイルファイル（109 バイト）ではありません。</translation>
@@ -1141,7 +1169,7 @@ To write it to the board, choose “%1” in the menu (right click).</source>
 デバイスに書き込むには、メニュー（右クリック）の「%1」を選んでください。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Import the profile “%1” from %2?
 It replaces %3, “%4”, on the board.</source>
         <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
@@ -1160,19 +1188,19 @@ It replaces %3, “%4”, on the board.</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+161"/>
+        <location filename="../cli/game_run.cpp" line="+235"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を起動できません：%2。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を実行できません：%2。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+91"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 への切り替えは待機中です：%2</translation>
@@ -1196,13 +1224,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 を再び有効にできませんでした：%2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-67"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はスロットではありません（%2）。プロファイルを切り替えずにゲームを実行します。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+119"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">専用のスロットでゲームを実行し、終了後に選んだプロファイルに戻す</translation>
@@ -1214,7 +1242,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">コマンドの実行中に有効にするスロット</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">コマンド終了時に有効にするスロット（既定：ウィンドウで選んだプロファイル）</translation>
@@ -1232,7 +1260,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">korvo-tavrel-cli：Korvo アーケードスティック（0c12:0bf7）の 12 個のプロファイルをバックアップ・復元・表示・編集し、ボタン入力を確認します。設定ウィンドウとこのプログラムが同時にデバイスを使うことはありません。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">出力を書き込めませんでした%1。コマンドの結果は失われました。</translation>
@@ -1250,7 +1278,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">「%1」はコマンドではありません。「%2」のことですか？コマンドは %3 です（--help を参照）。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+29"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">このヘルプを表示して終了する</translation>
@@ -1310,13 +1338,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 のデバイスを開けません（%2）：システムがデバイスを開けませんでした。デバイスを抜き差ししてください。それでも失敗する場合は、カーネルログ（&quot;journalctl -k&quot;）でデバイスのエラーを確認してください。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+125"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo デバイス（0c12:0bf7）が見つかりません。接続してからもう一度お試しください。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 に Korvo デバイスはありません。「korvo-tavrel-cli list」で見つかったデバイスを表示できます。</translation>
@@ -1425,25 +1453,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">デバイスは%1に切り替わりませんでした%2。接続を確認してから、もう一度お試しください。</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="+130"/>
+        <location filename="../config/file_io.cpp" line="+131"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を読み込めません：%2。</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+25"/>
+        <location filename="../cli/autoswitch.cpp" line="+31"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1、%2 行目：%3</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The rules read before stay.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以前に読み込んだルールをそのまま使います。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+82"/>
         <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 が実行中ですが、%2 を有効にできませんでした：%3 もう一度試みます。</translation>
@@ -1461,7 +1489,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">ゲームの実行中、そのゲームのスロットを有効にする（games.conf）</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/backup.cpp" line="+41"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">12 個のスロットすべてを 1 つの JSON ファイルに書き出す</translation>
@@ -1474,12 +1502,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+346"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デバイスは%1への変更を受け付けましたが、読み戻した内容が異なります。</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+58"/>
+        <location filename="../cli/edits.cpp" line="+59"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」はボタンではありません。ボタンは %2 です。</translation>
@@ -1498,6 +1527,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前に、コードページ %1 のデバイス名に使えない文字があります：%2。</translation>
@@ -1510,12 +1540,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前は %1 バイトで、%2 を超えています。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタンに機能を割り当てる（連射のオン・オフも）。ボタン割当画面の保存と同じ</translation>
@@ -1524,7 +1555,8 @@ It replaces %3, “%4”, on the board.</source>
         <location line="+2"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1532,7 +1564,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">スロット</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-68"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ボタン（そのボタン自身の機能の名前で）</translation>
@@ -1569,6 +1601,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">新しい名前</translation>
@@ -1598,7 +1631,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">コピーのすべてのボタンの連射をオフにする（大会用。&quot;check&quot; を参照）</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットをデバイスの有効なスロットにする</translation>
@@ -1634,7 +1667,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">機能コードが 23 を超えるボタンがあります</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイル %1 を読み込めません。</translation>
@@ -1646,7 +1679,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 はプロファイルファイルではないため、何も書き込まれていません：%2。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+61"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">1 つのスロットを 109 バイトのプロファイルファイル（ウィンドウの形式）に書き出す</translation>
@@ -1706,13 +1739,14 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">JSON（バックアップファイルのスロット項目、全 24 ボタン）を標準出力に書き出す</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">どの画面にも出ないボタンも表示する（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
     <message>
-        <location filename="../config/message.cpp" line="+29"/>
+        <location filename="../config/message.cpp" line="+65"/>
         <source>%1, %2</source>
         <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1732,7 +1766,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">「%1」はスロットではありません。スロットは %2 です。</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="-11"/>
+        <location filename="../config/file_io.cpp" line="-12"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 は通常のファイルではないため、読み込みません。</translation>
@@ -1744,7 +1778,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 はこの種類のファイルの上限 %2 を超えているため、読み込みません。</translation>
     </message>
     <message>
-        <location filename="../config/games_rules.cpp" line="+33"/>
+        <location filename="../config/games_rules.cpp" line="+36"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「プロセス名 = スロット」の形式で書いてください。</translation>
@@ -1756,19 +1790,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">「=」の前にプロセス名がありません。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」にはすでにルールがあります。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+200"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルの入れ子が %1 段より深くなっています</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">メンバー「%1」が最上位に 2 回あります</translation>
@@ -1780,57 +1814,59 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">メンバー「%1」が %2 に 2 回あります</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルは正しい JSON ではありません（%1 行目、%2 桁目）</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルは正しい JSON ではありません</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+322"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルが %1 を超えています</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1、キー %2（%3）</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 のキーの項目</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+13"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が整数ではありません</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」が文字列ではありません</translation>
@@ -1867,12 +1903,14 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルのバージョンは %1 で、このツールが読めるバージョン（%2）より新しいものです</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルのバージョンは %1 ですが、そのバージョンは存在しません</translation>
@@ -1950,21 +1988,21 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">キーの項目にオブジェクトでないものがあります</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キー「%1」は不明です</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 が 2 回あります</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 がありません</translation>
@@ -1976,19 +2014,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 はありません。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルの値が %1 個を超えています。バックアップよりはるかに多い数です</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="-88"/>
+        <location filename="../cli/session.cpp" line="-97"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">デモボードを %1 に保存できません：%2。次のコマンドはデモ本来のプロファイルから始まります。</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+132"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロット %1 / %2 を読み込み中</translation>
@@ -2000,6 +2038,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">スロット %1 / %2 を書き込み中</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-116"/>
         <location filename="../cli/profile_file.cpp" line="-107"/>
         <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
@@ -2007,19 +2046,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">標準入力</translation>
     </message>
     <message>
-        <location filename="../cli/game_switch.cpp" line="+38"/>
+        <location filename="../cli/game_switch.cpp" line="+43"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定ウィンドウにデバイスが接続されていません。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定ウィンドウは使用中で、切り替えは%1待つことになります。要求は取り消され、何も変更されていません。</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+76"/>
+        <location filename="../app/game_switch.cpp" line="+90"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ウィンドウのデバイス操作が終わるまで</translation>
@@ -2085,242 +2124,291 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">結果を JSON で標準出力に出力する</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 は使われません：%2。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイルはライブラリのプロファイルではありません：「format」が「%1」ではありません</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前が UTF-8 のテキストではありません</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前が空です</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前が空白だけです</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前は %1 文字です。デバイスの名前は最大 %2 文字です</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリ %1 を読み込めません：%2。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 は使われません：名前「%2」は %3 がすでに使っています。どちらかの名前を変えるか削除してください。</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリのフォルダーがありません：XDG_DATA_HOME も HOME も設定されていません。</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリに「%1」という名前のプロファイルはありません。「korvo-tavrel-cli library」で一覧を表示できます。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリに「%1」という名前のプロファイルはありません。「%2」のことですか？</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリ %1 を作成できません：%2。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリ %1 に書き込めません：%2。</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリには「%1」という名前のプロファイル（%2）がすでにあります。別の名前を選ぶか、--replace を付けて置き換えてください。</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルライブラリには「%1」という名前のプロファイル（%2）がすでにあります。</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルは「%1」として保存されましたが、古いファイル %2 を削除できませんでした：%3。</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 を削除できません：%2。</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 にはライブラリにないプロファイルが入っていますが、プロファイルライブラリ %2 に保存できなかった（%3）ため、何も書き込まれていません。</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 は取り込まれません：%2。</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+83"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">完全なプロファイルファイルではありません</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイルでも、ライブラリのプロファイルでも、バックアップでもありません</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 に書き込めません：%2。</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名前付きのプロファイルをコンピューターに保存し、デバイスに入れる（コマンドがなければ一覧）</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリのプロファイルの名前（大文字と小文字は区別しません）</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリを一覧表示する：名前、連射キー、保存日時、使えないファイル</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">show がスロットを表示するように、ライブラリのプロファイルを表示する</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリファイルの JSON を標準出力に出す</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">スロットのプロファイルをライブラリに保存する</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存する名前</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">同じ名前のライブラリのプロファイルを置き換える</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリのプロファイルをスロットに入れる（違う部分だけを書き込む）</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリのプロファイルの名前を変える</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリからプロファイルを削除する</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイル（109 バイト）、ライブラリファイル、バックアップ全体（12 個のプロファイル）をライブラリに追加する</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイル。- は標準入力</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリのプロファイルを 109 バイトのプロファイルファイルに書き出す（--json なら JSON）</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ファイル。- は標準出力</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">ライブラリファイルの JSON を書き出す（別のコンピューターと共有するため）</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キー %1（%2）</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">キーの項目</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="-10"/>
         <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「プロセス名 = スロット」または「プロセス名 = スロット profile 名前」の形式で書いてください。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the profile&apos;s name cannot be used: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルの名前が使えません: %1。</translation>
     </message>
     <message>
+        <location filename="../cli/game_run.cpp" line="-9"/>
         <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">先に SLOT へ書き込むプロファイルライブラリのプロファイル（異なる部分のみ）</translation>
     </message>
     <message>
+        <location line="-40"/>
         <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2 が起動した 1 個のプロセスが実行中のため %1 のままです：%3。Ctrl+C で今すぐ戻ります</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%3 が起動した %2 個のプロセスが実行中のため %1 のままです：%4。Ctrl+C で今すぐ戻ります</translation>
     </message>
     <message>
+        <location filename="../cli/autoswitch.cpp" line="-97"/>
         <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：15 バイト以上の名前はプログラムファイルかコマンドラインの最初の語にのみ一致し、スクリプト名には一致しません：%2</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="-20"/>
         <source>%1 The configuration window is not asked, and running games are not recorded.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 設定ウィンドウには問い合わせず、実行中のゲームも記録しません。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../cli/run.cpp" line="-30"/>
         <source>%1 is missing; %2 shows what the command takes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 がありません。コマンドが受け取るものは %2 で確認できます。</translation>
@@ -2338,25 +2426,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">コマンドラインが正しくありません（%1）。受け取るものは %2 で確認できます。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../cli/session.cpp" line="-141"/>
         <source>With --demo, the command runs on a simulated board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">--demo を付けると、コマンドはシミュレートされたデバイスで実行されます。</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+29"/>
+        <location filename="../cli/backup.cpp" line="-15"/>
         <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">バックアップファイル %1 を書き込めません：%2。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/profile_file.cpp" line="+8"/>
         <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 はデバイス全体のバックアップで、プロファイルファイルではないため、何も書き込まれていません。バックアップをデバイスに書き込むには「korvo-tavrel-cli restore FILE」を使います。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+34"/>
         <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイルはバイナリのため、端末には書き出しません。ファイル名を指定するか、出力をファイルかプログラムに渡してください（「&gt; street.bin」、「| korvo-tavrel-cli import 360/1 -」）。</translation>
@@ -2366,11 +2454,6 @@ It replaces %3, “%4”, on the board.</source>
         <source>cannot write the profile file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">プロファイルファイル %1 を書き込めません：%2。</translation>
-    </message>
-    <message>
-        <source>the configuration window is open, so the profile library&apos;s &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">設定ウィンドウが開いているため、プロファイルライブラリの「%1」は %2 に書き込まれません。run に書き込ませるにはウィンドウを閉じてください。</translation>
     </message>
 </context>
 </TS>

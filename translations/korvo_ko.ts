@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+20"/>
+        <location filename="../app/failures.cpp" line="+21"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -92,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 도구를 닫을 때까지 선택은 유지됩니다.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -110,7 +110,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">프로필 (*.bin *.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+35"/>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치 전체 백업…</translation>
@@ -147,6 +147,7 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일을 열 수 없습니다: %1.</translation>
@@ -189,6 +190,7 @@ Check the connection, then restore again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">없음</translation>
@@ -460,7 +462,8 @@ Series X|S</translation>
         <translation type="unfinished">이 이름은 사용할 수 없습니다: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -773,7 +776,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">교체 가능</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+123"/>
+        <location filename="../ui/main_screen.cpp" line="+124"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -916,7 +919,7 @@ Console</source>
         <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+258"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 %1: %2</translation>
@@ -940,7 +943,7 @@ Console</source>
         <translation type="unfinished">파일이 너무 짧아 프로필 파일이 아닙니다.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo 프로필 파일이 아닙니다.</translation>
@@ -1048,11 +1051,36 @@ Console</source>
         <translation type="unfinished">연사 속도를 내립니다</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+29"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 (%2 실행 중)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is active for %2, but without &quot;%3&quot; from the profile library: %4</source>
+        <extracomment>A game&apos;s profile from the library was not put onto its slot, which is active all the same. %1 the profile (&quot;Xbox Original profile 2&quot;), %2 the game (&quot;SF6.exe&quot;), %3 the library profile, %4 why, a sentence of its own.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1이(가) %2에 대해 활성화되었지만 프로필 라이브러리의 &quot;%3&quot;은(는) 불러오지 않았습니다: %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the library has no profile of that name.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">라이브러리에 그 이름의 프로필이 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the board cannot hold its name in the interface language&apos;s code page.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 인터페이스 언어의 코드 페이지로 그 이름을 저장할 수 없습니다.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the board did not take it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">장치가 쓰기를 받아들이지 않았습니다.</translation>
     </message>
     <message>
         <location filename="../ui/turbo_screen.cpp" line="-30"/>
@@ -1062,14 +1090,14 @@ Console</source>
         <translation type="unfinished">혼합</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+2"/>
+        <location filename="../ui/editing_kit.cpp" line="+5"/>
         <source>No function</source>
         <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">기능 없음</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-119"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1097,14 +1125,14 @@ Console</source>
         <translation type="unfinished">설정 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>Key %1: sends %2, turbo on at %3 hits a second</source>
         <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">버튼 %1: %2 전송, 연사 켜짐, 초당 %3회</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/name_dialog.cpp" line="+5"/>
         <source>This interface language writes profile names in code page %1, which has no %2.
 Change the name, or start the tool in a language that writes them: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1127,7 +1155,7 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1자 / 최대 %2자</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/profile_files.cpp" line="-6"/>
         <source>This file is too large to be a profile file, which is 109 bytes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 너무 커서 프로필 파일(109바이트)이 아닙니다.</translation>
@@ -1141,7 +1169,7 @@ To write it to the board, choose “%1” in the menu (right click).</source>
 장치에 기록하려면 메뉴(오른쪽 클릭)에서 “%1”을(를) 선택하십시오.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Import the profile “%1” from %2?
 It replaces %3, “%4”, on the board.</source>
         <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
@@ -1160,19 +1188,19 @@ It replaces %3, “%4”, on the board.</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+161"/>
+        <location filename="../cli/game_run.cpp" line="+235"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 시작할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 실행할 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+91"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1(으)로의 전환은 대기 중입니다: %2</translation>
@@ -1196,13 +1224,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1을(를) 다시 활성화하지 못했습니다: %2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-67"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;은(는) 슬롯이 아닙니다(%2). 프로필을 전환하지 않고 게임을 실행합니다.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+119"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">전용 슬롯으로 게임을 실행한 뒤 선택한 프로필로 돌아가기</translation>
@@ -1214,7 +1242,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">명령이 실행되는 동안 활성화할 슬롯</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">명령이 끝날 때 활성화할 슬롯(기본값: 창에서 선택한 프로필)</translation>
@@ -1232,7 +1260,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">korvo-tavrel-cli: Korvo 아케이드 스틱(0c12:0bf7)의 프로필 12개를 백업, 복원, 표시, 편집하고 키 입력을 확인합니다. 설정 창과 이 프로그램은 장치를 동시에 사용하지 않습니다.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">출력을 쓸 수 없습니다%1. 명령의 결과가 사라졌습니다.</translation>
@@ -1250,7 +1278,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">&quot;%1&quot;은(는) 명령이 아닙니다. &quot;%2&quot;을(를) 뜻하셨나요? 명령은 %3입니다(--help 참조).</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+29"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이 도움말을 출력하고 끝내기</translation>
@@ -1310,13 +1338,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 의 장치를 열 수 없습니다(%2): 시스템이 장치를 열지 못했습니다. 장치를 뽑았다가 다시 연결하고, 그래도 실패하면 커널 로그(&quot;journalctl -k&quot;)에서 장치의 오류를 확인하세요.</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+125"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Korvo 장치(0c12:0bf7)를 찾을 수 없습니다. 장치를 연결한 뒤 다시 시도하십시오.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1에 Korvo 장치가 없습니다. &quot;korvo-tavrel-cli list&quot;로 찾은 장치를 볼 수 있습니다.</translation>
@@ -1425,25 +1453,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">장치가 %1(으)로 전환되지 않았습니다%2. 연결을 확인한 뒤 다시 시도하십시오.</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="+130"/>
+        <location filename="../config/file_io.cpp" line="+131"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+25"/>
+        <location filename="../cli/autoswitch.cpp" line="+31"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, %2번째 줄: %3</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The rules read before stay.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이전에 읽은 규칙이 그대로 유지됩니다.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+82"/>
         <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 실행 중이지만 %2을(를) 활성화하지 못했습니다: %3 다시 시도합니다.</translation>
@@ -1461,7 +1489,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">게임이 실행되는 동안 그 게임의 슬롯을 활성화(games.conf)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/backup.cpp" line="+41"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 12개 모두를 JSON 파일 하나에 쓰기</translation>
@@ -1474,12 +1502,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+346"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">장치가 %1에 대한 변경을 받아들였지만 다시 읽은 내용이 다릅니다.</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+58"/>
+        <location filename="../cli/edits.cpp" line="+59"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;은(는) 키가 아닙니다. 키는 %2입니다.</translation>
@@ -1498,6 +1527,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름에 코드 페이지 %1의 장치 이름에 쓸 수 없는 문자가 있습니다: %2.</translation>
@@ -1510,12 +1540,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 %1바이트로 %2보다 깁니다.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키에 기능을 지정(연사 켜기/끄기 포함). 버튼 매핑 화면의 저장과 같음</translation>
@@ -1524,7 +1555,8 @@ It replaces %3, “%4”, on the board.</source>
         <location line="+2"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1532,7 +1564,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">슬롯</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-68"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키(키 자체의 기능 이름으로)</translation>
@@ -1569,6 +1601,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">새 이름</translation>
@@ -1598,7 +1631,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">복사본의 모든 버튼의 연사를 끔(대회용, &quot;check&quot; 참조)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯을 장치의 활성 슬롯으로 만들기</translation>
@@ -1634,7 +1667,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">기능 코드가 23보다 큰 키가 있습니다</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일 %1을(를) 읽을 수 없습니다.</translation>
@@ -1646,7 +1679,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1은(는) 프로필 파일이 아니므로 아무것도 기록되지 않았습니다: %2.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+61"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 하나를 109바이트 프로필 파일(창의 형식)로 쓰기</translation>
@@ -1706,13 +1739,14 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">JSON(백업 파일의 슬롯 항목, 키 24개 모두)을 표준 출력에 출력</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">어느 화면에도 나오지 않는 키도 나열(KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
     <message>
-        <location filename="../config/message.cpp" line="+29"/>
+        <location filename="../config/message.cpp" line="+65"/>
         <source>%1, %2</source>
         <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1732,7 +1766,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">&quot;%1&quot;은(는) 슬롯이 아닙니다. 슬롯은 %2입니다.</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="-11"/>
+        <location filename="../config/file_io.cpp" line="-12"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 일반 파일이 아니므로 읽지 않습니다.</translation>
@@ -1744,7 +1778,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1은(는) 이 종류의 파일 한도인 %2보다 크므로 읽지 않습니다.</translation>
     </message>
     <message>
-        <location filename="../config/games_rules.cpp" line="+33"/>
+        <location filename="../config/games_rules.cpp" line="+36"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;프로세스 이름 = 슬롯&quot; 형식이어야 합니다.</translation>
@@ -1756,19 +1790,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">&quot;=&quot; 앞에 프로세스 이름이 없습니다.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;에는 이미 규칙이 있습니다.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+200"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일의 중첩이 %1단계보다 깊습니다</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">멤버 &quot;%1&quot;이(가) 최상위에 두 번 나옵니다</translation>
@@ -1780,57 +1814,59 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">멤버 &quot;%1&quot;이(가) %2에 두 번 나옵니다</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 올바른 JSON이 아닙니다(%1번째 줄, %2번째 열)</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 올바른 JSON이 아닙니다</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+322"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 %1보다 큽니다</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1, 키 %2(%3)</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1의 키 항목</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+13"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 정수가 아닙니다</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot;이(가) 텍스트가 아닙니다</translation>
@@ -1867,12 +1903,14 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일 버전이 %1(으)로, 이 도구가 읽을 수 있는 버전(%2)보다 새롭습니다</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일 버전이 %1인데, 그런 버전은 없습니다</translation>
@@ -1950,21 +1988,21 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">키 항목 중 객체가 아닌 것이 있습니다</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 &quot;%1&quot;을(를) 알 수 없습니다</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 두 번 나옵니다</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 없습니다</translation>
@@ -1976,19 +2014,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1이(가) 없습니다.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일에 값이 %1개보다 많습니다. 백업보다 훨씬 많습니다</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="-88"/>
+        <location filename="../cli/session.cpp" line="-97"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">데모 보드를 %1에 보관할 수 없습니다: %2. 다음 명령은 데모 자체 프로필로 시작합니다.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+132"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯 %1/%2 읽는 중</translation>
@@ -2000,6 +2038,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">슬롯 %1/%2 쓰는 중</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-116"/>
         <location filename="../cli/profile_file.cpp" line="-107"/>
         <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
@@ -2007,19 +2046,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">표준 입력</translation>
     </message>
     <message>
-        <location filename="../cli/game_switch.cpp" line="+38"/>
+        <location filename="../cli/game_switch.cpp" line="+43"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">설정 창에 연결된 장치가 없습니다.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">설정 창이 사용 중이어서 %1 기다려야 전환됩니다. 요청을 취소했으며 아무것도 바뀌지 않았습니다.</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+76"/>
+        <location filename="../app/game_switch.cpp" line="+90"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">창의 장치 작업이 끝날 때까지</translation>
@@ -2085,242 +2124,291 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">결과를 JSON으로 표준 출력에 인쇄</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 사용되지 않습니다: %2.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일이 라이브러리 프로필이 아닙니다: &quot;format&quot;이 &quot;%1&quot;이(가) 아닙니다</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 UTF-8 텍스트가 아닙니다</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 비어 있습니다</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 공백뿐입니다</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름이 %1자입니다. 장치의 이름은 최대 %2자입니다</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 %1을(를) 읽을 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 사용되지 않습니다: 이름 &quot;%2&quot;은(는) %3이(가) 이미 쓰고 있습니다. 둘 중 하나의 이름을 바꾸거나 삭제하십시오.</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 폴더가 없습니다: XDG_DATA_HOME도 HOME도 설정되어 있지 않습니다.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 &quot;%1&quot;이라는 프로필이 없습니다. &quot;korvo-tavrel-cli library&quot;로 목록을 볼 수 있습니다.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 &quot;%1&quot;이라는 프로필이 없습니다. &quot;%2&quot;을(를) 말씀하신 건가요?</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 %1을(를) 만들 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리 %1에 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 이미 &quot;%1&quot;이라는 프로필(%2)이 있습니다. 다른 이름을 고르거나 --replace를 붙여 바꾸십시오.</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 라이브러리에 이미 &quot;%1&quot;이라는 프로필(%2)이 있습니다.</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필은 &quot;%1&quot;(으)로 저장되었지만 이전 파일 %2을(를) 삭제할 수 없습니다: %3.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1을(를) 삭제할 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1에 라이브러리에 없는 프로필이 있는데 프로필 라이브러리 %2에 보관할 수 없으므로(%3) 아무것도 기록되지 않았습니다.</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 가져오지 않습니다: %2.</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+83"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">온전한 프로필 파일이 아닙니다</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일도, 라이브러리 프로필도, 백업도 아닙니다</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1에 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">이름 붙인 프로필을 컴퓨터에 보관하고 장치에 넣기(명령이 없으면 목록)</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필의 이름(대소문자 구분 없음)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 목록: 이름, 터보 키, 저장 시각, 쓸 수 없는 파일</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">show가 슬롯을 보여 주듯이 라이브러리 프로필을 보여 주기</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 파일의 JSON을 표준 출력에 출력</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">슬롯의 프로필을 라이브러리에 저장</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">저장할 이름</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">같은 이름의 라이브러리 프로필을 바꾸기</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필을 슬롯에 넣기(다른 부분만 기록)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필 이름 바꾸기</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리에서 프로필 삭제</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일(109바이트), 라이브러리 파일, 전체 백업(프로필 12개)을 라이브러리에 추가</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일. -는 표준 입력</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">라이브러리 프로필을 109바이트 프로필 파일로 쓰기(--json이면 JSON)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">파일. -는 표준 출력</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">다른 컴퓨터와 공유할 수 있도록 라이브러리 파일의 JSON을 쓰기</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 %1(%2)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">키 항목</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="-10"/>
         <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;프로세스 이름 = 슬롯&quot; 또는 &quot;프로세스 이름 = 슬롯 profile 이름&quot; 형식이어야 합니다.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the profile&apos;s name cannot be used: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 이름을 사용할 수 없습니다: %1.</translation>
     </message>
     <message>
+        <location filename="../cli/game_run.cpp" line="-9"/>
         <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">먼저 SLOT에 넣을 프로필 라이브러리의 프로필(다른 부분만)</translation>
     </message>
     <message>
+        <location line="-40"/>
         <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2이(가) 시작한 프로세스 1개가 실행 중이므로 %1을(를) 유지합니다: %3. Ctrl+C를 누르면 바로 돌아갑니다</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%3이(가) 시작한 프로세스 %2개가 실행 중이므로 %1을(를) 유지합니다: %4. Ctrl+C를 누르면 바로 돌아갑니다</translation>
     </message>
     <message>
+        <location filename="../cli/autoswitch.cpp" line="-97"/>
         <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: 15바이트 이상인 이름은 프로그램 파일이나 명령줄의 첫 단어에만 맞고, 스크립트 이름에는 맞지 않습니다: %2</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="-20"/>
         <source>%1 The configuration window is not asked, and running games are not recorded.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 설정 창에 묻지 않으며, 실행 중인 게임도 기록하지 않습니다.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../cli/run.cpp" line="-30"/>
         <source>%1 is missing; %2 shows what the command takes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1이(가) 없습니다. 명령이 받는 내용은 %2에서 볼 수 있습니다.</translation>
@@ -2338,25 +2426,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">명령줄이 올바르지 않습니다(%1). 받는 내용은 %2에서 볼 수 있습니다.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../cli/session.cpp" line="-141"/>
         <source>With --demo, the command runs on a simulated board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">--demo를 붙이면 명령이 모의 장치에서 실행됩니다.</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+29"/>
+        <location filename="../cli/backup.cpp" line="-15"/>
         <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">백업 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/profile_file.cpp" line="+8"/>
         <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1은(는) 장치 전체의 백업이며 프로필 파일이 아니므로 아무것도 기록되지 않았습니다. 백업을 장치에 기록하려면 &quot;korvo-tavrel-cli restore FILE&quot;을 사용하십시오.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+34"/>
         <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일은 바이너리이므로 터미널에 쓰지 않습니다. 파일 이름을 지정하거나 출력을 파일이나 프로그램으로 보내십시오(&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</translation>
@@ -2366,11 +2454,6 @@ It replaces %3, “%4”, on the board.</source>
         <source>cannot write the profile file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">프로필 파일 %1을(를) 쓸 수 없습니다: %2.</translation>
-    </message>
-    <message>
-        <source>the configuration window is open, so the profile library&apos;s &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">설정 창이 열려 있어 프로필 라이브러리의 &quot;%1&quot;을(를) %2에 쓰지 않습니다. run이 쓰게 하려면 창을 닫으세요.</translation>
     </message>
 </context>
 </TS>

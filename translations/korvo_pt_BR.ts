@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+20"/>
+        <location filename="../app/failures.cpp" line="+21"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -92,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -110,7 +110,7 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
         <translation type="unfinished">Perfis (*.bin *.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+35"/>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Fazer backup da placa inteira…</translation>
@@ -147,6 +147,7 @@ Sua escolha vale até a ferramenta ser fechada.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Não foi possível abrir o arquivo: %1.</translation>
@@ -189,6 +190,7 @@ Verifique a conexão e restaure novamente.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhum</translation>
@@ -460,7 +462,8 @@ Series X|S</translation>
         <translation type="unfinished">Este nome não pode ser usado: %1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -773,7 +776,7 @@ por isso a ferramenta não a usa. Ela tentará de novo em breve.</translation>
         <translation type="unfinished">Trocar</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+123"/>
+        <location filename="../ui/main_screen.cpp" line="+124"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -917,7 +920,7 @@ console</translation>
         <translation type="unfinished">%1, %2</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+258"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Perfil %1: %2</translation>
@@ -941,7 +944,7 @@ console</translation>
         <translation type="unfinished">Este arquivo é curto demais para ser um arquivo de perfil.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este não é um arquivo de perfil Korvo.</translation>
@@ -1049,11 +1052,36 @@ console</translation>
         <translation type="unfinished">Turbo mais lento</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+29"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 com %2 em execução</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is active for %2, but without &quot;%3&quot; from the profile library: %4</source>
+        <extracomment>A game&apos;s profile from the library was not put onto its slot, which is active all the same. %1 the profile (&quot;Xbox Original profile 2&quot;), %2 the game (&quot;SF6.exe&quot;), %3 the library profile, %4 why, a sentence of its own.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 está ativo para %2, mas sem &quot;%3&quot; da biblioteca de perfis: %4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the library has no profile of that name.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a biblioteca não tem nenhum perfil com esse nome.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the board cannot hold its name in the interface language&apos;s code page.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a placa não consegue guardar o nome na página de código do idioma da interface.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the board did not take it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">a placa não o aceitou.</translation>
     </message>
     <message>
         <location filename="../ui/turbo_screen.cpp" line="-30"/>
@@ -1063,14 +1091,14 @@ console</translation>
         <translation type="unfinished">mista</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+2"/>
+        <location filename="../ui/editing_kit.cpp" line="+5"/>
         <source>No function</source>
         <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Sem função</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-119"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1098,14 +1126,14 @@ console</translation>
         <translation type="unfinished">Perfil %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>Key %1: sends %2, turbo on at %3 hits a second</source>
         <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Botão %1: envia %2, turbo ligado a %3 toques por segundo</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/name_dialog.cpp" line="+5"/>
         <source>This interface language writes profile names in code page %1, which has no %2.
 Change the name, or start the tool in a language that writes them: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1128,7 +1156,7 @@ Altere o nome e confirme novamente.</translation>
         <translation type="unfinished">%1 de no máximo %2 caracteres</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/profile_files.cpp" line="-6"/>
         <source>This file is too large to be a profile file, which is 109 bytes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Este arquivo é grande demais para ser um arquivo de perfil, que tem 109 bytes.</translation>
@@ -1142,7 +1170,7 @@ To write it to the board, choose “%1” in the menu (right click).</source>
 Para gravá-lo na placa, escolha “%1” no menu (clique com o botão direito).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Import the profile “%1” from %2?
 It replaces %3, “%4”, on the board.</source>
         <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
@@ -1161,19 +1189,19 @@ Ele substitui %3, “%4”, na placa.</translation>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+161"/>
+        <location filename="../cli/game_run.cpp" line="+235"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível iniciar %1: %2.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível executar %1: %2.</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+91"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a troca para %1 aguarda %2</translation>
@@ -1197,13 +1225,13 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">%1 não foi ativado novamente: %2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-67"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um slot (%2); o jogo é executado sem trocar de perfil.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+119"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">executa um jogo com o seu próprio slot e depois volta ao perfil escolhido</translation>
@@ -1215,7 +1243,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">o slot ativo enquanto o comando roda</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o slot ativado quando o comando termina (padrão: o perfil escolhido na janela)</translation>
@@ -1233,7 +1261,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">korvo-tavrel-cli: backup, restauração, exibição e edição dos doze perfis de uma placa arcade Korvo (0c12:0bf7), e observação das suas teclas. A janela de configuração e este programa nunca usam a placa ao mesmo tempo.</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não foi possível gravar a saída%1; o resultado do comando foi perdido.</translation>
@@ -1251,7 +1279,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">&quot;%1&quot; não é um comando; você quis dizer &quot;%2&quot;? Os comandos são %3 (veja --help).</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+29"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mostra esta ajuda e sai</translation>
@@ -1311,13 +1339,13 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">não é possível abrir a placa em %1 (%2): o sistema não conseguiu abri-la; desconecte e reconecte a placa e, se ainda falhar, procure os erros da placa no log do kernel (&quot;journalctl -k&quot;).</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+125"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">nenhuma placa Korvo (0c12:0bf7) foi encontrada; conecte-a e tente novamente.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não há placa Korvo em %1; &quot;korvo-tavrel-cli list&quot; mostra as placas encontradas.</translation>
@@ -1426,25 +1454,25 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">a placa não mudou para %1%2; verifique a conexão e tente novamente.</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="+130"/>
+        <location filename="../config/file_io.cpp" line="+131"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível ler %1: %2.</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+25"/>
+        <location filename="../cli/autoswitch.cpp" line="+31"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1, linha %2: %3</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The rules read before stay.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">As regras lidas antes continuam valendo.</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+82"/>
         <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 está em execução, mas %2 não foi ativado: %3 Será tentado novamente.</translation>
@@ -1462,7 +1490,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">ativa o slot de um jogo enquanto ele roda (games.conf)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/backup.cpp" line="+41"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava os doze slots em um arquivo JSON</translation>
@@ -1475,12 +1503,13 @@ Ele substitui %3, “%4”, na placa.</translation>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+346"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a placa aceitou a alteração em %1, mas ao ler de volta mostra outra coisa.</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+58"/>
+        <location filename="../cli/edits.cpp" line="+59"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é uma tecla; as teclas são %2.</translation>
@@ -1499,6 +1528,7 @@ Ele substitui %3, “%4”, na placa.</translation>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome contém caracteres que um nome na placa não admite na página de código %1: %2.</translation>
@@ -1511,12 +1541,13 @@ Ele substitui %3, “%4”, na placa.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome tem %1 bytes, mais que %2.</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">atribui uma função a uma tecla (e liga ou desliga o turbo), como ao salvar na tela de remapeamento</translation>
@@ -1525,7 +1556,8 @@ Ele substitui %3, “%4”, na placa.</translation>
         <location line="+2"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1533,7 +1565,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">o slot</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-68"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a tecla, pelo nome da sua própria função</translation>
@@ -1570,6 +1602,7 @@ Ele substitui %3, “%4”, na placa.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o novo nome</translation>
@@ -1599,7 +1632,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">desligar o turbo em todos os botões da cópia (para torneios; veja &quot;check&quot;)</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">torna um slot o slot ativo da placa</translation>
@@ -1635,7 +1668,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">uma tecla tem um código de função maior que 23</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível ler o arquivo de perfil %1.</translation>
@@ -1647,7 +1680,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">%1 não é um arquivo de perfil; nada foi gravado: %2.</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+61"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava um slot em um arquivo de perfil de 109 bytes (o formato da janela)</translation>
@@ -1707,13 +1740,14 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">escreve JSON (as entradas de slot do arquivo de backup, as 24 teclas) na saída padrão</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista também as teclas que nenhuma tela mostra (KEY0, KEY3, KEY16..KEY23)</translation>
     </message>
     <message>
-        <location filename="../config/message.cpp" line="+29"/>
+        <location filename="../config/message.cpp" line="+65"/>
         <source>%1, %2</source>
         <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1733,7 +1767,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">&quot;%1&quot; não é um slot; os slots são %2.</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="-11"/>
+        <location filename="../config/file_io.cpp" line="-12"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é um arquivo comum, por isso não é lido.</translation>
@@ -1745,7 +1779,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">%1 é maior que %2, o limite para este tipo de arquivo, por isso não é lido.</translation>
     </message>
     <message>
-        <location filename="../config/games_rules.cpp" line="+33"/>
+        <location filename="../config/games_rules.cpp" line="+36"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">esperava-se &quot;nome do processo = slot&quot;.</translation>
@@ -1757,19 +1791,19 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">falta o nome do processo antes de &quot;=&quot;.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; já tem uma regra.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+200"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo aninha mais de %1 níveis</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes no nível superior</translation>
@@ -1781,57 +1815,59 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">o membro &quot;%1&quot; aparece duas vezes em %2</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido (linha %1, coluna %2)</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um JSON válido</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+322"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo é maior que %1</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: %2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, tecla %2 (%3)</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">slot %1, uma entrada de tecla</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+13"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é um número inteiro</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">&quot;%1&quot; não é texto</translation>
@@ -1868,12 +1904,14 @@ Ele substitui %3, “%4”, na placa.</translation>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, mais nova do que esta ferramenta lê (%2)</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo tem a versão %1, que não existe</translation>
@@ -1951,21 +1989,21 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">uma entrada de tecla não é um objeto</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a tecla &quot;%1&quot; é desconhecida</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 aparece duas vezes</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta %1</translation>
@@ -1977,19 +2015,19 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">%1 não existe.</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo contém mais de %1 valores, muito mais do que um backup</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="-88"/>
+        <location filename="../cli/session.cpp" line="-97"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível guardar a placa de demonstração em %1: %2; o próximo comando começa com os perfis próprios da demonstração.</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+132"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Lendo o slot %1 de %2</translation>
@@ -2001,6 +2039,7 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">Gravando o slot %1 de %2</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-116"/>
         <location filename="../cli/profile_file.cpp" line="-107"/>
         <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
@@ -2008,19 +2047,19 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">a entrada padrão</translation>
     </message>
     <message>
-        <location filename="../cli/game_switch.cpp" line="+38"/>
+        <location filename="../cli/game_switch.cpp" line="+43"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a janela de configuração não tem nenhuma placa.</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a janela de configuração está ocupada e só faria a troca %1; o pedido foi retirado e nada mudou.</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+76"/>
+        <location filename="../app/game_switch.cpp" line="+90"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">até terminar o trabalho da janela com a placa</translation>
@@ -2086,242 +2125,291 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">imprimir o resultado como JSON na saída padrão</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é usado: %2.</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo não é um perfil de biblioteca: &quot;format&quot; não é &quot;%1&quot;</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome não é texto UTF-8</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome está vazio</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome só tem espaços</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome tem %1 caracteres; um nome da placa comporta no máximo %2</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível ler a biblioteca de perfis %1: %2.</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é usado: dá o nome &quot;%2&quot;, que %3 já dá; renomeie ou remova um deles.</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis não tem pasta: nem XDG_DATA_HOME nem HOME estão definidas.</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis não tem nenhum perfil chamado &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; a lista.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis não tem nenhum perfil chamado &quot;%1&quot;; você quis dizer &quot;%2&quot;?</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível criar a biblioteca de perfis %1: %2.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível gravar na biblioteca de perfis %1: %2.</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis já tem um perfil chamado &quot;%1&quot; (%2); escolha outro nome ou acrescente --replace para substituí-lo.</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">a biblioteca de perfis já tem um perfil chamado &quot;%1&quot; (%2).</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o perfil foi salvo como &quot;%1&quot;, mas o arquivo antigo %2 não pôde ser removido: %3.</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível remover %1: %2.</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 tem um perfil que a biblioteca não tem e ele não pôde ser guardado na biblioteca de perfis %2 (%3), então nada foi gravado.</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 não é importado: %2.</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+83"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é um arquivo de perfil completo</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é um arquivo de perfil, um perfil de biblioteca nem um backup</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível gravar %1: %2.</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">guarda perfis com nome no computador e os coloca na placa (lista quando nenhum comando é dado)</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome do perfil da biblioteca (sem distinguir maiúsculas)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">lista a biblioteca: nome, teclas com turbo, quando foi salvo e os arquivos com defeito</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">mostra um perfil da biblioteca como show mostra um slot</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">imprime o JSON do arquivo da biblioteca na saída padrão</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">salva na biblioteca o perfil de um slot</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome com que guardá-lo</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">substitui um perfil da biblioteca com esse nome</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">coloca um perfil da biblioteca em um slot, gravando só o que difere</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">renomeia um perfil da biblioteca</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">remove um perfil da biblioteca</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">adiciona à biblioteca arquivos de perfil (109 bytes), arquivos da biblioteca ou backups inteiros (doze perfis)</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">os arquivos; - para a entrada padrão</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava um perfil da biblioteca como arquivo de perfil de 109 bytes, ou JSON com --json</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o arquivo; - para a saída padrão</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">grava o JSON do arquivo da biblioteca, para compartilhar com outro computador</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">tecla %1 (%2)</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">uma entrada de tecla</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="-10"/>
         <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">esperava-se &quot;nome do processo = slot&quot; ou &quot;nome do processo = slot profile NOME&quot;.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the profile&apos;s name cannot be used: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o nome do perfil não pode ser usado: %1.</translation>
     </message>
     <message>
+        <location filename="../cli/game_run.cpp" line="-9"/>
         <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">o perfil da biblioteca de perfis posto antes em SLOT (só o que difere)</translation>
     </message>
     <message>
+        <location line="-40"/>
         <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 continua enquanto 1 processo iniciado por %2 é executado: %3; Ctrl+C volta agora</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 continua enquanto %2 processos iniciados por %3 são executados: %4; Ctrl+C volta agora</translation>
     </message>
     <message>
+        <location filename="../cli/autoswitch.cpp" line="-97"/>
         <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1: nomes de 15 bytes ou mais correspondem só a um arquivo de programa ou à primeira palavra de uma linha de comando, nunca ao nome de um script: %2</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="-20"/>
         <source>%1 The configuration window is not asked, and running games are not recorded.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 A janela de configuração não é consultada, e os jogos em execução não são registrados.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../cli/run.cpp" line="-30"/>
         <source>%1 is missing; %2 shows what the command takes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">falta %1; %2 mostra o que o comando aceita.</translation>
@@ -2339,25 +2427,25 @@ Ele substitui %3, “%4”, na placa.</translation>
         <translation type="unfinished">a linha de comando não está correta (%1); %2 mostra o que ela aceita.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../cli/session.cpp" line="-141"/>
         <source>With --demo, the command runs on a simulated board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">Com --demo, o comando é executado em uma placa simulada.</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+29"/>
+        <location filename="../cli/backup.cpp" line="-15"/>
         <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível gravar o arquivo de backup %1: %2.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/profile_file.cpp" line="+8"/>
         <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 é um backup da placa inteira, não um arquivo de perfil, então nada foi gravado; &quot;korvo-tavrel-cli restore FILE&quot; grava um backup na placa.</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+34"/>
         <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">um arquivo de perfil é binário, então não é gravado em um terminal; informe um nome de arquivo ou envie a saída para um arquivo ou programa (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</translation>
@@ -2367,11 +2455,6 @@ Ele substitui %3, “%4”, na placa.</translation>
         <source>cannot write the profile file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">não é possível gravar o arquivo de perfil %1: %2.</translation>
-    </message>
-    <message>
-        <source>the configuration window is open, so the profile library&apos;s &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">a janela de configuração está aberta, então o perfil &quot;%1&quot; da biblioteca não é colocado em %2; feche a janela para que o run o coloque.</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+20"/>
+        <location filename="../app/failures.cpp" line="+21"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -92,7 +92,7 @@ Your choice stays in effect until the tool is closed.</source>
 在关闭本工具之前，您的选择仍然有效。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">BIN (*.bin)</translation>
@@ -110,7 +110,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">配置 (*.bin *.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+35"/>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">备份整个设备…</translation>
@@ -147,6 +147,7 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法打开文件：%1。</translation>
@@ -189,6 +190,7 @@ Check the connection, then restore again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无</translation>
@@ -460,7 +462,8 @@ Series X|S</translation>
         <translation type="unfinished">无法使用此名称：%1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -773,7 +776,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation type="unfinished">可交换</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+123"/>
+        <location filename="../ui/main_screen.cpp" line="+124"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -916,7 +919,7 @@ Console</source>
         <translation type="unfinished">%1，%2</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+258"/>
         <source>Profile %1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置 %1：%2</translation>
@@ -940,7 +943,7 @@ Console</source>
         <translation type="unfinished">文件太短，不是有效的配置文件。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>This is not a Korvo profile file.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">这不是 Korvo 配置文件。</translation>
@@ -1048,11 +1051,36 @@ Console</source>
         <translation type="unfinished">减慢连发速度</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+29"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1（%2 运行中）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is active for %2, but without &quot;%3&quot; from the profile library: %4</source>
+        <extracomment>A game&apos;s profile from the library was not put onto its slot, which is active all the same. %1 the profile (&quot;Xbox Original profile 2&quot;), %2 the game (&quot;SF6.exe&quot;), %3 the library profile, %4 why, a sentence of its own.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 已为 %2 启用，但未载入配置库中的“%3”：%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the library has no profile of that name.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置库中没有这个名称的配置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the board cannot hold its name in the interface language&apos;s code page.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备无法以界面语言的代码页保存它的名称。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the board did not take it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">设备没有接受写入。</translation>
     </message>
     <message>
         <location filename="../ui/turbo_screen.cpp" line="-30"/>
@@ -1062,14 +1090,14 @@ Console</source>
         <translation type="unfinished">混合</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+2"/>
+        <location filename="../ui/editing_kit.cpp" line="+5"/>
         <source>No function</source>
         <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无功能</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-119"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1097,14 +1125,14 @@ Console</source>
         <translation type="unfinished">配置 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>Key %1: sends %2, turbo on at %3 hits a second</source>
         <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键 %1：发送 %2，连发开启，每秒 %3 次</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/name_dialog.cpp" line="+5"/>
         <source>This interface language writes profile names in code page %1, which has no %2.
 Change the name, or start the tool in a language that writes them: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1127,7 +1155,7 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 个字符，最多 %2 个</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/profile_files.cpp" line="-6"/>
         <source>This file is too large to be a profile file, which is 109 bytes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件太大，不是配置文件（配置文件为 109 字节）。</translation>
@@ -1141,7 +1169,7 @@ To write it to the board, choose “%1” in the menu (right click).</source>
 要将它写入设备，请在菜单（右键单击）中选择“%1”。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Import the profile “%1” from %2?
 It replaces %3, “%4”, on the board.</source>
         <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
@@ -1160,19 +1188,19 @@ It replaces %3, “%4”, on the board.</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+161"/>
+        <location filename="../cli/game_run.cpp" line="+235"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法启动 %1：%2。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法运行 %1：%2。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+91"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">切换到 %1 需要等待：%2</translation>
@@ -1196,13 +1224,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 未能再次设为当前配置：%2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-67"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">“%1”不是有效的配置位（%2）；游戏将在不切换配置的情况下运行。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+119"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以专属配置运行游戏，结束后回到您选择的配置</translation>
@@ -1214,7 +1242,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">命令运行期间使用的配置</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">命令结束时设为当前的配置（默认：窗口中选择的配置）</translation>
@@ -1232,7 +1260,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">korvo-tavrel-cli：备份、还原、显示和编辑 Korvo 摇杆（0c12:0bf7）的十二组配置，并观察其按键。设置窗口与本程序绝不会同时使用设备。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写出输出%1；命令的结果已丢失。</translation>
@@ -1250,7 +1278,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">“%1”不是命令；您是指“%2”吗？命令有 %3（请参阅 --help）。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+29"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">打印此帮助信息后退出</translation>
@@ -1310,13 +1338,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">无法打开位于 %1 的设备（%2）：系统打开失败；请拔出并重新插上设备，如果仍然失败，请在内核日志（&quot;journalctl -k&quot;）中查看设备的错误。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+125"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">找不到 Korvo 设备（0c12:0bf7）；请插上设备后再试一次。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 没有 Korvo 设备；“korvo-tavrel-cli list”会列出找到的设备。</translation>
@@ -1425,25 +1453,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">设备没有切换到%1%2；请检查连接，然后再试一次。</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="+130"/>
+        <location filename="../config/file_io.cpp" line="+131"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法读取 %1：%2。</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+25"/>
+        <location filename="../cli/autoswitch.cpp" line="+31"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1，第 %2 行：%3</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The rules read before stay.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">先前读取的规则仍然有效。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+82"/>
         <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 正在运行，但 %2 未能设为当前配置：%3 稍后会再试一次。</translation>
@@ -1461,7 +1489,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">游戏运行期间使用该游戏的配置（games.conf）</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/backup.cpp" line="+41"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将全部十二组配置写入一个 JSON 文件</translation>
@@ -1474,12 +1502,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+346"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">设备接受了对%1的更改，但读回的内容不同。</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+58"/>
+        <location filename="../cli/edits.cpp" line="+59"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">“%1”不是按键；按键有 %2。</translation>
@@ -1498,6 +1527,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称包含设备名称在代码页 %1 中无法容纳的字符：%2。</translation>
@@ -1510,12 +1540,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称有 %1 个字节，超过 %2。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">指定按键的功能（并开关其连发），如同按键定义界面的保存</translation>
@@ -1524,7 +1555,8 @@ It replaces %3, “%4”, on the board.</source>
         <location line="+2"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1532,7 +1564,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">配置</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-68"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键，以其本身的功能命名</translation>
@@ -1569,6 +1601,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">新名称</translation>
@@ -1598,7 +1631,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">关闭副本所有按键的连发（用于比赛；参见 &quot;check&quot;）</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置设为设备当前使用的配置</translation>
@@ -1634,7 +1667,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">有按键的功能代码大于 23</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法读取配置文件 %1。</translation>
@@ -1646,7 +1679,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 不是配置文件，没有写入任何内容：%2。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+61"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将一组配置写成 109 字节的配置文件（窗口的格式）</translation>
@@ -1706,13 +1739,14 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">在标准输出打印 JSON（备份文件的配置条目，全部 24 个按键）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">也列出没有界面显示的按键（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
     <message>
-        <location filename="../config/message.cpp" line="+29"/>
+        <location filename="../config/message.cpp" line="+65"/>
         <source>%1, %2</source>
         <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1732,7 +1766,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">“%1”不是槽位；槽位为 %2。</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="-11"/>
+        <location filename="../config/file_io.cpp" line="-12"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不是普通文件，因此不读取。</translation>
@@ -1744,7 +1778,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 大于此类文件的上限 %2，因此不读取。</translation>
     </message>
     <message>
-        <location filename="../config/games_rules.cpp" line="+33"/>
+        <location filename="../config/games_rules.cpp" line="+36"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">应为“进程名称 = 槽位”。</translation>
@@ -1756,19 +1790,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">“=”前缺少进程名称。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">“%1”已有规则。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+200"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件的嵌套层级超过 %1 层</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">成员“%1”在顶层出现两次</translation>
@@ -1780,57 +1814,59 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">成员“%1”在 %2 中出现两次</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件不是有效的 JSON（第 %1 行，第 %2 列）</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件不是有效的 JSON</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+322"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件大于 %1</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，按键 %2（%3）</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，某个按键条目</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+13"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">“%1”不是整数</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">“%1”不是文本</translation>
@@ -1867,12 +1903,14 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件版本为 %1，比本工具可读取的版本（%2）新</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件版本为 %1，此版本不存在</translation>
@@ -1950,21 +1988,21 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">某个按键条目不是对象</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未知的按键“%1”</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 出现两次</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少%1</translation>
@@ -1976,19 +2014,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件含有超过 %1 个值，远多于备份所含</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="-88"/>
+        <location filename="../cli/session.cpp" line="-97"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法将演示控制板保存在 %1：%2；下一个命令将从演示自带的配置文件开始。</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+132"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">正在读取槽位 %1 / %2</translation>
@@ -2000,6 +2038,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">正在写入槽位 %1 / %2</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-116"/>
         <location filename="../cli/profile_file.cpp" line="-107"/>
         <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
@@ -2007,19 +2046,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">标准输入</translation>
     </message>
     <message>
-        <location filename="../cli/game_switch.cpp" line="+38"/>
+        <location filename="../cli/game_switch.cpp" line="+43"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置窗口没有连接设备。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置窗口正忙，须等到%1后才会切换；请求已撤回，没有任何更改。</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+76"/>
+        <location filename="../app/game_switch.cpp" line="+90"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">窗口对设备的操作结束</translation>
@@ -2085,242 +2124,291 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">在标准输出以 JSON 打印结果</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不会被使用：%2。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件不是配置库的配置：“format”不是“%1”</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称不是 UTF-8 文本</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称为空</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称只有空格</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名称有 %1 个字符；设备上的名称最多 %2 个</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法读取配置库 %1：%2。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不会被使用：名称“%2”已由 %3 使用；请重命名或删除其中一个。</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库没有文件夹：XDG_DATA_HOME 和 HOME 都没有设置。</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中没有名为“%1”的配置；“korvo-tavrel-cli library”会列出配置库。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中没有名为“%1”的配置；您是指“%2”吗？</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法创建配置库 %1：%2。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写入配置库 %1：%2。</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中已有名为“%1”的配置（%2）；请选择其他名称，或加上 --replace 来替换它。</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中已有名为“%1”的配置（%2）。</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置已保存为“%1”，但无法删除旧文件 %2：%3。</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法删除 %1：%2。</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 中的配置不在配置库中，且无法保存到配置库 %2（%3），因此没有写入任何内容。</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不会被导入：%2。</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+83"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是完整的配置文件</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是配置文件、配置库的配置，也不是备份</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写入 %1：%2。</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">在电脑上保存具名的配置并写入设备（未指定命令时列出）</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置库中配置的名称（不区分大小写）</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">列出配置库：名称、连发按键、保存时间，以及无法使用的文件</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以 show 显示槽位的方式显示配置库中的配置</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置库文件的 JSON 输出到标准输出</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将槽位中的配置保存到配置库</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">保存时使用的名称</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">替换配置库中同名的配置</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置库中的配置写入槽位，只写入不同的部分</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">重命名配置库中的配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">从配置库删除配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置文件（109 字节）、配置库文件或整份备份（十二组配置）加入配置库</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件；- 表示标准输入</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">将配置库中的配置写成 109 字节的配置文件，或以 --json 写成 JSON</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">文件；- 表示标准输出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">写出配置库文件的 JSON，以便与其他电脑分享</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按键 %1（%2）</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某个按键条目</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="-10"/>
         <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">应为“进程名称 = 槽位”或“进程名称 = 槽位 profile 名称”。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the profile&apos;s name cannot be used: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法使用该配置文件名称：%1。</translation>
     </message>
     <message>
+        <location filename="../cli/game_run.cpp" line="-9"/>
         <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">先写入 SLOT 的配置文件库中的配置文件（仅写入不同部分）</translation>
     </message>
     <message>
+        <location line="-40"/>
         <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2 启动的 1 个进程仍在运行，%1 保持启用：%3；按 Ctrl+C 立即返回</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%3 启动的 %2 个进程仍在运行，%1 保持启用：%4；按 Ctrl+C 立即返回</translation>
     </message>
     <message>
+        <location filename="../cli/autoswitch.cpp" line="-97"/>
         <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：15 字节以上的名称只匹配程序文件或命令行的第一个词，不匹配脚本名称：%2</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="-20"/>
         <source>%1 The configuration window is not asked, and running games are not recorded.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不会询问配置窗口，也不会记录运行中的游戏。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../cli/run.cpp" line="-30"/>
         <source>%1 is missing; %2 shows what the command takes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少 %1；%2 会说明此命令需要的内容。</translation>
@@ -2338,25 +2426,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">命令行不正确（%1）；%2 会说明它需要的内容。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../cli/session.cpp" line="-141"/>
         <source>With --demo, the command runs on a simulated board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">加上 --demo，命令会在模拟设备上运行。</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+29"/>
+        <location filename="../cli/backup.cpp" line="-15"/>
         <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写入备份文件 %1：%2。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/profile_file.cpp" line="+8"/>
         <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 是整个设备的备份，不是配置文件，因此没有写入任何内容；“korvo-tavrel-cli restore FILE”可将备份写入设备。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+34"/>
         <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置文件是二进制数据，因此不会写到终端；请指定文件名，或将输出重定向到文件或程序（“&gt; street.bin”、“| korvo-tavrel-cli import 360/1 -”）。</translation>
@@ -2366,11 +2454,6 @@ It replaces %3, “%4”, on the board.</source>
         <source>cannot write the profile file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">无法写入配置文件 %1：%2。</translation>
-    </message>
-    <message>
-        <source>the configuration window is open, so the profile library&apos;s &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">配置窗口已打开，因此不会把配置文件库中的“%1”写入 %2；请关闭窗口，让 run 写入。</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name>Korvo</name>
     <message>
-        <location filename="../app/failures.cpp" line="+20"/>
+        <location filename="../app/failures.cpp" line="+21"/>
         <source>Profile %2 of %1 could not be read from the board.
 Check that the board is connected and in configuration mode, then choose the profile again. If it still cannot be read, unplug the board and plug it in again.</source>
         <translation>無法從設備讀取 %1 的配置 %2。
@@ -83,7 +83,7 @@ Your choice stays in effect until the tool is closed.</source>
 在關閉本工具之前，您的選擇仍然有效。</translation>
     </message>
     <message>
-        <location filename="../app/qt_dialogs.cpp" line="+17"/>
+        <location filename="../app/qt_dialogs.cpp" line="+23"/>
         <source>BIN (*.bin)</source>
         <translation>BIN (*.bin)</translation>
     </message>
@@ -99,7 +99,7 @@ Your choice stays in effect until the tool is closed.</source>
         <translation type="unfinished">配置 (*.bin *.json)</translation>
     </message>
     <message>
-        <location filename="../ui/board_files.cpp" line="+35"/>
+        <location filename="../ui/board_files.cpp" line="+37"/>
         <source>Back up the whole board…</source>
         <translation>備份整個設備…</translation>
     </message>
@@ -132,6 +132,7 @@ Your choice stays in effect until the tool is closed.</source>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../ui/library_dialog.cpp" line="+86"/>
         <source>The file could not be opened: %1.</source>
         <translation>無法開啟檔案：%1。</translation>
     </message>
@@ -169,6 +170,7 @@ Check the connection, then restore again.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../ui/library_dialog.cpp" line="-39"/>
         <source>none</source>
         <translation>無</translation>
     </message>
@@ -419,7 +421,8 @@ Series X|S</translation>
         <translation type="unfinished">無法使用此名稱：%1。</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../ui/name_dialog.cpp" line="+4"/>
         <source>A profile name on the board cannot hold these characters: %1
 Change the name, then confirm again.</source>
         <translation>設備上的配置名稱不能包含這些字元：%1
@@ -713,7 +716,7 @@ so the tool does not use it. It tries again shortly.</source>
         <translation>可交換</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="+123"/>
+        <location filename="../ui/main_screen.cpp" line="+124"/>
         <source>1. Arcade operation test, adjust button layout.
 2. Select the configuration and modify the name.
 3. Perform function setting operations.</source>
@@ -837,7 +840,7 @@ Console</source>
         <translation type="unfinished">%1，%2</translation>
     </message>
     <message>
-        <location line="+233"/>
+        <location line="+258"/>
         <source>Profile %1: %2</source>
         <translation>配置 %1：%2</translation>
     </message>
@@ -857,7 +860,7 @@ Console</source>
         <translation>檔案太短，不是有效的配置檔。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>This is not a Korvo profile file.</source>
         <translation>這不是 Korvo 配置檔。</translation>
     </message>
@@ -948,10 +951,35 @@ Console</source>
         <translation>減慢連發速度</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+19"/>
+        <location filename="../app/game_switch.cpp" line="+29"/>
         <source>%1 while %2 runs</source>
         <extracomment>The profile a game holds while it runs: %1 the slot (&quot;og/2&quot;), %2 the game (&quot;SF6.exe&quot;).</extracomment>
         <translation>%1（%2 執行中）</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is active for %2, but without &quot;%3&quot; from the profile library: %4</source>
+        <extracomment>A game&apos;s profile from the library was not put onto its slot, which is active all the same. %1 the profile (&quot;Xbox Original profile 2&quot;), %2 the game (&quot;SF6.exe&quot;), %3 the library profile, %4 why, a sentence of its own.</extracomment>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">%1 已為 %2 啟用，但未載入配置庫中的「%3」：%4</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the library has no profile of that name.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">配置庫中沒有這個名稱的配置。</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the board cannot hold its name in the interface language&apos;s code page.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備無法以介面語言的字碼頁保存它的名稱。</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the board did not take it.</source>
+        <translatorcomment>Needs review by a native speaker.</translatorcomment>
+        <translation type="unfinished">設備沒有接受寫入。</translation>
     </message>
     <message>
         <location filename="../ui/turbo_screen.cpp" line="-30"/>
@@ -960,13 +988,13 @@ Console</source>
         <translation>混合</translation>
     </message>
     <message>
-        <location filename="../ui/editing_kit.cpp" line="+2"/>
+        <location filename="../ui/editing_kit.cpp" line="+5"/>
         <source>No function</source>
         <extracomment>The tooltip of a key that sends nothing (its picture is a blank disc).</extracomment>
         <translation>無功能</translation>
     </message>
     <message>
-        <location filename="../ui/main_screen.cpp" line="-119"/>
+        <location filename="../ui/main_screen.cpp" line="-135"/>
         <source>Backed up %1 profiles to %2</source>
         <extracomment>A note after a backup: %1 the number of profiles (always all of them), %2 the file.</extracomment>
         <translation>已將 %1 個配置備份至 %2</translation>
@@ -990,14 +1018,14 @@ Console</source>
         <translation>Config %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-8"/>
         <source>Key %1: sends %2, turbo on at %3 hits a second</source>
         <extracomment>A key&apos;s name for a screen reader on the turbo screen, with turbo on: %1 the key, %2 the function it sends, %3 its turbo speed in hits a second.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按鍵 %1：送出 %2，連發開啟，每秒 %3 次</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location filename="../ui/name_dialog.cpp" line="+5"/>
         <source>This interface language writes profile names in code page %1, which has no %2.
 Change the name, or start the tool in a language that writes them: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1020,7 +1048,7 @@ Change the name, then confirm again.</source>
         <translation type="unfinished">%1 個字元，最多 %2 個</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../ui/profile_files.cpp" line="-6"/>
         <source>This file is too large to be a profile file, which is 109 bytes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案太大，不是配置檔（配置檔為 109 位元組）。</translation>
@@ -1034,7 +1062,7 @@ To write it to the board, choose “%1” in the menu (right click).</source>
 要將它寫入設備，請在選單（按右鍵）中選擇「%1」。</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+10"/>
         <source>Import the profile “%1” from %2?
 It replaces %3, “%4”, on the board.</source>
         <extracomment>Before an import: %1 the file&apos;s profile name, %2 the file, %3 the profile it replaces (&quot;Xbox 360 profile 2&quot;), %4 that profile&apos;s name.</extracomment>
@@ -1053,19 +1081,19 @@ It replaces %3, “%4”, on the board.</source>
 <context>
     <name>korvo-tavrel-cli</name>
     <message>
-        <location filename="../cli/game_run.cpp" line="+161"/>
+        <location filename="../cli/game_run.cpp" line="+235"/>
         <source>cannot start %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法啟動 %1：%2。</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+49"/>
         <source>cannot run %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法執行 %1：%2。</translation>
     </message>
     <message>
-        <location line="+65"/>
+        <location line="+91"/>
         <source>the switch to %1 waits %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">切換到 %1 需要等待：%2</translation>
@@ -1089,13 +1117,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 未能再次設為使用中：%2</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-67"/>
         <source>&quot;%1&quot; is not a slot (%2); the game runs without a switch.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是有效的配置位置（%2）；遊戲將在不切換配置的情況下執行。</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+119"/>
         <source>run a game with a slot of its own, then go back to the chosen profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以專屬配置執行遊戲，結束後回到您選擇的配置</translation>
@@ -1107,7 +1135,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">指令執行期間使用的配置</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+7"/>
         <source>the slot made active when the command ends (default: the profile chosen in the window)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">指令結束時設為使用中的配置（預設：視窗中選擇的配置）</translation>
@@ -1125,7 +1153,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">korvo-tavrel-cli：備份、還原、顯示與編輯 Korvo 大搖台（0c12:0bf7）的十二組配置，並觀察其按鍵。設定視窗與本程式絕不會同時使用設備。</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+38"/>
         <source>the output could not be written%1; the command&apos;s result is lost.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫出輸出%1；指令的結果已遺失。</translation>
@@ -1143,7 +1171,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">「%1」不是指令；您是指「%2」嗎？指令有 %3（請參閱 --help）。</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+29"/>
         <source>Print this help message and exit</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">印出這份說明後結束</translation>
@@ -1203,13 +1231,13 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">無法開啟位於 %1 的設備（%2）：系統開啟失敗；請拔除並重新插上設備，若仍失敗，請在核心日誌（&quot;journalctl -k&quot;）中查看設備的錯誤。</translation>
     </message>
     <message>
-        <location line="+116"/>
+        <location line="+125"/>
         <source>no Korvo board (0c12:0bf7) was found; plug it in and try again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">找不到 Korvo 設備（0c12:0bf7）；請插上設備後再試一次。</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>there is no Korvo board at %1; &quot;korvo-tavrel-cli list&quot; shows the boards found.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 沒有 Korvo 設備；「korvo-tavrel-cli list」會列出找到的設備。</translation>
@@ -1318,25 +1346,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">設備沒有切換至%1%2；請檢查連線，然後再試一次。</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="+130"/>
+        <location filename="../config/file_io.cpp" line="+131"/>
         <source>cannot read %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法讀取 %1：%2。</translation>
     </message>
     <message>
-        <location filename="../cli/autoswitch.cpp" line="+25"/>
+        <location filename="../cli/autoswitch.cpp" line="+31"/>
         <source>%1, line %2: %3</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1，第 %2 行：%3</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The rules read before stay.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">先前讀取的規則仍然有效。</translation>
     </message>
     <message>
-        <location line="+28"/>
+        <location line="+82"/>
         <source>%1 runs, but %2 was not made active: %3 It is tried again.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 正在執行，但 %2 未能設為使用中：%3 稍後會再試一次。</translation>
@@ -1354,7 +1382,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">遊戲執行期間使用該遊戲的配置（games.conf）</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/backup.cpp" line="+41"/>
         <source>write all twelve slots into one JSON file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將全部十二組配置寫入一個 JSON 檔</translation>
@@ -1367,12 +1395,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location filename="../cli/edit_slot.cpp" line="+30"/>
+        <location filename="../cli/library.cpp" line="+346"/>
         <source>the board took the change to %1 but reads back something else.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設備接受了對%1的變更，但讀回的內容不同。</translation>
     </message>
     <message>
-        <location filename="../cli/edits.cpp" line="+58"/>
+        <location filename="../cli/edits.cpp" line="+59"/>
         <source>&quot;%1&quot; is not a key; keys are %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是按鍵；按鍵有 %2。</translation>
@@ -1391,6 +1420,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+18"/>
+        <location filename="../cli/library.cpp" line="-253"/>
         <source>the name holds characters a board name cannot hold in code page %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱包含設備名稱在字碼頁 %1 中無法容納的字元：%2。</translation>
@@ -1403,12 +1433,13 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+5"/>
         <source>the name is %1 bytes, longer than %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱有 %1 個位元組，超過 %2。</translation>
     </message>
     <message>
-        <location line="+58"/>
+        <location line="+59"/>
         <source>give a key a function (and turn its turbo on or off), as the remap screen&apos;s save</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">指定按鍵的功能（並開關其連發），如同按鈕定義畫面的儲存</translation>
@@ -1417,7 +1448,8 @@ It replaces %3, “%4”, on the board.</source>
         <location line="+2"/>
         <location line="+24"/>
         <location line="+17"/>
-        <location line="+25"/>
+        <location line="+29"/>
+        <location filename="../cli/library.cpp" line="+375"/>
         <location filename="../cli/profile_file.cpp" line="+115"/>
         <location line="+19"/>
         <source>the slot</source>
@@ -1425,7 +1457,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">配置</translation>
     </message>
     <message>
-        <location line="-64"/>
+        <location line="-68"/>
         <source>the key, named by its own function</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按鍵，以其本身的功能命名</translation>
@@ -1462,6 +1494,7 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+3"/>
+        <location filename="../cli/library.cpp" line="+39"/>
         <source>the new name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">新名稱</translation>
@@ -1491,7 +1524,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">關閉複本所有按鍵的連發（用於比賽；參見 &quot;check&quot;）</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>make a slot the board&apos;s active slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置設為設備目前使用的配置</translation>
@@ -1527,7 +1560,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">有按鍵的功能代碼大於 23</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+19"/>
         <source>cannot read the profile file %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法讀取配置檔 %1。</translation>
@@ -1539,7 +1572,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 不是配置檔，沒有寫入任何內容：%2。</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+61"/>
         <source>write one slot into a 109-byte profile file (the window&apos;s format)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將一組配置寫成 109 位元組的配置檔（視窗的格式）</translation>
@@ -1599,13 +1632,14 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">在標準輸出印出 JSON（備份檔的配置項目，全部 24 個按鍵）</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../cli/library.cpp" line="-23"/>
+        <location filename="../cli/show.cpp" line="+4"/>
         <source>also list the keys no screen shows (KEY0, KEY3, KEY16..KEY23)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">也列出沒有畫面顯示的按鍵（KEY0、KEY3、KEY16..KEY23）</translation>
     </message>
     <message>
-        <location filename="../config/message.cpp" line="+29"/>
+        <location filename="../config/message.cpp" line="+65"/>
         <source>%1, %2</source>
         <extracomment>Between two items of a list, &quot;one/1, og/2&quot;.</extracomment>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
@@ -1625,7 +1659,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">「%1」不是槽位；槽位為 %2。</translation>
     </message>
     <message>
-        <location filename="../config/file_io.cpp" line="-11"/>
+        <location filename="../config/file_io.cpp" line="-12"/>
         <source>%1 is not a regular file, so it is not read.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不是一般檔案，因此不讀取。</translation>
@@ -1637,7 +1671,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 大於此類檔案的上限 %2，因此不讀取。</translation>
     </message>
     <message>
-        <location filename="../config/games_rules.cpp" line="+33"/>
+        <location filename="../config/games_rules.cpp" line="+36"/>
         <source>expected &quot;process name = slot&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">應為「程序名稱 = 槽位」。</translation>
@@ -1649,19 +1683,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">「=」前缺少程序名稱。</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+19"/>
         <source>&quot;%1&quot; already has a rule.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」已有規則。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="+200"/>
+        <location filename="../config/backup_file.cpp" line="+241"/>
         <source>the file nests deeper than %1 levels</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案的巢狀層級超過 %1 層</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+27"/>
         <source>the member &quot;%1&quot; appears twice at the top level</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">成員「%1」在最上層出現兩次</translation>
@@ -1673,57 +1707,59 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">成員「%1」在 %2 中出現兩次</translation>
     </message>
     <message>
-        <location line="-52"/>
+        <location line="-86"/>
         <source>the file is not valid JSON (line %1, column %2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是有效的 JSON（第 %1 行，第 %2 欄）</translation>
     </message>
     <message>
-        <location line="+17"/>
-        <location line="+63"/>
-        <location line="+6"/>
+        <location line="+42"/>
+        <location line="+75"/>
         <source>the file is not valid JSON</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是有效的 JSON</translation>
     </message>
     <message>
-        <location line="+234"/>
+        <location line="+322"/>
+        <location filename="../config/profile_library.cpp" line="+156"/>
         <source>the file is larger than %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案大於 %1</translation>
     </message>
     <message>
-        <location line="-219"/>
+        <location line="-293"/>
         <source>%1: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：%2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+11"/>
         <source>slot %1</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>slot %1, key %2 (%3)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，按鍵 %2（%3）</translation>
     </message>
     <message>
-        <location line="+155"/>
+        <location line="+4"/>
         <source>slot %1, a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">槽位 %1，某個按鍵項目</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="+13"/>
+        <location filename="../config/profile_library.cpp" line="+17"/>
         <source>&quot;%1&quot; is not a whole number</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是整數</translation>
     </message>
     <message>
         <location line="+1"/>
+        <location filename="../config/profile_library.cpp" line="+15"/>
         <source>&quot;%1&quot; is not text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">「%1」不是文字</translation>
@@ -1760,12 +1796,14 @@ It replaces %3, “%4”, on the board.</source>
     </message>
     <message>
         <location line="+5"/>
+        <location filename="../config/profile_library.cpp" line="-11"/>
         <source>the file has version %1, newer than this tool reads (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案版本為 %1，比本工具可讀取的版本（%2）新</translation>
     </message>
     <message>
         <location line="+4"/>
+        <location filename="../config/profile_library.cpp" line="+5"/>
         <source>the file has version %1, which does not exist</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案版本為 %1，此版本不存在</translation>
@@ -1843,21 +1881,21 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">某個按鍵項目不是物件</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+3"/>
         <source>key &quot;%1&quot; is unknown</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">未知的按鍵「%1」</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+17"/>
+        <location line="+2"/>
+        <location line="+20"/>
         <source>%1 appears twice</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 出現兩次</translation>
     </message>
     <message>
-        <location line="-12"/>
-        <location line="+18"/>
+        <location line="-13"/>
+        <location line="+19"/>
         <source>%1 is missing</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少%1</translation>
@@ -1869,19 +1907,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">%1 不存在。</translation>
     </message>
     <message>
-        <location filename="../config/backup_file.cpp" line="-266"/>
+        <location filename="../config/backup_file.cpp" line="-306"/>
         <source>the file holds more than %1 values, far more than a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案含有超過 %1 個值，遠多於備份所含</translation>
     </message>
     <message>
-        <location filename="../cli/session.cpp" line="-88"/>
+        <location filename="../cli/session.cpp" line="-97"/>
         <source>cannot keep the demo board in %1: %2; the next command starts from the demo&apos;s own profiles.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法將示範控制板保存在 %1：%2；下一個指令將從示範的預設設定檔開始。</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+132"/>
         <source>Reading slot %1 of %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">正在讀取槽位 %1 / %2</translation>
@@ -1893,6 +1931,7 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">正在寫入槽位 %1 / %2</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-116"/>
         <location filename="../cli/profile_file.cpp" line="-107"/>
         <location filename="../cli/session.cpp" line="+19"/>
         <source>standard input</source>
@@ -1900,19 +1939,19 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">標準輸入</translation>
     </message>
     <message>
-        <location filename="../cli/game_switch.cpp" line="+38"/>
+        <location filename="../cli/game_switch.cpp" line="+43"/>
         <source>the configuration window holds no board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定視窗沒有連接設備。</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+52"/>
         <source>the configuration window is busy and would make the switch only %1; the request was withdrawn and nothing changed.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">設定視窗忙碌中，須等到%1後才會切換；請求已撤回，沒有任何變更。</translation>
     </message>
     <message>
-        <location filename="../app/game_switch.cpp" line="+76"/>
+        <location filename="../app/game_switch.cpp" line="+90"/>
         <source>until the window&apos;s work on the board ends</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">視窗對設備的操作結束</translation>
@@ -1978,242 +2017,291 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">在標準輸出以 JSON 印出結果</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="-61"/>
         <source>%1 is not used: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不會被使用：%2。</translation>
     </message>
     <message>
+        <location line="+46"/>
         <source>the file is not a library profile: &quot;format&quot; is not &quot;%1&quot;</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案不是配置庫的配置：「format」不是「%1」</translation>
     </message>
     <message>
+        <location line="+39"/>
         <source>the name is not UTF-8 text</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱不是 UTF-8 文字</translation>
     </message>
     <message>
+        <location line="+1"/>
         <source>the name is empty</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱是空的</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>the name is only spaces</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱只有空格</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the name is %1 characters long; a board name holds at most %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">名稱有 %1 個字元；設備上的名稱最多 %2 個</translation>
     </message>
     <message>
+        <location line="+69"/>
         <source>the profile library %1 cannot be read: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法讀取配置庫 %1：%2。</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>%1 is not used: it gives the name &quot;%2&quot;, which %3 gives already; rename or remove one of them.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不會被使用：名稱「%2」已由 %3 使用；請重新命名或刪除其中一個。</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="-323"/>
         <source>the profile library has no folder: neither XDG_DATA_HOME nor HOME is set.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫沒有資料夾：XDG_DATA_HOME 和 HOME 都沒有設定。</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>the profile library has no profile named &quot;%1&quot;; &quot;korvo-tavrel-cli library&quot; lists it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中沒有名為「%1」的配置；「korvo-tavrel-cli library」會列出配置庫。</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the profile library has no profile named &quot;%1&quot;; did you mean &quot;%2&quot;?</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中沒有名為「%1」的配置；您是指「%2」嗎？</translation>
     </message>
     <message>
+        <location line="+58"/>
         <source>the profile library %1 cannot be created: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法建立配置庫 %1：%2。</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+98"/>
+        <location line="+32"/>
         <source>cannot write to the profile library %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫入配置庫 %1：%2。</translation>
     </message>
     <message>
+        <location line="-45"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2); choose another name, or add --replace to replace it.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中已有名為「%1」的配置（%2）；請選擇其他名稱，或加上 --replace 來取代它。</translation>
     </message>
     <message>
+        <location line="+36"/>
         <source>the profile library already has a profile named &quot;%1&quot; (%2).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中已有名為「%1」的配置（%2）。</translation>
     </message>
     <message>
+        <location line="+14"/>
         <source>the profile was saved as &quot;%1&quot;, but its old file %2 could not be removed: %3.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置已儲存為「%1」，但無法刪除舊檔案 %2：%3。</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>cannot remove %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法刪除 %1：%2。</translation>
     </message>
     <message>
+        <location line="+35"/>
         <source>%1 holds a profile the library does not have, and it could not be kept in the profile library %2 (%3), so nothing was written.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 中的配置不在配置庫中，且無法保存到配置庫 %2（%3），因此沒有寫入任何內容。</translation>
     </message>
     <message>
+        <location line="+43"/>
         <source>%1 is not imported: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不會被匯入：%2。</translation>
     </message>
     <message>
+        <location filename="../config/profile_library.cpp" line="+83"/>
         <source>it is not a whole profile file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是完整的配置檔</translation>
     </message>
     <message>
+        <location line="+20"/>
         <source>it is not a profile file, a library profile or a backup</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">它不是配置檔、配置庫的配置，也不是備份</translation>
     </message>
     <message>
+        <location filename="../cli/library.cpp" line="+53"/>
         <source>cannot write %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫入 %1：%2。</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>keep named profiles on the computer and put them on the board (list when no command is given)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">在電腦上保存具名的配置並寫入設備（未指定指令時列出）</translation>
     </message>
     <message>
+        <location line="+23"/>
         <source>the library profile&apos;s name (letter case aside)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置庫中配置的名稱（不分大小寫）</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>list the library: name, turbo keys, when saved, and any bad file</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">列出配置庫：名稱、連發按鍵、儲存時間，以及無法使用的檔案</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>show a library profile as show shows a slot</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">以 show 顯示槽位的方式顯示配置庫中的配置</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>print the library file&apos;s JSON on standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置庫檔案的 JSON 輸出到標準輸出</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>save the profile a slot holds into the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將槽位中的配置儲存到配置庫</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>the name to keep it under</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">儲存時使用的名稱</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>replace a library profile of that name</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">取代配置庫中同名的配置</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>put a library profile onto a slot, writing only what differs</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置庫中的配置寫入槽位，只寫入不同的部分</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>rename a library profile</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">重新命名配置庫中的配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>remove a profile from the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">從配置庫刪除配置</translation>
     </message>
     <message>
+        <location line="+6"/>
         <source>add profile files (109 bytes), library files or whole backups (twelve profiles) to the library</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置檔（109 位元組）、配置庫檔案或整份備份（十二組配置）加入配置庫</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>the files; - for standard input</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案；- 代表標準輸入</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>write a library profile as a 109-byte profile file, or JSON with --json</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">將配置庫中的配置寫成 109 位元組的配置檔，或以 --json 寫成 JSON</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>the file; - for standard output</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">檔案；- 代表標準輸出</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>write the library file&apos;s JSON, to share with another computer</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">寫出配置庫檔案的 JSON，以便與其他電腦分享</translation>
     </message>
     <message>
+        <location filename="../config/backup_file.cpp" line="+113"/>
         <source>key %1 (%2)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">按鍵 %1（%2）</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>a key entry</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">某個按鍵項目</translation>
     </message>
     <message>
+        <location filename="../config/games_rules.cpp" line="-10"/>
         <source>expected &quot;process name = slot&quot; or &quot;process name = slot profile NAME&quot;.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">應為「程序名稱 = 槽位」或「程序名稱 = 槽位 profile 名稱」。</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>the profile&apos;s name cannot be used: %1.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法使用此設定檔名稱：%1。</translation>
     </message>
     <message>
+        <location filename="../cli/game_run.cpp" line="-9"/>
         <source>the profile library&apos;s profile put onto SLOT first (only what differs)</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">先寫入 SLOT 的設定檔庫中的設定檔（僅寫入不同部分）</translation>
     </message>
     <message>
+        <location line="-40"/>
         <source>%1 stays while 1 process started by %2 runs: %3; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%2 啟動的 1 個行程仍在執行，%1 保持作用中：%3；按 Ctrl+C 立即返回</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>%1 stays while %2 processes started by %3 run: %4; Ctrl+C goes back now</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%3 啟動的 %2 個行程仍在執行，%1 保持作用中：%4；按 Ctrl+C 立即返回</translation>
     </message>
     <message>
+        <location filename="../cli/autoswitch.cpp" line="-97"/>
         <source>%1: names of 15 bytes or more match only a program file or the first word of a command line, never a script&apos;s name: %2</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1：15 位元組以上的名稱只會比對程式檔或命令列的第一個字，不會比對腳本名稱：%2</translation>
     </message>
     <message>
+        <location filename="../cli/game_switch.cpp" line="-20"/>
         <source>%1 The configuration window is not asked, and running games are not recorded.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 不會詢問設定視窗，也不會記錄執行中的遊戲。</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location filename="../cli/run.cpp" line="-30"/>
         <source>%1 is missing; %2 shows what the command takes.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">缺少 %1；%2 會說明此指令需要的內容。</translation>
@@ -2231,25 +2319,25 @@ It replaces %3, “%4”, on the board.</source>
         <translation type="unfinished">指令列不正確（%1）；%2 會說明它需要的內容。</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location filename="../cli/session.cpp" line="-141"/>
         <source>With --demo, the command runs on a simulated board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">加上 --demo，指令會在模擬設備上執行。</translation>
     </message>
     <message>
-        <location filename="../cli/backup.cpp" line="+29"/>
+        <location filename="../cli/backup.cpp" line="-15"/>
         <source>cannot write the backup file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫入備份檔 %1：%2。</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location filename="../cli/profile_file.cpp" line="+8"/>
         <source>%1 is a backup of the whole board, not a profile file, so nothing was written; &quot;korvo-tavrel-cli restore FILE&quot; writes a backup to the board.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">%1 是整個設備的備份，不是配置檔，因此沒有寫入任何內容；「korvo-tavrel-cli restore FILE」可將備份寫入設備。</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+34"/>
         <source>a profile file is binary, so it is not written to a terminal; give a file name, or send the output to a file or a program (&quot;&gt; street.bin&quot;, &quot;| korvo-tavrel-cli import 360/1 -&quot;).</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">配置檔是二進位資料，因此不會寫到終端機；請指定檔名，或將輸出導向檔案或程式（「&gt; street.bin」、「| korvo-tavrel-cli import 360/1 -」）。</translation>
@@ -2259,11 +2347,6 @@ It replaces %3, “%4”, on the board.</source>
         <source>cannot write the profile file %1: %2.</source>
         <translatorcomment>Needs review by a native speaker.</translatorcomment>
         <translation type="unfinished">無法寫入配置檔 %1：%2。</translation>
-    </message>
-    <message>
-        <source>the configuration window is open, so the profile library&apos;s &quot;%1&quot; is not put onto %2; close the window to have run put it there.</source>
-        <translatorcomment>Needs review by a native speaker.</translatorcomment>
-        <translation type="unfinished">設定視窗已開啟，因此不會把設定檔庫中的「%1」寫入 %2；請關閉視窗，讓 run 寫入。</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,9 @@ void GameSlots::Take(const WindowRequest& request) {
       UserChose(request.slot);
       return;
     case WindowRequestKind::Game:
-      if (!has_record()) own_record_.push_back({0, ++own_serial_, request.slot, kAddedByRun, {}, request.game});
+      if (!has_record()) {
+        own_record_.push_back({0, ++own_serial_, request.slot, kAddedByRun, request.profile, request.game});
+      }
       break;
     case WindowRequestKind::End:
       // --back: the slot after the game is the user's choice, when the game named was in force.
@@ -43,9 +45,8 @@ bool GameSlots::Refresh() {
   entries_ = has_record() ? ReadGameRecord(record_path_, proc_root_) : own_record_;
   const std::optional<GameEntry> in_force = InForce();
   std::optional<Game> now;
-  if (in_force) now = Game{in_force->slot, in_force->game};
-  const bool changed = now.has_value() != game_.has_value() ||
-                       (now && (now->slot != game_->slot || now->name != game_->name));
+  if (in_force) now = Game{in_force->slot, in_force->game, in_force->profile, in_force->pid, in_force->start_ticks};
+  const bool changed = now != game_;
   game_ = std::move(now);
   return changed;
 }

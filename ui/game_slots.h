@@ -3,6 +3,7 @@
 // slot is never the user's choice.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +27,11 @@ class GameSlots {
   struct Game {
     int slot = 0;
     std::string name;
+    std::string profile;  // the library profile put onto the slot while it runs; empty when none
+    // The entry's process and start time: a later run of the same game is another game.
+    int pid = 0;
+    uint64_t start_ticks = 0;
+    bool operator==(const Game&) const = default;
   };
 
   // The record of running games (device/game_record.h) the window follows, and where processes

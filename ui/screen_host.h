@@ -33,6 +33,7 @@ enum DeviceJob : int32_t {
   ReadForRestore = 10,
   CopyWithoutTurbo = 11,
   LoadLibraryProfile = 12,
+  LoadGameProfile = 13,  // the library profile of the game in force, before its slot is made active
 };
 
 // What a button asks for, run once on the window's action timer after the press feedback.

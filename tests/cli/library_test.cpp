@@ -98,7 +98,7 @@ TEST_F(LibraryCliTest, SaveLoadExportRoundTripKeepsTheSlotsUnsavedProfileAndWrit
   EXPECT_EQ(list.out,
             "Profile library: " + library + "\n"
             "  NAME      TURBO KEYS            SAVED\n"
-            "  \"Street\"  LSB, D-DOWN, A        2026-12-14 23:56 UTC\n");
+            "  \"Street\"  KEY0, LSB, D-DOWN, A  2026-12-14 23:56 UTC\n");  // KEY0: counted as check counts it
 
   // The load keeps what og/2 held, then writes only what differs, and the slot reads as og/1.
   const size_t before_load = board.requests.size();

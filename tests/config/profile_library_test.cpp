@@ -93,6 +93,29 @@ TEST(ProfileLibraryText, RefusesEachFaultWithItsReason) {
   }
 }
 
+// The list's turbo column names what the tournament check counts: hidden keys too, and never the
+// bit that key 23's own function sets.
+TEST(ProfileLibraryText, TurboKeyNamesFollowTheChecksRule) {
+  struct Case {
+    const char* what;
+    std::vector<std::pair<int, ButtonCode>> turbo;  // key, its function
+    const char* names;
+  };
+  const Case cases[] = {
+      {"none", {}, ""},
+      {"a shown key", {{14, 14}}, "A"},
+      {"a hidden key", {{0, 0}}, "KEY0"},
+      {"a hidden and a shown key", {{0, 0}, {14, 10}}, "KEY0, A"},
+      {"key 23's own function", {{kKeyCount - 1, kTurboFlagFunction}}, ""},
+  };
+  for (const Case& c : cases) {
+    LibraryProfile profile = Sample();
+    profile.keys[14].turbo_on = false;
+    for (const auto& [key, function] : c.turbo) profile.keys[key] = {key, function, 20, true, false};
+    EXPECT_EQ(TurboKeyNames(profile.keys), c.names) << c.what;
+  }
+}
+
 TEST(ProfileLibraryNames, FileNamesAreSafeAndNeverAPath) {
   const std::pair<std::string, std::string> cases[] = {
       {"SF6 ranked", "sf6-ranked"},

@@ -2,6 +2,7 @@
 // active while it runs, never stored as the user's choice, and held while the user edits.
 #include <QDialog>
 #include <QFile>
+#include <QLabel>
 #include <QTest>
 #include <poll.h>
 #include <sys/resource.h>
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "app/single_instance.h"
+#include "config/profile_library.h"
 #include "config/tables.h"
 #include "config/user_folder.h"
 #include "cli/cli.h"
@@ -37,6 +39,9 @@ constexpr int kSf6Slot = 9;    // og/2
 
 WindowRequest Game(int slot, const char* name) { return {WindowRequestKind::Game, slot, name}; }
 WindowRequest End(const char* name) { return {WindowRequestKind::End, -1, name}; }
+WindowRequest GameWithProfile(int slot, const char* name, const char* profile) {
+  return {WindowRequestKind::Game, slot, name, profile};
+}
 
 // What the window answered one asker, and whether it closed the connection after.
 struct Answers {
@@ -66,12 +71,30 @@ class GameSwitchTest : public WindowFixture {
     EXPECT_TRUE(Tick(probe().game_record_timer())) << "the window does not follow the record";
     Settle();
   }
-  void AddToRecord(const Sleeper& game, int slot, const char* name) {
+  void AddToRecord(const Sleeper& game, int slot, const char* name, const char* profile = "") {
     ASSERT_TRUE(game.start);
     GameRecordLock record(game_record, "/proc");
-    ASSERT_TRUE(record.Add({game.pid, *game.start, slot, kAddedByRun, {}, name}));
+    ASSERT_TRUE(record.Add({game.pid, *game.start, slot, kAddedByRun, profile, name}));
     ASSERT_TRUE(record.Save());
   }
+  // Adds to the library the profile `slot` holds as the window read it, named `name`, with key 4
+  // sending `function`.
+  void AddToLibrary(int slot, const std::string& name, int function) const {
+    LibraryProfile profile = LibraryProfileOfSlot(slot, form->model().SlotProfile(slot), 2);
+    profile.name = name;
+    profile.saved = "2026-12-14T23:56:00Z";
+    profile.keys[4].mapped_code = function;
+    ASSERT_TRUE(MakeLibraryFolder(library));
+    ASSERT_TRUE(AddLibraryFile(library, profile).has_value());
+  }
+  std::vector<std::string> LibraryNames() const { return ReadLibrary(library).Names(); }
+  // Configuration writes (names and key pages) the board received since request `from`.
+  size_t WritesSince(size_t from) const {
+    size_t writes = 0;
+    for (const Frame& frame : ConfigFrames(board, from)) writes += frame[2] == kDirWrite;
+    return writes;
+  }
+  QString Note() const { return Find<QLabel>("Main_Label_Note")->accessibleName(); }
   // A request from an asker of its own; the answers land in the returned record.
   std::shared_ptr<Answers> Ask(const WindowRequest& request) {
     auto answers = std::make_shared<Answers>();
@@ -267,6 +290,116 @@ TEST_F(GameSwitchTest, AWindowOpenedDuringAGameFollowsTheRecord) {
   EXPECT_EQ(Caption(), "");
 }
 
+// A game with a library profile: the window puts the profile onto the game's slot before making it
+// active, writing only what differs, after keeping what the slot held that the library lacks. The
+// same game again finds the profile there and writes nothing.
+TEST_F(GameSwitchTest, AGamesLibraryProfileGoesOntoItsSlotKeepingTheSlotsOwnAndWritesNothingWhenEqual) {
+  board.SetName(kSf6Slot, "Other");
+  board.SetKey(kSf6Slot, 5, 6, false, 20);  // og/2 holds a profile the library does not have
+  StartOnUsersChoice();
+  const ProfileStatus before = form->model().SlotProfile(kSf6Slot);
+  AddToLibrary(kSf6Slot, "SF6 ranked", 15);
+
+  size_t from = board.requests.size();
+  const auto game = Ask(GameWithProfile(kSf6Slot, "SF6.exe", "SF6 ranked"));
+  Settle();
+  EXPECT_EQ(game->lines, std::vector<std::string>{"done"});
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(board.Name(kSf6Slot), "SF6 ranked");
+  EXPECT_EQ(board.Key(kSf6Slot, 4).mapped_code, 15);
+  EXPECT_EQ(board.Key(kSf6Slot, 5).mapped_code, 6);
+  EXPECT_EQ(WritesSince(from), 2u) << "the name page and the one key page that differ";
+  EXPECT_EQ(form->model().SlotProfile(kSf6Slot).profile_name, "SF6 ranked") << "the model holds what the board took";
+  EXPECT_EQ(Caption(), "og/2 while SF6.exe runs");
+  EXPECT_EQ(Note(),
+            "Loaded \"SF6 ranked\" into Xbox Original profile 2. What Xbox Original profile 2 held is kept in the "
+            "library as \"Other\".");
+  const Library kept = ReadLibrary(library);
+  ASSERT_NE(kept.Find("Other"), nullptr);
+  EXPECT_EQ(kept.Find("Other")->profile.keys, before.keys) << "what og/2 held, as it was";
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+
+  Ask(End("SF6.exe"));
+  Settle();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  from = board.requests.size();
+  const auto again = Ask(GameWithProfile(kSf6Slot, "SF6.exe", "sf6 RANKED"));  // names match in any case
+  Settle();
+  EXPECT_EQ(again->last(), "done");
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(WritesSince(from), 0u) << "og/2 holds the profile already";
+  EXPECT_FALSE(ConfigFrames(board, from).empty()) << "the slot was read to compare";
+  EXPECT_EQ(LibraryNames().size(), 2u) << "nothing more was kept";
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
+// A profile the library lacks, or a load the board does not take: the game's slot is active all
+// the same, the asker hears "done", and the window says why in one sentence.
+TEST_F(GameSwitchTest, AMissingOrRefusedProfileStillMakesTheGamesSlotActiveAndSaysWhy) {
+  StartOnUsersChoice();
+  const size_t from = board.requests.size();
+  const auto missing = Ask(GameWithProfile(kSf6Slot, "SF6.exe", "Nowhere <b>x</b>"));
+  Settle();
+  EXPECT_EQ(missing->lines, std::vector<std::string>{"done"});
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(WritesSince(from), 0u);
+  EXPECT_EQ(dialogs.messages,
+            QStringList{"Xbox Original profile 2 is active for SF6.exe, but without \"Nowhere <b>x</b>\" from the "
+                        "profile library: the library has no profile of that name."});
+  Ask(End("SF6.exe"));
+  Settle();
+  ASSERT_EQ(board.active_slot, kUsersSlot);
+
+  dialogs.messages.clear();
+  AddToLibrary(kSf6Slot, "SF6 ranked", 15);
+  board.ignores = [](const Frame& request) { return request[1] == ConfigCommand && request[2] == kDirWrite; };
+  const std::string long_game(300, 'g');
+  const auto refused = Ask(GameWithProfile(kSf6Slot, long_game.c_str(), "SF6 ranked"));
+  Settle();
+  EXPECT_EQ(refused->last(), "done");
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_NE(board.Name(kSf6Slot), "SF6 ranked");
+  ASSERT_EQ(dialogs.messages.size(), 1);
+  EXPECT_TRUE(dialogs.messages[0].endsWith("from the profile library: the board did not take it."))
+      << qPrintable(dialogs.messages[0]);
+  EXPECT_LT(dialogs.messages[0].size(), 200) << "the game's name is cut";
+}
+
+// Two games share og/2, each with its own library profile: the one started last holds the slot,
+// and when it ends the first one's profile is put back, over the record of running games.
+TEST_F(GameSwitchTest, TwoGamesSharingASlotEachGetTheirProfileBack) {
+  game_record = folder.path().toStdString() + "/games";
+  StartOnUsersChoice();
+  AddToLibrary(kSf6Slot, "SF6 ranked", 15);
+  AddToLibrary(kSf6Slot, "Tekken", 16);
+  Sleeper a, b;
+  AddToRecord(a, kSf6Slot, "SF6.exe", "SF6 ranked");
+  SettleRecord();
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(board.Name(kSf6Slot), "SF6 ranked");
+  EXPECT_EQ(board.Key(kSf6Slot, 4).mapped_code, 15);
+
+  AddToRecord(b, kSf6Slot, "tekken8", "Tekken");
+  SettleRecord();
+  EXPECT_EQ(board.Name(kSf6Slot), "Tekken");
+  EXPECT_EQ(board.Key(kSf6Slot, 4).mapped_code, 16);
+  EXPECT_EQ(Caption(), "og/2 while tekken8 runs");
+
+  b.End();
+  SettleRecord();
+  EXPECT_EQ(board.active_slot, kSf6Slot);
+  EXPECT_EQ(board.Name(kSf6Slot), "SF6 ranked") << "A's profile is back";
+  EXPECT_EQ(board.Key(kSf6Slot, 4).mapped_code, 15);
+  EXPECT_EQ(Caption(), "og/2 while SF6.exe runs");
+
+  a.End();
+  SettleRecord();
+  EXPECT_EQ(board.active_slot, kUsersSlot);
+  EXPECT_EQ(board.Name(kSf6Slot), "SF6 ranked") << "the slot keeps what it holds";
+  EXPECT_EQ(LibraryNames().size(), 3u) << "og/2's own profile kept once, the two games' never again";
+  EXPECT_TRUE(dialogs.messages.isEmpty()) << qPrintable(dialogs.messages.join('\n'));
+}
+
 // The window's socket and lock in a private folder of this test's own, so parallel runs do not meet.
 class WindowSocketTest : public GameSwitchTest {
  protected:
@@ -383,6 +516,24 @@ TEST_F(WindowSocketTest, RunDuringASlowReloadEndsOnTheUsersChoice) {
   EXPECT_EQ(Caption(), "");
   EXPECT_TRUE(said.empty() || said == "korvo-tavrel-cli: the switch to og/2 waits until the window's work on the board ends\n")
       << said;
+}
+
+// run --profile with the window open: the window puts the profile onto the slot, and run has
+// nothing to say about it.
+TEST_F(WindowSocketTest, RunWithAProfileHasTheWindowPutItOntoTheSlot) {
+  Listen(true);
+  AddToLibrary(kSf6Slot, "SF6 ranked", 15);
+  bool loaded_while_running = false;
+  std::string out, err;
+  const int code = RunCommandLine({"run", "--profile", "SF6 ranked", "og/2", "--", "sleep", "1"}, out, err, 0, [&] {
+    loaded_while_running = loaded_while_running || (board.active_slot == kSf6Slot && board.Name(kSf6Slot) == "SF6 ranked");
+  });
+  EXPECT_EQ(code, 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_TRUE(loaded_while_running);
+  EXPECT_EQ(board.Key(kSf6Slot, 4).mapped_code, 15);
+  Settle();
+  EXPECT_EQ(board.active_slot, kUsersSlot) << "back on the user's choice when run ends";
 }
 
 // The window shows the connection instructions: run says there is no board, and the game runs.
