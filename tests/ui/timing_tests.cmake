@@ -1,0 +1,2 @@
+set_tests_properties(LiveWindowTest.EventLoopAnswersWithin100MsDuringALoadAt150MsPerExchange
+                     PROPERTIES RESOURCE_LOCK korvo-all-processors)
